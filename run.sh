@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds, and starts the program.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$ROOT/scripts/deps.sh"
+"$ROOT/scripts/build.sh" "$ROOT/build"
+if [ -x "$ROOT/build/bin/zenka" ]; then
+  exec "$ROOT/build/bin/zenka" "$@"
+fi
+# Until the desktop program exists, the command-line tool is what runs.
+exec "$ROOT/build/bin/zenka-cli" "$@"

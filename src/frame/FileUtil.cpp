@@ -1,0 +1,159 @@
+#include "frame/FileUtil.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// The path a save must really replace: symbolic links are followed, so that the
+// link stays a link and its target receives the data.
+std::string RealTarget(const std::string& path) {
+  std::string p = path;
+  for (int depth = 0; depth < 40; depth++) {
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    std::vector<char> buf(PATH_MAX);
+    ssize_t n = readlink(p.c_str(), buf.data(), buf.size() - 1);
+    if (n <= 0) return p;
+    std::string link(buf.data(), static_cast<size_t>(n));
+    if (link[0] == '/') {
+      p = link;
+    } else {
+      auto slash = p.rfind('/');
+      p = (slash == std::string::npos ? std::string() : p.substr(0, slash + 1)) + link;
+    }
+  }
+  return p;
+}
+
+unsigned CurrentUmask() {
+  mode_t m = umask(0);
+  umask(m);
+  return m;
+}
+
+}  // namespace
+
+bool FileUtil::ReadWhole(const std::string& path, std::vector<uint8_t>& out) {
+  out.clear();
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  std::vector<uint8_t> data;
+  if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
+  uint8_t buf[65536];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    data.insert(data.end(), buf, buf + n);
+  }
+  close(fd);
+  out.swap(data);
+  return true;
+}
+
+bool FileUtil::WriteAtomic(const std::string& path, const void* data, size_t size) {
+  AtomicFile f;
+  if (!f.Open(path)) return false;
+  f.Write(data, size);
+  return f.Commit();
+}
+
+bool FileUtil::MakeDirs(const std::string& folder) {
+  if (folder.empty()) return false;
+  std::string cur;
+  size_t i = 0;
+  while (i <= folder.size()) {
+    size_t slash = folder.find('/', i);
+    if (slash == std::string::npos) slash = folder.size();
+    cur = folder.substr(0, slash);
+    if (!cur.empty()) {
+      struct stat st;
+      if (stat(cur.c_str(), &st) != 0) {
+        if (mkdir(cur.c_str(), 0700) != 0 && errno != EEXIST) return false;
+      } else if (!S_ISDIR(st.st_mode)) {
+        return false;
+      }
+    }
+    i = slash + 1;
+  }
+  return true;
+}
+
+std::string FileUtil::LowerTail(const std::string& path, size_t n) {
+  std::string t = path.size() > n ? path.substr(path.size() - n) : path;
+  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return t;
+}
+
+AtomicFile::~AtomicFile() { Abandon(); }
+
+bool AtomicFile::Open(const std::string& target) {
+  Abandon();
+  failed_ = false;
+  target_ = RealTarget(target);
+  struct stat st;
+  had_old_ = stat(target_.c_str(), &st) == 0;
+  if (had_old_ && !S_ISREG(st.st_mode)) return false;
+  old_mode_ = had_old_ ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+  std::string tmpl = target_ + ".XXXXXX.tmp";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back(0);
+  int fd = mkstemps(name.data(), 4);
+  if (fd < 0) return false;
+  temp_ = name.data();
+  fp_ = fdopen(fd, "wb");
+  if (!fp_) {
+    close(fd);
+    unlink(temp_.c_str());
+    temp_.clear();
+    return false;
+  }
+  return true;
+}
+
+bool AtomicFile::Write(const void* data, size_t size) {
+  if (!fp_ || failed_) return false;
+  if (size && std::fwrite(data, 1, size, fp_) != size) failed_ = true;
+  return !failed_;
+}
+
+bool AtomicFile::Commit() {
+  if (!fp_) return false;
+  bool ok = !failed_ && std::fflush(fp_) == 0 && !std::ferror(fp_);
+  int fd = fileno(fp_);
+  if (ok) ok = fchmod(fd, old_mode_) == 0 || !had_old_;
+  if (ok) ok = fsync(fd) == 0;
+  ok = (std::fclose(fp_) == 0) && ok;
+  fp_ = nullptr;
+  if (ok) ok = rename(temp_.c_str(), target_.c_str()) == 0;
+  if (!ok) unlink(temp_.c_str());
+  temp_.clear();
+  return ok;
+}
+
+void AtomicFile::Abandon() {
+  if (fp_) {
+    std::fclose(fp_);
+    fp_ = nullptr;
+  }
+  if (!temp_.empty()) {
+    unlink(temp_.c_str());
+    temp_.clear();
+  }
+}

@@ -1,0 +1,50 @@
+// Whole-file reads and atomic file replacement.
+//
+// A save never damages the file it replaces: the data goes to a temporary file
+// beside the target (beside the real file when the target is a symbolic link),
+// is flushed to disk, takes the old file's permissions and is renamed over the
+// target only when it is complete.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class FileUtil {
+ public:
+  // Reads a regular file whole; false when it cannot be opened or read.
+  static bool ReadWhole(const std::string& path, std::vector<uint8_t>& out);
+  static bool WriteAtomic(const std::string& path, const void* data, size_t size);
+  // Creates the folder and its parents (mode 0700 for new ones).
+  static bool MakeDirs(const std::string& folder);
+  // The lower-case last n characters of path (fewer when path is shorter).
+  static std::string LowerTail(const std::string& path, size_t n);
+};
+
+// Streaming form of FileUtil::WriteAtomic for large outputs.
+class AtomicFile {
+ public:
+  AtomicFile() = default;
+  ~AtomicFile();  // abandons an uncommitted temporary file
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // Creates the temporary file for target; false when that is impossible.
+  bool Open(const std::string& target);
+  FILE* Stream() const { return fp_; }
+  bool Write(const void* data, size_t size);
+  // Flushes, syncs and renames over the target; false (and the target untouched) on
+  // any error met since Open.
+  bool Commit();
+  void Abandon();
+
+ private:
+  std::string target_;
+  std::string temp_;
+  FILE* fp_ = nullptr;
+  bool failed_ = false;
+  bool had_old_ = false;
+  unsigned old_mode_ = 0;
+};

@@ -1,0 +1,28 @@
+// Small value types shared by every layer: integer points and rectangles.
+#pragma once
+
+struct IPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const IPoint&, const IPoint&) = default;
+};
+
+// A rectangle of pixels: left and top inside, right and bottom outside.
+struct IRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool IsEmpty() const { return right <= left || bottom <= top; }
+  // The common part of two rectangles; empty (all zero) when they do not meet.
+  static IRect Intersect(const IRect& a, const IRect& b) {
+    IRect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+            a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    if (r.IsEmpty()) return IRect{};
+    return r;
+  }
+  friend bool operator==(const IRect&, const IRect&) = default;
+};

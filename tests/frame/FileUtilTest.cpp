@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "frame/FileUtil.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(FileUtil, AtomicWriteReplacesAndKeepsPermissions) {
+  TempDir d;
+  std::string p = d.File("out.bin");
+  ASSERT_TRUE(WriteFile(p, "old"));
+  ASSERT_EQ(chmod(p.c_str(), 0640), 0);
+  ASSERT_TRUE(FileUtil::WriteAtomic(p, "new data", 8));
+  EXPECT_EQ(ReadFile(p), "new data");
+  struct stat st;
+  ASSERT_EQ(stat(p.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(FileUtil, SymbolicLinkStaysALinkAndItsTargetIsWritten) {
+  TempDir d;
+  ASSERT_TRUE(WriteFile(d.File("real.txt"), "old"));
+  std::filesystem::create_symlink("real.txt", d.File("link.txt"));
+  ASSERT_TRUE(FileUtil::WriteAtomic(d.File("link.txt"), "fresh", 5));
+  EXPECT_TRUE(std::filesystem::is_symlink(d.File("link.txt")));
+  EXPECT_EQ(ReadFile(d.File("real.txt")), "fresh");
+}
+
+TEST(FileUtil, AbandonedOrFailedWritesLeaveTheOldFile) {
+  TempDir d;
+  std::string p = d.File("keep.txt");
+  ASSERT_TRUE(WriteFile(p, "precious"));
+  {
+    AtomicFile f;
+    ASSERT_TRUE(f.Open(p));
+    f.Write("partial", 7);
+    // no Commit: the export was cancelled
+  }
+  EXPECT_EQ(ReadFile(p), "precious");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Path()), {}), 1);
+  // A folder that does not exist cannot receive the temporary file.
+  EXPECT_FALSE(FileUtil::WriteAtomic(d.File("no/such/file"), "x", 1));
+}
+
+TEST(FileUtil, ReadWholeRefusesFoldersAndMissingFiles) {
+  TempDir d;
+  std::vector<uint8_t> v{1, 2};
+  EXPECT_FALSE(FileUtil::ReadWhole(d.Path(), v));
+  EXPECT_FALSE(FileUtil::ReadWhole(d.File("missing"), v));
+  EXPECT_TRUE(v.empty());
+  ASSERT_TRUE(WriteFile(d.File("f"), std::string("a\0b", 3)));
+  ASSERT_TRUE(FileUtil::ReadWhole(d.File("f"), v));
+  EXPECT_EQ(v, (std::vector<uint8_t>{'a', 0, 'b'}));
+}
+
+TEST(FileUtil, LowerTail) {
+  EXPECT_EQ(FileUtil::LowerTail("/a/B.JSON", 5), ".json");
+  EXPECT_EQ(FileUtil::LowerTail("Ab", 5), "ab");
+}
+
+}  // namespace

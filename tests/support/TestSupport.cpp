@@ -1,0 +1,87 @@
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "frame/CallTrace.h"
+#include "frame/Settings.h"
+#include "frame/UserMessage.h"
+
+namespace {
+ReportCapture* g_reports = nullptr;
+MessageCapture* g_messages = nullptr;
+
+class SupportEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    home_ = std::make_unique<TempDir>();
+    setenv("ZENKA_CONFIG_DIR", (home_->Path() + "/config").c_str(), 1);
+    setenv("ZENKA_DATA_DIR", (home_->Path() + "/data").c_str(), 1);
+    Settings::Reload();
+    FatalReport::SetPresenter([](const std::string& text) {
+      if (g_reports) {
+        g_reports->texts_.push_back(text);
+      } else {
+        ADD_FAILURE() << "unexpected fatal report:\n" << text;
+      }
+      return ReportAnswer::Retry;
+    });
+    UserMessage::SetSink([](const std::string& text) {
+      if (g_messages) g_messages->texts_.push_back(text);
+      else std::fprintf(stderr, "[message] %s\n", text.c_str());
+    });
+  }
+  void TearDown() override { home_.reset(); }
+
+ private:
+  std::unique_ptr<TempDir> home_;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new SupportEnvironment);
+}  // namespace
+
+ReportCapture::ReportCapture() : prev_(g_reports) { g_reports = this; }
+ReportCapture::~ReportCapture() { g_reports = prev_; }
+
+std::string ReportCapture::FailedLine(int i) const {
+  if (i < 0 || i >= Count()) return "";
+  const std::string& t = texts_[i];
+  auto a = t.find("Error in line: ");
+  if (a == std::string::npos) return "";
+  a += 15;
+  auto b = t.find("\r\n", a);
+  return t.substr(a, b - a);
+}
+
+MessageCapture::MessageCapture() : prev_(g_messages) { g_messages = this; }
+MessageCapture::~MessageCapture() { g_messages = prev_; }
+
+TempDir::TempDir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "zenka-test-XXXXXX").string();
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back(0);
+  if (mkdtemp(buf.data())) path_ = buf.data();
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+std::string Fixture(const std::string& relative) { return std::string(ZENKA_FIXTURES) + "/" + relative; }
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}

@@ -1,0 +1,53 @@
+// Test helpers shared by every test program.
+//
+// Every test runs with a presenter for the fatal report that records the report and
+// answers Retry. A report that no ReportCapture expects fails the running test. User
+// messages are captured the same way by MessageCapture (uncaptured ones are only
+// printed). Settings and user data go to a fresh temporary folder per program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class ReportCapture {
+ public:
+  ReportCapture();
+  ~ReportCapture();
+  const std::vector<std::string>& Texts() const { return texts_; }
+  int Count() const { return static_cast<int>(texts_.size()); }
+  // The text of the report's "Error in line: " field of report i.
+  std::string FailedLine(int i = 0) const;
+  std::vector<std::string> texts_;
+
+ private:
+  ReportCapture* prev_;
+};
+
+class MessageCapture {
+ public:
+  MessageCapture();
+  ~MessageCapture();
+  const std::vector<std::string>& Texts() const { return texts_; }
+  int Count() const { return static_cast<int>(texts_.size()); }
+  std::vector<std::string> texts_;
+
+ private:
+  MessageCapture* prev_;
+};
+
+// A temporary folder removed with its contents at the end of its scope.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// The path of a file in tests/fixtures.
+std::string Fixture(const std::string& relative);
+bool WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
