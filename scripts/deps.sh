@@ -14,7 +14,14 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # checks against other tools, and the desktop smoke test
   libxml2-utils librsvg2-bin xvfb xauth
+  # faces packed into the font library (content/fonts/fonts.list)
+  fonts-roboto-unhinted fonts-open-sans fonts-lato fonts-comfortaa fonts-quicksand
+  fonts-league-spartan fonts-jetbrains-mono
+  # faces that stand in for the usual desktop fonts, found through fontconfig
+  fonts-liberation2 fonts-croscore fonts-comic-neue fonts-urw-base35 fonts-dejavu-core
 )
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -23,10 +30,15 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+# npm fetches the font packages that Debian does not have.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "Installing: ${missing[*]}" >&2
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  echo "Installing: ${missing[*]}" >&2
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+"$ROOT/scripts/fetch-fonts.sh"

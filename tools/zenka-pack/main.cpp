@@ -1,0 +1,41 @@
+// zenka-pack: builds the program's data files from the sources in content/.
+//
+//   zenka-pack fonts LIST NPM_CACHE OUT      the font library (data/stdfs.dat)
+//   zenka-pack fonts-names LIST NPM_CACHE    print the display names of the listed faces
+#include <cstdio>
+#include <string>
+
+#include "FontPack.h"
+
+namespace {
+
+int Usage() {
+  std::fputs("usage: zenka-pack fonts LIST NPM_CACHE OUT\n"
+             "       zenka-pack fonts-names LIST NPM_CACHE\n", stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  std::string cmd = argv[1];
+  if ((cmd == "fonts" && argc == 5) || (cmd == "fonts-names" && argc == 4)) {
+    std::vector<FontListEntry> list;
+    std::string error;
+    if (!ReadFontList(argv[2], list, error)) {
+      std::fprintf(stderr, "zenka-pack: %s\n", error.c_str());
+      return 1;
+    }
+    std::vector<std::string> names;
+    std::string out = cmd == "fonts" ? argv[4] : "";
+    if (!PackFonts(list, argv[3], out, error, &names)) {
+      std::fprintf(stderr, "zenka-pack: %s\n", error.c_str());
+      return 1;
+    }
+    if (cmd == "fonts-names")
+      for (const auto& n : names) std::printf("%s\n", n.c_str());
+    return 0;
+  }
+  return Usage();
+}
