@@ -14,7 +14,8 @@
 #include <string>
 
 // The bytes must outlive the face.
-FT_Error OpenMemoryFace(FT_Library lib, const uint8_t* data, size_t size, FT_Face* face);
+FT_Error OpenMemoryFace(FT_Library lib, const uint8_t* data, size_t size, FT_Face* face,
+                        long index = 0);
 FT_Error OpenFileFace(FT_Library lib, const std::string& path, FT_Face* face);
 // family + " " + style
 std::string FaceDisplayName(FT_Face face);

@@ -1,16 +1,93 @@
-// The font library: owner of the process-wide FreeType handle. Every outline of the
-// program allocates through FtLib::library, so the handle must exist before the
-// first outline is built.
+// The font library: owner of the process-wide FreeType handle and of every font the
+// program can use.
+//
+// One table of 1000 records: records 0 .. n_fonts - 1 are loaded fonts in load order,
+// record 999 (TMP_FONT) is the temporary slot of a font being previewed. Sources, in
+// load order: the system fonts listed in the settings (matched through fontconfig),
+// the font files of the "fonts" folder beside the executable, and the packed font
+// library data/stdfs.dat. Text asks the table for a face by display name
+// ("Roboto Bold"). Every outline of the program allocates through FtLib::library, so
+// the handle must exist before the first outline is built.
 #pragma once
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "fonts/SystemFonts.h"
+
+struct FontRecord {
+  FT_Face face = nullptr;
+  std::string name;                // display name: family + " " + style
+  std::string source;              // requested face name, file base name or entry name
+  std::unique_ptr<uint8_t[]> fdt;  // font bytes for faces made from memory
+  size_t fdt_size = 0;
+  int codepage = -1;               // code page of the text for this font; -1 = system
+  std::string file;                // the system font file a record was read from
+};
+
 class FtLib {
  public:
   static FT_Library library;
 
+  static constexpr int kTableSize = 1000;
+  static constexpr int TMP_FONT = 999;
+  static constexpr int kMaxUserFonts = 500;  // system fonts and font files
+  static constexpr int kLastRecord = 998;    // the table ends before the temporary slot
+
+  static FontRecord fonts[kTableSize];
+  static int n_fonts;
+
+  // Result of InitFt and ReadLib when the font library file is unusable: the message
+  // has been shown and the program must end.
+  static constexpr int kLibraryCorrupt = 2;
+
+  // Shows loading progress ("Loading Installed Fonts...", "Loading FontLib 2...").
+  using Status = std::function<void(const std::string&)>;
+
   // Creates the FreeType handle when there is none yet (tests and tools that need
-  // outlines without starting the whole font library). True when a handle exists.
+  // outlines without the whole font library). True when a handle exists.
   static bool EnsureLibrary();
+
+  // Start-up: FreeType, then the three sources. 0 on success.
+  static int InitFt(const Status& status = nullptr);
+  // Releases every face and the FreeType handle. 0 on success.
+  static int FreeFt();
+
+  // The system fonts of the settings list, then the font files of folder.
+  static int LoadUFonts(const std::string& folder, const Status& status);
+  // Loads one font into the table (or the temporary slot): from a system-font request
+  // or from a file path, exactly one of them. 0 when a face was added, 1 otherwise.
+  static int LoadFont(bool temporary, int codepage, const SystemFontRequest* req,
+                      const std::string* path);
+  // Appends the faces of a font library file. 0 on success, kLibraryCorrupt when the
+  // file is unusable (after its message).
+  static int ReadLib(int which, const std::string& path, const Status& status);
+
+  // The face for a display name ("TMP_FONT" for the temporary slot); falls back to the
+  // first record's face. codepage receives the record's code page when not null.
+  static FT_Face GetFace(const std::string& name, int* codepage = nullptr);
+  static bool FontExists(const std::string& name);
+  static int CountFonts();
+  static std::string FontName(int i);
+  static std::string FindSource(const std::string& name);
+  // Whether another font may be installed; shows the limit message when not.
+  static bool CanInstall();
+  // Moves the temporary slot into the table. False when the slot is empty or the table
+  // is full.
+  static bool InstallTmpFont();
+
+  static constexpr const char* kLimitMessage = "No more than 500 fonts are allowed to load";
+  static constexpr const char* kBadFileMessage =
+      "Not enough memory or the file is not valid true type font (TTF): ";
+  static constexpr const char* kCorruptMessage =
+      "Data file (stdfs.dat) is not valid or corrupted, please reinstall software from the "
+      "official website";
+
+ private:
+  static void ClearRecord(FontRecord& r, bool release);
 };

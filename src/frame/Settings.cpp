@@ -21,6 +21,8 @@ using Section = std::map<std::string, std::string, NoCase>;
 
 struct Store {
   bool loaded = false;
+  int batch = 0;
+  bool dirty = false;
   std::map<std::string, Section, NoCase> sections;
 };
 
@@ -78,7 +80,12 @@ void Load(Store& s) {
   }
 }
 
-bool Save(const Store& s) {
+bool Save(Store& s) {
+  if (s.batch > 0) {
+    s.dirty = true;
+    return true;
+  }
+  s.dirty = false;
   std::string out;
   for (const auto& [name, sec] : s.sections) {
     out += "[" + name + "]\n";
@@ -138,4 +145,15 @@ bool Settings::WriteString(const std::string& section, const std::string& key,
 
 bool Settings::WriteInt(const std::string& section, const std::string& key, int value) {
   return WriteString(section, key, std::to_string(value));
+}
+
+Settings::Batch::Batch() {
+  Store& s = TheStore();
+  Load(s);
+  s.batch++;
+}
+
+Settings::Batch::~Batch() {
+  Store& s = TheStore();
+  if (--s.batch == 0 && s.dirty) Save(s);
 }

@@ -22,4 +22,14 @@ class Settings {
   // Forgets what was read, so that the next access reads the file again (after the
   // folder changed, or another process wrote it).
   static void Reload();
+
+  // Within a batch, writes only change the values in memory; the file is written once
+  // when the outermost batch ends.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };
