@@ -1,5 +1,6 @@
 #include "raster/LxAlpha.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 uint8_t* LxAlpha::Init(int width, int height) {
@@ -19,4 +20,127 @@ void LxAlpha::Free() {
   buf = nullptr;
   w = 0;
   h = 0;
+}
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "raster/SImage.h"
+
+void LxAlpha::Paste(const LxAlpha& src, int x, int y) {
+  if (!buf || !src.buf) return;
+  int x0 = std::max(0, x), x1 = std::min(w, x + src.w);
+  int y0 = std::max(0, y), y1 = std::min(h, y + src.h);
+  if (x1 <= x0) return;
+  for (int row = y0; row < y1; row++)
+    std::memcpy(buf + static_cast<size_t>(row) * w + x0,
+                src.buf + static_cast<size_t>(row - y) * src.w + (x0 - x), static_cast<size_t>(x1 - x0));
+}
+
+namespace {
+
+// One box pass over the interior [b, w - b) x [b, h - b): each value becomes the
+// rounded mean of the (2b + 1)^2 source values around it. Sliding sums keep the cost
+// per pixel constant whatever b is: each source row is summed horizontally once into
+// a ring of 2b + 1 rows, and column sums slide down. dst may be src: every source row
+// is read before the pass writes it.
+void BoxPass(const uint8_t* src, uint8_t* dst, int w, int h, int b) {
+  const int k = 2 * b + 1;
+  const int iw = w - 2 * b, ih = h - 2 * b;
+  const double inv = 1.0 / (static_cast<double>(k) * k);
+  std::vector<uint32_t> ring(static_cast<size_t>(iw) * k);
+  std::vector<uint32_t> col(iw, 0);
+  auto rowSums = [&](int y, uint32_t* o) {
+    const uint8_t* r = src + static_cast<size_t>(y) * w;
+    uint32_t s = 0;
+    for (int x = 0; x < k; x++) s += r[x];
+    o[0] = s;
+    for (int x = 1; x < iw; x++) {
+      s += r[x + k - 1];
+      s -= r[x - 1];
+      o[x] = s;
+    }
+  };
+  for (int y = 0; y < k; y++) {
+    uint32_t* o = ring.data() + static_cast<size_t>(y) * iw;
+    rowSums(y, o);
+    for (int x = 0; x < iw; x++) col[x] += o[x];
+  }
+  for (int y = 0; y < ih; y++) {
+    if (y > 0) {
+      uint32_t* slot = ring.data() + static_cast<size_t>((y - 1) % k) * iw;
+      for (int x = 0; x < iw; x++) col[x] -= slot[x];
+      rowSums(y + k - 1, slot);
+      for (int x = 0; x < iw; x++) col[x] += slot[x];
+    }
+    uint8_t* o = dst + static_cast<size_t>(y + b) * w + b;
+    for (int x = 0; x < iw; x++) o[x] = static_cast<uint8_t>(col[x] * inv + 0.5);
+  }
+}
+
+}  // namespace
+
+bool LxAlpha::Blur(float radius, LxAlpha& out) const {
+  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+  uint8_t* nb = static_cast<uint8_t*>(std::calloc(n ? n : 1, 1));
+  if (!nb) return false;
+  const int b = static_cast<int>(std::lround(radius));
+  if (b < 1 || w <= 2 * b || h <= 2 * b) {
+    if (n && buf) std::memcpy(nb, buf, n);
+  } else {
+    BoxPass(buf, nb, w, h, b);
+    BoxPass(nb, nb, w, h, b);
+  }
+  const int ow = w, oh = h;
+  out.Free();
+  out.buf = nb;
+  out.w = ow;
+  out.h = oh;
+  return true;
+}
+
+void LxAlpha::Compose(SImage& img, IPoint pos, uint32_t colour, const uint8_t* table, int mode) const {
+  if (!buf || !img.buf) return;
+  IRect placed{pos.x, pos.y, pos.x + w, pos.y + h};
+  IRect in = IRect::Intersect(placed, IRect{0, 0, img.w, img.h});
+  if (in.IsEmpty()) return;
+  const int A = colour >> 24;
+  const int CR = (colour >> 16) & 255, CG = (colour >> 8) & 255, CB = colour & 255;
+  if (mode == 3 && table) img.TintOutside(in, (colour & 0x00FFFFFFu) | (uint32_t(table[0]) << 24));
+  const int C[3] = {CB, CG, CR};  // memory order of a pixel: blue, green, red, alpha
+  for (int y = in.top; y < in.bottom; y++) {
+    const uint8_t* m = buf + static_cast<size_t>(y - pos.y) * w + (in.left - pos.x);
+    uint8_t* p = reinterpret_cast<uint8_t*>(img.buf + static_cast<size_t>(y) * img.w + in.left);
+    for (int x = 0; x < in.Width(); x++, p += 4) {
+      const int r = table ? table[m[x]] : ((m[x] * (A + 1)) >> 8);
+      if (r == 0) continue;
+      const int a = p[3];
+      switch (mode) {
+        case 0:
+          for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(((r + 1) * C[c]) >> 8);
+          p[3] = static_cast<uint8_t>(r);
+          break;
+        case 1:
+          for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(p[c] + (((C[c] - p[c]) * r) >> 8));
+          p[3] = static_cast<uint8_t>(((a * (256 - r)) >> 8) + r);
+          break;
+        case 2: {
+          if (a >= 255) break;
+          const int u = r * (256 - a);
+          for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(p[c] + ((C[c] * u) >> 16));
+          p[3] = static_cast<uint8_t>(a + (u >> 8));
+          break;
+        }
+        case 3: {
+          if (a == 0) break;
+          const int v = (a * (r + 1)) >> 8;
+          for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>((p[c] * (256 - r) + C[c] * v) >> 8);
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
 }

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+#include "frame/Types.h"
+
+class SImage;
+
 class LxAlpha {
  public:
   uint8_t* buf = nullptr;  // null when empty
@@ -21,4 +25,21 @@ class LxAlpha {
   uint8_t* Init(int width, int height);
   // Releases the buffer; the mask becomes empty (0 x 0).
   void Free();
+
+  // Copies src into this mask with src's top-left at (x, y); what falls outside is
+  // skipped.
+  void Paste(const LxAlpha& src, int x, int y);
+
+  // Blurs into out (which may not be this mask) with a tent kernel of half-width
+  // 2 * round(radius): two box passes of width 2b + 1 over the interior; a border of b
+  // stays 0. The cost per pixel does not depend on the radius. A radius below 0.5
+  // copies; a mask not wider and higher than 2b is copied unblurred. Returns false
+  // when memory runs out.
+  bool Blur(float radius, LxAlpha& out) const;
+
+  // Paints colour (0xAARRGGBB, straight) through this mask placed at pos into img.
+  // With a table the coverage of mask value m is table[m], else (m * (A + 1)) >> 8.
+  // Modes: 0 replace, 1 over, 2 behind, 3 atop (mode 3 with a table also tints the
+  // image outside the mask with coverage table[0]).
+  void Compose(SImage& img, IPoint pos, uint32_t colour, const uint8_t* table, int mode) const;
 };
