@@ -177,18 +177,27 @@ int FtLib::LoadFont(bool temporary, int codepage, const SystemFontRequest* req,
 
 int FtLib::ReadLib(int which, const std::string& path, const Status& status) {
   if (status) status("Loading FontLib " + std::to_string(which + 2) + "...");
+  std::vector<uint8_t> file;
+  if (!FileUtil::ReadWhole(path, file)) file.clear();
+  return ReadLibFile(file.data(), file.size());
+}
+
+int FtLib::ReadLibFile(const uint8_t* file, size_t size) {
+  std::vector<uint8_t> body;
+  if (size == 0 || Container::Unpack(file, size, file_magic::kFonts, FileKind::Fonts, body) !=
+                       Container::Result::Ok) {
+    UserMessage::Show(std::string(kCorruptMessage) + WebOpener::kSiteName);
+    return kLibraryCorrupt;
+  }
+  return ReadLibArchive(body.data(), body.size());
+}
+
+int FtLib::ReadLibArchive(const uint8_t* data, size_t size) {
   auto corrupt = [] {
     UserMessage::Show(std::string(kCorruptMessage) + WebOpener::kSiteName);
     return kLibraryCorrupt;
   };
-  std::vector<uint8_t> file, body;
-  if (!FileUtil::ReadWhole(path, file) || file.empty()) return corrupt();
-  if (Container::Unpack(file.data(), file.size(), file_magic::kFonts, FileKind::Fonts, body) !=
-      Container::Result::Ok)
-    return corrupt();
-  file.clear();
-  file.shrink_to_fit();
-  ArchiveIn ar(body);
+  ArchiveIn ar(data, size);
   try {
     int32_t count = ar.ReadInt();
     if (count < 0) return corrupt();
@@ -203,16 +212,16 @@ int FtLib::ReadLib(int which, const std::string& path, const Status& status) {
         continue;
       }
       FontRecord& r = fonts[n_fonts];
-      std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[ffl > 0 ? ffl : 1]);
-      if (!CHECKED_T(FatalReport::kNoMemory, data != nullptr)) return 1;
+      std::unique_ptr<uint8_t[]> fdt(new (std::nothrow) uint8_t[ffl > 0 ? ffl : 1]);
+      if (!CHECKED_T(FatalReport::kNoMemory, fdt != nullptr)) return 1;
       CHECKED_T("iar.Read(fd->fdt,ffl)==ffl",
-                ar.ReadBytes(data.get(), static_cast<size_t>(ffl)) == static_cast<size_t>(ffl));
+                ar.ReadBytes(fdt.get(), static_cast<size_t>(ffl)) == static_cast<size_t>(ffl));
       FT_Face face = nullptr;
       if (CHECKED_RC_T("FT_New_Memory_Face(library,fd->fdt,ffl,0,&fd->face)",
-                       OpenMemoryFace(library, data.get(), static_cast<size_t>(ffl), &face)) != 0)
+                       OpenMemoryFace(library, fdt.get(), static_cast<size_t>(ffl), &face)) != 0)
         continue;
       r.face = face;
-      r.fdt = std::move(data);
+      r.fdt = std::move(fdt);
       r.fdt_size = static_cast<size_t>(ffl);
       r.name = FaceDisplayName(face);
       r.source = entry;

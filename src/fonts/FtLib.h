@@ -67,6 +67,9 @@ class FtLib {
   // Appends the faces of a font library file. 0 on success, kLibraryCorrupt when the
   // file is unusable (after its message).
   static int ReadLib(int which, const std::string& path, const Status& status);
+  // The same for a whole file's bytes, and for its unpacked archive.
+  static int ReadLibFile(const uint8_t* file, size_t size);
+  static int ReadLibArchive(const uint8_t* data, size_t size);
 
   // The face for a display name ("TMP_FONT" for the temporary slot); falls back to the
   // first record's face. codepage receives the record's code page when not null.
