@@ -21,7 +21,7 @@ uint32_t ToByte(double x) {
 
 }  // namespace
 
-uint32_t HslToRgb(const HslColor& c) {
+void HslToRgbUnit(const HslColor& c, double rgb[3]) {
   double lum = std::clamp(static_cast<double>(c.lum), 0.0, 240.0);
   double sat = std::clamp(static_cast<double>(c.sat), 0.0, 240.0);
   double l = lum / 240, s = sat / 240;
@@ -36,7 +36,15 @@ uint32_t HslToRgb(const HslColor& c) {
     g = Channel(p, q, h);
     b = Channel(p, q, h - 120);
   }
-  return (ToByte(r) << 16) | (ToByte(g) << 8) | ToByte(b);
+  rgb[0] = std::clamp(r, 0.0, 1.0);
+  rgb[1] = std::clamp(g, 0.0, 1.0);
+  rgb[2] = std::clamp(b, 0.0, 1.0);
+}
+
+uint32_t HslToRgb(const HslColor& c) {
+  double rgb[3];
+  HslToRgbUnit(c, rgb);
+  return (ToByte(rgb[0]) << 16) | (ToByte(rgb[1]) << 8) | ToByte(rgb[2]);
 }
 
 HslColor RgbToHsl(float rf, float gf, float bf) {

@@ -20,5 +20,7 @@ constexpr uint32_t ARGB_MAKE(int a, int r, int g, int b) {
 
 // Hue 0..239, saturation and lightness 0..240 to 0x00RRGGBB.
 uint32_t HslToRgb(const HslColor& c);
+// The same arithmetic without the rounding: red, green and blue as 0..1.
+void HslToRgbUnit(const HslColor& c, double rgb[3]);
 // Red, green and blue as 0..255 floats to an HslColor.
 HslColor RgbToHsl(float r, float g, float b);

@@ -18,6 +18,21 @@ class LxAlpha {
   ~LxAlpha() { Free(); }
   LxAlpha(const LxAlpha&) = delete;
   LxAlpha& operator=(const LxAlpha&) = delete;
+  LxAlpha(LxAlpha&& o) noexcept : buf(o.buf), w(o.w), h(o.h) {
+    o.buf = nullptr;
+    o.w = o.h = 0;
+  }
+  LxAlpha& operator=(LxAlpha&& o) noexcept {
+    if (this != &o) {
+      Free();
+      buf = o.buf;
+      w = o.w;
+      h = o.h;
+      o.buf = nullptr;
+      o.w = o.h = 0;
+    }
+    return *this;
+  }
 
   // Releases the old buffer, sets w and h and allocates w * h bytes set to 0.
   // Returns the buffer, or null when the size is negative or memory runs out (the
