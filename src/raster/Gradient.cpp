@@ -44,9 +44,11 @@ class RadialIndex {
   }
   int32_t At(int64_t dx, int64_t dy) const {
     uint64_t q = static_cast<uint64_t>(dx * dx + dy * dy);
-    int j = 0;
-    while (q > 1023) {
-      q /= 2;
+    // Halve q until it is at most 1023, counting the halvings in j.
+    int j = q > 1023 ? 54 - __builtin_clzll(q) : 0;
+    q >>= j;
+    if (q > 1023) {
+      q >>= 1;
       j++;
     }
     if (j > 23) return INT32_MAX;
@@ -58,7 +60,8 @@ class RadialIndex {
   int64_t R[1024];
 };
 
-inline void Compose(uint8_t* p, uint32_t F, int m, int mode) {
+template <int mode>
+inline void Compose(uint8_t* p, uint32_t F, int m) {
   const int Fb[4] = {int(F & 255), int((F >> 8) & 255), int((F >> 16) & 255), int(F >> 24)};
   const int Fa = Fb[3];
   switch (mode) {
@@ -101,6 +104,28 @@ inline void Compose(uint8_t* p, uint32_t F, int m, int mode) {
     }
     default:
       break;
+  }
+}
+
+template <int mode>
+void Paint(SImage& img, const LxAlpha& mask, IPoint pos, const IRect& in, const uint32_t* table, int n,
+           const LinearIndex& lin, const RadialIndex* rad) {
+  for (int y = in.top; y < in.bottom; y++) {
+    const uint8_t* m = mask.buf + static_cast<size_t>(y - pos.y) * mask.w + (in.left - pos.x);
+    uint32_t* row = img.buf + static_cast<size_t>(y) * img.w;
+    int64_t acc = 0x8000 + int64_t(y - lin.y0) * lin.sy + int64_t(in.left - lin.x0) * lin.sx;
+    for (int x = in.left; x < in.right; x++, m++, acc += lin.sx) {
+      const int mv = *m;
+      if (mv == 0) continue;
+      int64_t idx = rad ? rad->At(x - lin.x0, y - lin.y0) : (acc >> 16);
+      idx = idx < 0 ? 0 : idx > n ? n : idx;
+      const uint32_t F = table[idx];
+      if (mode == 0 && mv == 255) {
+        row[x] = F;  // the common case of a fill: the table entry itself
+        continue;
+      }
+      Compose<mode>(reinterpret_cast<uint8_t*>(row + x), F, mv);
+    }
   }
 }
 
@@ -236,16 +261,12 @@ void RenderGradient(SImage& img, const Gradient& g, const LxAlpha& mask, IPoint 
                   static_cast<int32_t>(std::lround(n * dy / (L * L) * 65536)), x0, y0};
   std::unique_ptr<RadialIndex> rad;
   if (radial) rad = std::make_unique<RadialIndex>(n / L);
-  for (int y = in.top; y < in.bottom; y++) {
-    const uint8_t* m = mask.buf + static_cast<size_t>(y - pos.y) * mask.w + (in.left - pos.x);
-    uint8_t* p = reinterpret_cast<uint8_t*>(img.buf + static_cast<size_t>(y) * img.w + in.left);
-    int64_t acc = 0x8000 + int64_t(y - y0) * lin.sy + int64_t(in.left - x0) * lin.sx;
-    for (int x = in.left; x < in.right; x++, m++, p += 4, acc += lin.sx) {
-      if (*m == 0) continue;
-      int64_t idx = radial ? rad->At(x - x0, y - y0) : (acc >> 16);
-      idx = std::clamp<int64_t>(idx, 0, n);
-      Compose(p, table[idx], *m, mode);
-    }
+  switch (mode) {
+    case 0: Paint<0>(img, mask, pos, in, table, n, lin, rad.get()); break;
+    case 1: Paint<1>(img, mask, pos, in, table, n, lin, rad.get()); break;
+    case 2: Paint<2>(img, mask, pos, in, table, n, lin, rad.get()); break;
+    case 3: Paint<3>(img, mask, pos, in, table, n, lin, rad.get()); break;
+    default: break;
   }
 }
 

@@ -173,6 +173,7 @@ TEST(SvgEx, GradientsMatchARealRenderer) {
     s.fillgrad(&all);
     TempDir d;
     ASSERT_TRUE(s.write(d.File("g.svg")));
+    ASSERT_EQ(Shell("xmllint --noout " + d.File("g.svg")), 0);
     ASSERT_EQ(Shell("rsvg-convert -o " + d.File("g.png") + " " + d.File("g.svg")), 0);
     SImage theirs;
     ASSERT_TRUE(theirs.LoadPng(d.File("g.png")));
