@@ -26,3 +26,12 @@ struct IRect {
   }
   friend bool operator==(const IRect&, const IRect&) = default;
 };
+
+// A point of three floats (the third takes part in lengths only where an operation
+// says so).
+struct Vec3f {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+  friend bool operator==(const Vec3f&, const Vec3f&) = default;
+};

@@ -53,10 +53,6 @@ class Gradient {
   void Read(ArchiveIn& ar);
 };
 
-struct Vec3f {
-  float x = 0, y = 0, z = 0;
-};
-
 // Paints g between p0 and p1 (z counts in the length only) through mask placed at
 // pos: linear, or radial with radius |p1 - p0|. Modes 0 replace, 1 over, 2 behind,
 // 3 atop.
