@@ -1,0 +1,163 @@
+#include "scene/LxObj.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "frame/Archive.h"
+#include "frame/CallTrace.h"
+#include "output/SvgEx.h"
+
+LxObj::~LxObj() { ResetClips(); }
+
+void LxObj::ApplyStyle(const LxObj& src) {
+  reflect = src.reflect;
+  glitter = src.glitter;
+  Invalidate();
+}
+
+void LxObj::CopyTo(LxObj& dst) const {
+  dst.type = type;
+  dst.blend = blend;
+  dst.transform = transform;
+  dst.vrect = vrect;
+  dst.objname = objname;
+  dst.selected = selected;
+  dst.reflect = reflect;
+  dst.glitter = glitter;
+  dst.valid = 0;
+}
+
+bool LxObj::IsEqual(const LxObj& o) const {
+  return type == o.type && blend == o.blend && transform == o.transform && objname == o.objname &&
+         selected == o.selected && reflect.IsEqual(o.reflect) && glitter.IsEqual(o.glitter);
+}
+
+void LxObj::CollectColors(ColorRefs& list, bool selectedOnly) {
+  if (selectedOnly && !selected) return;
+  list.push_back(&glitter.color);
+}
+
+bool LxObj::GetParam(const std::string&, ParamValue&) { return false; }
+
+void LxObj::SetParam(const std::string&, ParamValue) {}
+
+IRect LxObj::GetSelRect() {
+  if (!selected) return IRect{};
+  return Union(vrect, reflect.rect);
+}
+
+int LxObj::Update(const Matrix4&, const Matrix4&, const Matrix4&) { return 0; }
+
+int LxObj::Render(SImage&, IPoint) { return 0; }
+
+void LxObj::TransformSel(const Matrix4&, const Matrix4& mo) {
+  if (selected) transform = transform * mo;
+}
+
+bool LxObj::Load(ArchiveIn& ar) {
+  if (ar.ReadInt() > kBaseVersion) return false;
+  objname = ar.ReadString();
+  blend = ar.ReadInt();
+  transform = ar.ReadMatrix();
+  if (!reflect.Read(ar)) return false;
+  if (!glitter.Read(ar)) return false;
+  return true;
+}
+
+void LxObj::Store(ArchiveOut& ar) {
+  ar.WriteInt(kBaseVersion);
+  ar.WriteString(objname);
+  ar.WriteInt(blend);
+  ar.WriteMatrix(transform);
+  reflect.Write(ar);
+  glitter.Write(ar);
+}
+
+void LxObj::Describe(std::string& text, bool full) const {
+  if (!full) return;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "tp:%d,op:%.2f,", type, static_cast<double>(opacity));
+  text += buf;
+}
+
+int LxObj::Export(SvgEx*) { return 0; }
+
+void LxObj::AddClip(std::unique_ptr<LxOutline> clp) {
+  if (!CHECKED_T("clp!=NULL", clp != nullptr)) return;
+  clips.push_back(std::move(clp));
+}
+
+IRect LxObj::Union(const IRect& a, const IRect& b) {
+  if (a.IsEmpty()) return b.IsEmpty() ? IRect{} : b;
+  if (b.IsEmpty()) return a;
+  return IRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+               std::max(a.bottom, b.bottom)};
+}
+
+IRect LxObj::GetRect(bool withReflection) const {
+  IRect r = vrect;
+  if (withReflection && reflect.enable && !reflect.rect.IsEmpty()) r = Union(r, reflect.rect);
+  return r;
+}
+
+namespace {
+void Accumulate(IRect& r, const IRect& mine, int blend) {
+  if (blend == 0 || blend == 4) r = LxObj::Union(r, mine);
+  else if (blend == 2) r = IRect::Intersect(r, mine);
+}
+}  // namespace
+
+void LxObj::AddBounds(IRect& r) const { Accumulate(r, GetRect(true), blend); }
+
+void LxObj::AddRectBounds(IRect& r) const { Accumulate(r, rect, blend); }
+
+void LxObj::bClip(SvgEx* svg) {
+  for (auto& c : clips) {
+    CHECKED_RC_T("(*it)->Export(cr,svg)", c->Export(svg));
+    CHECKED_T("svg->bclip()", (svg->bclip(), true));
+  }
+}
+
+void LxObj::eClip(SvgEx* svg) {
+  for (size_t i = 0; i < clips.size(); i++) CHECKED_T("svg->eclip()", (svg->eclip(), true));
+}
+
+const char* LxObj::KindWord(int kind) {
+  switch (kind) {
+    case kKindGroup: return "Group";
+    case kKindText: return "Text";
+    case kKindShape: return "Shape";
+    case kKindBitmap: return "Bitmap";
+    default: return "";
+  }
+}
+
+std::string LxObj::DisplayName() const {
+  std::string name = objname.empty() ? UnnamedText() : objname;
+  std::string r = std::string(KindWord(type)) + " " + name;
+  // Counted in characters: the text is UTF-8.
+  auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  size_t chars = 0, cut = r.size();
+  for (size_t i = 0; i < r.size(); i++) {
+    if (!isLead(r[i])) continue;
+    if (chars == 17) cut = i;
+    chars++;
+  }
+  if (chars > 20) r = r.substr(0, cut) + "...";
+  return r;
+}
+
+std::vector<std::string> LxObj::SplitKey(const std::string& key) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (parts.size() < 10) {
+    size_t dot = key.find('.', start);
+    if (dot == std::string::npos || parts.size() == 9) {
+      parts.push_back(key.substr(start));
+      break;
+    }
+    parts.push_back(key.substr(start, dot - start));
+    start = dot + 1;
+  }
+  return parts;
+}
