@@ -7,11 +7,12 @@
 #include "raster/SImage.h"
 
 namespace {
-const bool g_setup = [] {
+// Installed on the first input, once every global of the program exists.
+bool Setup() {
   FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
   UserMessage::SetSink([](const std::string&) {});
   return true;
-}();
+}
 
 // Smaller limits than the program's, so that one input stays fast and small; the
 // checks they exercise are the same.
@@ -20,6 +21,8 @@ constexpr long kFuzzMaxMemory = 256L << 20;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = Setup();
+  (void)ready;
   SImage img;
   if (raster::DecodeJpeg(img, data, size, kFuzzMaxPixels, kFuzzMaxMemory) && img.buf) {
     volatile uint32_t sum = 0;

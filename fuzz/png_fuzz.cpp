@@ -1,4 +1,6 @@
 // PNG data in memory, as the resource package hands it to the decoder.
+#include <zlib.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -8,15 +10,18 @@
 
 namespace {
 // A read past the end of the data is a failed check: the report answers Retry and
-// decoding must then end without harm.
-const bool g_setup = [] {
+// decoding must then end without harm. Installed on the first input, once every
+// global of the program exists.
+bool Setup() {
   FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
   UserMessage::SetSink([](const std::string&) {});
   return true;
-}();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = Setup();
+  (void)ready;
   static const uint8_t kEmpty = 0;
   SImage img;
   if (img.LoadPng(size ? data : &kEmpty, size) && img.buf) {
@@ -25,4 +30,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < size_t(img.w) * size_t(img.h); i++) sum = sum + img.buf[i];
   }
   return 0;
+}
+
+// Under libFuzzer: mutate, then put right the checksum of every chunk, so that
+// mutations reach the chunk readers instead of stopping at the CRC check.
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size) __attribute__((weak));
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned int) {
+  if (!LLVMFuzzerMutate) return size;
+  size = LLVMFuzzerMutate(data, size, max_size);
+  size_t p = 8;  // after the signature
+  while (p + 12 <= size) {
+    size_t len = size_t(data[p]) << 24 | size_t(data[p + 1]) << 16 | size_t(data[p + 2]) << 8 | data[p + 3];
+    if (len > size - p - 12) break;
+    uint32_t crc = uint32_t(crc32(0, data + p + 4, uInt(len + 4)));
+    uint8_t* c = data + p + 8 + len;
+    c[0] = uint8_t(crc >> 24);
+    c[1] = uint8_t(crc >> 16);
+    c[2] = uint8_t(crc >> 8);
+    c[3] = uint8_t(crc);
+    p += len + 12;
+  }
+  return size;
 }

@@ -13,7 +13,11 @@ const char* g_file[CallTrace::kSize];
 int g_line[CallTrace::kSize];
 int g_count = 0;
 int g_in_report = 0;
-ReportPresenter g_presenter;
+// Reached through a function so that it can be set from any static initializer.
+ReportPresenter& Presenter() {
+  static ReportPresenter p;
+  return p;
+}
 
 #ifndef ZENKA_VERSION_TEXT
 #define ZENKA_VERSION_TEXT "0"
@@ -80,8 +84,8 @@ void FatalReport::Raise(int code, const char* expression) {
   g_in_report = 1;
   std::string text = BuildText(code, expression);
   ReportAnswer a;
-  if (g_presenter) {
-    a = g_presenter(text);
+  if (Presenter()) {
+    a = Presenter()(text);
   } else {
     std::fprintf(stderr, "Fatal Error\n%s\n", text.c_str());
     std::fflush(stderr);
@@ -92,7 +96,7 @@ void FatalReport::Raise(int code, const char* expression) {
 }
 
 ReportPresenter FatalReport::SetPresenter(ReportPresenter p) {
-  std::swap(p, g_presenter);
+  std::swap(p, Presenter());
   return p;
 }
 

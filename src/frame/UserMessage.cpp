@@ -4,18 +4,22 @@
 #include <utility>
 
 namespace {
-UserMessage::Sink g_sink;
+// Reached through a function so that it can be set from any static initializer.
+UserMessage::Sink& TheSink() {
+  static UserMessage::Sink s;
+  return s;
 }
+}  // namespace
 
 void UserMessage::Show(const std::string& text) {
-  if (g_sink) {
-    g_sink(text);
+  if (TheSink()) {
+    TheSink()(text);
     return;
   }
   std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 UserMessage::Sink UserMessage::SetSink(Sink s) {
-  std::swap(s, g_sink);
+  std::swap(s, TheSink());
   return s;
 }

@@ -15,7 +15,10 @@ extern char** environ;
 
 namespace {
 
-WebOpener::Launcher g_launcher;
+WebOpener::Launcher& TheLauncher() {
+  static WebOpener::Launcher l;
+  return l;
+}
 
 bool IsSafePrefix(const std::string& p) {
   if (p.rfind("https://", 0) != 0 || p.size() <= 8) return false;
@@ -51,13 +54,13 @@ std::string WebOpener::Address(const std::string& key) {
 
 bool WebOpener::Open(const std::string& key) {
   std::vector<std::string> argv = {"xdg-open", Address(key)};
-  bool ok = g_launcher ? g_launcher(argv) : SpawnDetached(argv);
+  bool ok = TheLauncher() ? TheLauncher()(argv) : SpawnDetached(argv);
   if (!ok) UserMessage::Show(std::string("Please visit ") + kSiteName + " website");
   return ok;
 }
 
 WebOpener::Launcher WebOpener::SetLauncher(Launcher l) {
-  std::swap(l, g_launcher);
+  std::swap(l, TheLauncher());
   return l;
 }
 

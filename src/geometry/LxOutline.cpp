@@ -16,6 +16,7 @@
 #include "frame/CallTrace.h"
 #include "geometry/PathSink.h"
 #include "raster/LxAlpha.h"
+#include "raster/ToneCurve.h"
 
 // The outline is handed to FreeType as it is: it must stay FreeType's record.
 static_assert(sizeof(LxOutline) == sizeof(FT_Outline));
@@ -81,42 +82,6 @@ int SinkCubic(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, voi
   static_cast<PathSink*>(user)->cubicto(Px(c1->x), Px(c1->y), Px(c2->x), Px(c2->y), Px(to->x), Px(to->y));
   return 0;
 }
-
-int NoMove(const FT_Vector*, void*) { return 0; }
-int NoLine(const FT_Vector*, void*) { return 0; }
-int NoConic(const FT_Vector*, const FT_Vector*, void*) { return 0; }
-int NoCubic(const FT_Vector*, const FT_Vector*, const FT_Vector*, void*) { return 0; }
-
-// ---- natural cubic spline through three knots ----
-//
-// Second derivative 0 at both end knots. Each segment's cubic is kept expanded at
-// its right knot; left of the first knot the first segment's cubic continues, right
-// of the last knot the last segment's.
-class Spline3 {
- public:
-  Spline3(const double x[3], const double y[3]) {
-    for (int i = 0; i < 3; i++) {
-      x_[i] = x[i];
-      y_[i] = y[i];
-    }
-    double h0 = x[1] - x[0], h1 = x[2] - x[1];
-    m_[0] = m_[2] = 0;
-    m_[1] = 3.0 * ((y[2] - y[1]) / h1 - (y[1] - y[0]) / h0) / (h0 + h1);
-    for (int k = 1; k < 3; k++) {
-      double h = x[k] - x[k - 1];
-      b_[k] = (y[k] - y[k - 1]) / h + h * (2 * m_[k] + m_[k - 1]) / 6.0;
-      d_[k] = (m_[k] - m_[k - 1]) / h;
-    }
-  }
-  double operator()(double x) const {
-    int k = x <= x_[1] ? 1 : 2;
-    double d = x - x_[k];
-    return y_[k] + b_[k] * d + (m_[k] / 2.0) * d * d + (d_[k] / 6.0) * d * d * d;
-  }
-
- private:
-  double x_[3], y_[3], m_[3], b_[3] = {0, 0, 0}, d_[3] = {0, 0, 0};
-};
 
 }  // namespace
 
@@ -362,7 +327,7 @@ int LxOutline::Load(ArchiveIn& ar) {
   for (int k = 0; k < nc; k++) contours[k] = ReadShort(ar);
   // Tags that do not decode (a contour starting on a cubic control point, a lone
   // cubic control point) would fail every later rendering.
-  if (!Decodes()) {
+  if (!TagsWellFormed()) {
     Free();
     return 0;
   }
@@ -383,15 +348,52 @@ void LxOutline::Store(ArchiveOut& ar) {
   for (int k = 0; k < n_contours; k++) WriteShort(ar, contours[k]);
 }
 
-bool LxOutline::Decodes() const {
-  static const FT_Outline_Funcs none = {NoMove, NoLine, NoConic, NoCubic, 0, 0};
-  return FT_Outline_Decompose(const_cast<LxOutline*>(this), &none, nullptr) == 0;
+// Tags of one contour, read cyclically: every run of cubic control points is a pair
+// with on-curve points on both sides, and the contour does not start on a cubic
+// control point. Such a contour decodes in both directions, so it survives the
+// reversal of FixOrientation.
+bool LxOutline::TagsWellFormed() const {
+  int first = 0;
+  for (int c = 0; c < n_contours; c++) {
+    const int last = contours[c];
+    const int n = last - first + 1;
+    const char* t = tags + first;
+    auto tag = [&](int i) { return FT_CURVE_TAG(t[(i % n + n) % n]); };
+    if (tag(0) == FT_CURVE_TAG_CUBIC) return false;
+    for (int i = 0; i < n; i++) {
+      // Both low bits set: neither on-curve nor a control point to every reader.
+      if (tag(i) == (FT_CURVE_TAG_ON | FT_CURVE_TAG_CUBIC)) return false;
+      if (tag(i) != FT_CURVE_TAG_CUBIC || tag(i - 1) == FT_CURVE_TAG_CUBIC) continue;
+      // i starts a run of cubic controls
+      if (tag(i - 1) != FT_CURVE_TAG_ON || tag(i + 1) != FT_CURVE_TAG_CUBIC || tag(i + 2) != FT_CURVE_TAG_ON)
+        return false;
+    }
+    first = last + 1;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- geometry
 
 void LxOutline::FixOrientation() {
-  if (FT_Outline_Get_Orientation(this) == FT_ORIENTATION_POSTSCRIPT) FT_Outline_Reverse(this);
+  if (!points || FT_Outline_Get_Orientation(this) != FT_ORIENTATION_POSTSCRIPT) return;
+  FT_Outline_Reverse(this);
+  // A contour that ended on a cubic control pair (a closing curve, as in CFF glyphs)
+  // now starts on one, which FreeType refuses to decode: start it at its first
+  // on-curve point instead. The path is the same.
+  int first = 0;
+  for (int c = 0; c < n_contours; c++) {
+    const int last = contours[c];
+    if (last >= first && last < n_points && FT_CURVE_TAG(tags[first]) == FT_CURVE_TAG_CUBIC) {
+      int on = first;
+      while (on <= last && FT_CURVE_TAG(tags[on]) != FT_CURVE_TAG_ON) on++;
+      if (on <= last) {
+        std::rotate(points + first, points + on, points + last + 1);
+        std::rotate(tags + first, tags + on, tags + last + 1);
+      }
+    }
+    first = last + 1;
+  }
 }
 
 void LxOutline::Transform(const Matrix4& m) {
@@ -485,8 +487,8 @@ void LxOutline::Warp(int kind, float amount, float origin, float size, FT_Vector
     return;
   }
 
-  // Arc warps: vertical only, between a lower and an upper spline through three
-  // knots each.
+  // Arc warps: vertical only, between a lower and an upper curve, each the natural
+  // cubic spline through three knots.
   const float k = kind == 6 ? 2 * amount - 1 : 1.5f * amount - 0.5f;
   const double h = double(k) * size;
   double X[3] = {double(b.xMin) - size / 2.0, double((b.xMin + b.xMax) / 2), double(b.xMax) + size / 2.0};
@@ -507,13 +509,14 @@ void LxOutline::Warp(int kind, float amount, float origin, float size, FT_Vector
     case 5: lo[1] = y0 - h; up[1] = y1 + h; break;
     case 6: lo[1] = y0 + h; up[1] = y1 + h; break;
   }
-  const Spline3 lower(X, lo), upper(X, up);
+  const ToneCurve lower({{X[0], lo[0]}, {X[1], lo[1]}, {X[2], lo[2]}});
+  const ToneCurve upper({{X[0], up[0]}, {X[1], up[1]}, {X[2], up[2]}});
   const double span = y1 - y0;
   each([&](FT_Vector& v) {
     double x = double(v.x);
     // A flat outline has no height to distribute: it follows the lower curve.
     double t = span != 0 ? (double(v.y) - y0) / span : 0.0;
-    v.y = TruncPos(lower(x) * (1 - t) + upper(x) * t);
+    v.y = TruncPos(lower.Eval(x) * (1 - t) + upper.Eval(x) * t);
   });
 }
 

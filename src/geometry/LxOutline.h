@@ -89,15 +89,18 @@ class LxOutline : public FT_Outline {
   // array holds no move, does not start with one, or has an item that is not one of
   // the four forms (nothing is allocated then).
   int FromJson(const Json::Value& value);
-  // Reads the archive block into the (empty) outline. 1 on success, 0 for a version
-  // above 1 or a block whose counts and contour ends do not describe a well-formed
-  // outline. Data that end early throw ArchiveError before anything is allocated.
+  // Reads the archive block into the (empty) outline. 1 on success; 0 (outline left
+  // empty) for a version above 1 or a block that does not describe a well-formed
+  // outline: counts below 1 contour, contour ends that do not rise, pass n_points or
+  // leave points after the last contour, or curve tags that do not decode. Counts
+  // larger than the data left throw ArchiveError before anything is allocated.
   int Load(ArchiveIn& ar);
   void Store(ArchiveOut& ar);
 
   // ---- geometry ----
 
-  // Reverses the outline when FreeType finds it in PostScript orientation.
+  // Reverses the outline when FreeType finds it in PostScript orientation (a contour
+  // that would then start on a cubic control point starts at its next on-curve point).
   void FixOrientation();
   // Applies the transform (row-vector convention, translation in pixels) and restores
   // the normal orientation.
@@ -130,7 +133,8 @@ class LxOutline : public FT_Outline {
 
  private:
   int StrokeWith(const LxOutline& src, float radius, bool outside);
-  // Every contour decodes into segments (no misplaced cubic control points).
-  bool Decodes() const;
+  // Every cubic control point is one of a pair between on-curve points and no contour
+  // starts on one.
+  bool TagsWellFormed() const;
 };
 

@@ -43,24 +43,24 @@ inline int Unmul(uint32_t c, float fa) {
 ZK_VECTOR void Unpremultiply(uint32_t* p, size_t n) {
   for (size_t i = 0; i < n; i++) {
     uint32_t v = p[i], a = v >> 24;
-    float fa = static_cast<float>(a ? a : 1u);
+    float fa = static_cast<float>(static_cast<int>(a | (a == 0)));
     uint32_t b = static_cast<uint32_t>(Unmul(v & 0xFF, fa));
     uint32_t g = static_cast<uint32_t>(Unmul((v >> 8) & 0xFF, fa));
     uint32_t r = static_cast<uint32_t>(Unmul((v >> 16) & 0xFF, fa));
-    uint32_t out = b | (g << 8) | (r << 16) | (a << 24);
-    p[i] = a ? out : 0u;
+    uint32_t keep = 0u - static_cast<uint32_t>(a != 0);  // all ones, or 0 for a = 0
+    p[i] = (b | (g << 8) | (r << 16) | (a << 24)) & keep;
   }
 }
 
 ZK_VECTOR void UnpremultiplyToRgba(uint32_t* p, size_t n) {
   for (size_t i = 0; i < n; i++) {
     uint32_t v = p[i], a = v >> 24;
-    float fa = static_cast<float>(a ? a : 1u);
+    float fa = static_cast<float>(static_cast<int>(a | (a == 0)));
     uint32_t b = static_cast<uint32_t>(Unmul(v & 0xFF, fa));
     uint32_t g = static_cast<uint32_t>(Unmul((v >> 8) & 0xFF, fa));
     uint32_t r = static_cast<uint32_t>(Unmul((v >> 16) & 0xFF, fa));
-    uint32_t out = r | (g << 8) | (b << 16) | (a << 24);
-    p[i] = a ? out : 0u;
+    uint32_t keep = 0u - static_cast<uint32_t>(a != 0);
+    p[i] = (r | (g << 8) | (b << 16) | (a << 24)) & keep;
   }
 }
 
@@ -110,10 +110,12 @@ ZK_VECTOR void Darken(uint32_t* p, size_t n) {
 }
 
 namespace {
+// Round half up and saturate to 0..255. Truncation toward zero only matters below
+// zero, where the result is 0 either way. The matrix keeps x finite and small.
 inline int RoundSat(float x) {
-  x = x > 0.0f ? x : 0.0f;
-  x = x < 255.0f ? x : 255.0f;
-  return static_cast<int>(x + 0.5f);
+  int t = static_cast<int>(x + 0.5f);
+  t = t > 0 ? t : 0;
+  return t < 255 ? t : 255;
 }
 inline uint32_t Clamp8(int x) {
   x = x > 0 ? x : 0;

@@ -52,6 +52,16 @@ inline uint32_t BlendOne(uint32_t px, uint32_t argb) {
   return out | uint32_t(alpha) << 24;
 }
 
+bool AllocateRamp(std::vector<uint32_t>& ramp, int m) {
+  try {
+    ramp.resize(static_cast<size_t>(m));
+  } catch (const std::bad_alloc&) {
+    FatalReport::Raise(0, FatalReport::kNoMemory);
+    return false;
+  }
+  return true;
+}
+
 // One pixel of ShadeHLine / ShadeVLine.
 inline uint32_t ShadeOne(uint32_t px, int d) {
   uint32_t out = 0xFF000000u;
@@ -279,7 +289,8 @@ void SImage::ColorShift(const HslColor& shift, float opacity) {
     for (int j = 0; j < 3; j++) {
       double v = 0;
       for (int t = 0; t < 3; t++) v += H[i][t] * S[t][j];
-      M[i][j] = static_cast<float>(v);
+      // Non-finite or absurd shifts must not reach the float-to-integer conversion.
+      M[i][j] = (v == v) ? static_cast<float>(std::clamp(v, -1e6, 1e6)) : 0.0f;
     }
   // Integers for the opacity step, kept finite and small enough for 32-bit products.
   auto to_int = [](double v) {
@@ -498,7 +509,8 @@ void SImage::Bevel2(const IRect& r, int edges, int outer, int inner, int d) {
 void SImage::RampHLine(int y, int n, uint32_t c0, uint32_t c1, float curve) {
   int m = n / 2;
   if (!buf || m <= 0 || y < 0 || y >= h) return;
-  std::vector<uint32_t> ramp(static_cast<size_t>(m));
+  std::vector<uint32_t> ramp;
+  if (!AllocateRamp(ramp, m)) return;
   raster::MakeRamp(ramp.data(), m, c0, c1, curve);
   for (int j = 0; j < m; j++) BlendHLine(y, j, j + 1, ramp[j]);
   for (int j = 0; j < m; j++) BlendHLine(y, m + j, m + j + 1, ramp[m - 1 - j]);
@@ -507,7 +519,8 @@ void SImage::RampHLine(int y, int n, uint32_t c0, uint32_t c1, float curve) {
 void SImage::RampVLine(int x, int n, uint32_t c0, uint32_t c1, float curve) {
   int m = n / 2;
   if (!buf || m <= 0 || x < 0 || x >= w) return;
-  std::vector<uint32_t> ramp(static_cast<size_t>(m));
+  std::vector<uint32_t> ramp;
+  if (!AllocateRamp(ramp, m)) return;
   raster::MakeRamp(ramp.data(), m, c0, c1, curve);
   for (int j = 0; j < m; j++) BlendVLine(x, j, j + 1, ramp[j]);
   for (int j = 0; j < m; j++) BlendVLine(x, m + j, m + j + 1, ramp[m - 1 - j]);
@@ -538,6 +551,10 @@ void MakeRamp(uint32_t* out, int m, uint32_t c0, uint32_t c1, float curve) {
     } else {
       double u = bu[10];
       for (int k = 1; k <= 10; k++) {
+        if (bt[k] == t) {
+          u = bu[k];
+          break;
+        }
         if (bt[k] >= t) {
           double span = bt[k] - bt[k - 1];
           u = span != 0 ? bu[k - 1] + (bu[k] - bu[k - 1]) * (t - bt[k - 1]) / span : bu[k];

@@ -221,12 +221,26 @@ int SImage::LoadFile(const std::string& path) {
   return 0;
 }
 
+namespace {
+
+// The whole file, or false after the message (or the memory report).
+bool ReadFile(const std::string& path, std::vector<uint8_t>& data) {
+  bool ok;
+  try {
+    ok = FileUtil::ReadWhole(path, data);
+  } catch (const std::bad_alloc&) {
+    FatalReport::Raise(0, FatalReport::kNoMemory);
+    return false;
+  }
+  if (!ok) UserMessage::Show("File couldn't be opened: " + path);
+  return ok;
+}
+
+}  // namespace
+
 int SImage::LoadPng(const std::string& path) {
   std::vector<uint8_t> data;
-  if (!FileUtil::ReadWhole(path, data)) {
-    UserMessage::Show("File couldn't be opened: " + path);
-    return 0;
-  }
+  if (!ReadFile(path, data)) return 0;
   return DecodePng(*this, data.data(), data.size(), false);
 }
 
@@ -238,9 +252,6 @@ int SImage::LoadPng(const uint8_t* data, size_t size) {
 
 int SImage::LoadJpeg(const std::string& path) {
   std::vector<uint8_t> data;
-  if (!FileUtil::ReadWhole(path, data)) {
-    UserMessage::Show("File couldn't be opened: " + path);
-    return 0;
-  }
+  if (!ReadFile(path, data)) return 0;
   return raster::DecodeJpeg(*this, data.data(), data.size(), kMaxPixels);
 }

@@ -16,6 +16,29 @@ FT_Orientation OrientationOf(const LxOutline& o) {
   return FT_Outline_Get_Orientation(const_cast<LxOutline*>(&o));
 }
 
+// Records the calls of an export as text.
+class RecordingSink : public PathSink {
+ public:
+  std::string log;
+  bool bpath() override { log += "B;"; return true; }
+  void moveto(float x, float y) override { Add("M", {x, y}); }
+  void lineto(float x, float y) override { Add("L", {x, y}); }
+  void conicto(float qx, float qy, float x, float y) override { Add("Q", {qx, qy, x, y}); }
+  void cubicto(float a, float b, float c, float d, float x, float y) override { Add("C", {a, b, c, d, x, y}); }
+  bool epath() override { log += "E;"; return true; }
+
+ private:
+  void Add(const char* cmd, std::initializer_list<float> v) {
+    log += cmd;
+    char buf[32];
+    for (float f : v) {
+      std::snprintf(buf, sizeof buf, " %g", f);
+      log += buf;
+    }
+    log += ";";
+  }
+};
+
 // ---------------------------------------------------------------- life cycle
 
 TEST_F(OutlineTest, EmptyOutlineAndFree) {
@@ -259,6 +282,26 @@ TEST_F(OutlineTest, MirroringTransformKeepsTheNormalOrientation) {
   for (int i = 0; i < 4; i++) EXPECT_TRUE(o.points[i] == plain.points[3 - i]) << i;
 }
 
+TEST_F(OutlineTest, OrientationFixKeepsClosingCubicsDecodable) {
+  // A contour in PostScript orientation that closes with a cubic curve, as glyphs of
+  // CFF fonts do: reversed, it would start on a cubic control point.
+  const char C = FT_CURVE_TAG_CUBIC;
+  LxOutline o = MakeOutline({{{128, 128}, {512, 128}, {512, 512}, {128, 512}, {32, 384, C}, {32, 256, C}}});
+  ASSERT_EQ(OrientationOf(o), FT_ORIENTATION_POSTSCRIPT);
+  LxAlpha before, after;
+  ASSERT_NE(before.Init(10, 10), nullptr);
+  ASSERT_NE(after.Init(10, 10), nullptr);
+  ASSERT_EQ(o.Render(before, IPoint{0, 0}), 0);
+  o.FixOrientation();
+  EXPECT_EQ(OrientationOf(o), FT_ORIENTATION_TRUETYPE);
+  EXPECT_EQ(o.tags[0], FT_CURVE_TAG_ON);
+  EXPECT_TRUE(o.points[0] == (FT_Vector{128, 512}));  // starts at its first on-curve point
+  ASSERT_EQ(o.Render(after, IPoint{0, 0}), 0);
+  EXPECT_EQ(std::memcmp(before.buf, after.buf, 100), 0);  // the same shape
+  RecordingSink sink;
+  EXPECT_EQ(o.Export(&sink), 0);
+}
+
 TEST_F(OutlineTest, ShearMovesXByTruncatedYTimesK) {
   LxOutline o = MakeOutline({{{0, 100}, {10, -100}, {20, 3}}});
   o.Shear(0.5f);
@@ -391,21 +434,40 @@ TEST_F(OutlineTest, StrokeOfItself) {
 }
 
 TEST_F(OutlineTest, StrokeOverTheLimitFailsAndLeavesTheOutlineEmpty) {
-  std::vector<Contour> many;
-  for (int i = 0; i < 1500; i++) many.push_back(RectContour(i % 50 * 4, i / 50 * 4, i % 50 * 4 + 2, i / 50 * 4 + 2));
-  LxOutline src = MakeOutline(many);
+  // n separate small squares; the stroker's count grows by the same amount per square.
+  auto squares = [](int n) {
+    std::vector<Contour> cs;
+    for (int i = 0; i < n; i++) cs.push_back(RectContour(i % 100 * 4, i / 100 * 4, i % 100 * 4 + 2, i / 100 * 4 + 2));
+    return MakeOutline(cs);
+  };
+  for (bool outside : {false, true}) {
+    auto stroke = [outside](LxOutline& dst, const LxOutline& src) {
+      return outside ? dst.StrokeOutside(src, 32) : dst.Stroke(src, 32);
+    };
+    LxOutline one;
+    ASSERT_EQ(stroke(one, squares(1)), 0);
+    const int per = one.n_points;
+    ASSERT_GT(per, 4);
+    const int fit = LxOutline::kStrokeLimit / per;
+    LxOutline ok = RectOutline(0, 0, 1, 1);
+    EXPECT_EQ(stroke(ok, squares(fit)), 0) << outside;
+    EXPECT_EQ(ok.n_points, fit * per);
+    LxOutline over = RectOutline(0, 0, 1, 1);
+    EXPECT_EQ(stroke(over, squares(fit + 1)), -1) << outside;
+    EXPECT_TRUE(over.IsEmpty());
+    EXPECT_EQ(over.n_points, 0);
+  }
+}
+
+TEST_F(OutlineTest, StrokeThatMakesNothingIsReported) {
+  // Single-point contours have no edges to stroke.
+  LxOutline dots = MakeOutline({{{64, 64}}, {{640, 640}}});
   LxOutline band = RectOutline(0, 0, 1, 1);
-  EXPECT_EQ(band.Stroke(src, 32), -1);
+  ReportCapture rc;
+  EXPECT_EQ(band.Stroke(dots, 64), 0);
+  ASSERT_EQ(rc.Count(), 1);
+  EXPECT_EQ(rc.FailedLine(), "(np!=0)&&(nc!=0)");
   EXPECT_TRUE(band.IsEmpty());
-  LxOutline grown = RectOutline(0, 0, 1, 1);
-  EXPECT_EQ(grown.StrokeOutside(src, 32), -1);
-  EXPECT_TRUE(grown.IsEmpty());
-  // A tenth of it is well inside the limit.
-  many.resize(150);
-  LxOutline few = MakeOutline(many);
-  EXPECT_EQ(band.Stroke(few, 32), 0);
-  EXPECT_GT(band.n_points, 150 * 4);
-  EXPECT_LE(band.n_points, LxOutline::kStrokeLimit);
 }
 
 TEST_F(OutlineTest, StrokeOfUndecodableOutlineFails) {
@@ -450,29 +512,6 @@ TEST_F(OutlineTest, RenderOfEmptyOutlineIsReportedWithCodeOne) {
   EXPECT_EQ(rc.FailedLine(), "IsEmpty()");
   EXPECT_NE(rc.Texts()[0].find("Error code: 1\r\n"), std::string::npos);
 }
-
-// Records the calls of an export as text.
-class RecordingSink : public PathSink {
- public:
-  std::string log;
-  bool bpath() override { log += "B;"; return true; }
-  void moveto(float x, float y) override { Add("M", {x, y}); }
-  void lineto(float x, float y) override { Add("L", {x, y}); }
-  void conicto(float qx, float qy, float x, float y) override { Add("Q", {qx, qy, x, y}); }
-  void cubicto(float a, float b, float c, float d, float x, float y) override { Add("C", {a, b, c, d, x, y}); }
-  bool epath() override { log += "E;"; return true; }
-
- private:
-  void Add(const char* cmd, std::initializer_list<float> v) {
-    log += cmd;
-    char buf[32];
-    for (float f : v) {
-      std::snprintf(buf, sizeof buf, " %g", f);
-      log += buf;
-    }
-    log += ";";
-  }
-};
 
 TEST_F(OutlineTest, ExportEmitsThePathInPixels) {
   LxOutline o = MakeOutline({RectContour(0, 0, 10, 10),
