@@ -63,6 +63,7 @@ class SImage {
   void CopyA(SImage& dest, IPoint pos, int k) const;
   // Composes img onto this image at pos. blend 0 S over D, 1 D out S, 2 D in S
   // (everything outside img cleared), 3 S atop D, 4 S plus D, other D over S.
+  // Nonzero on success (also when nothing overlaps); 0 when the operation failed.
   int Overlay(const SImage& img, IPoint pos, int blend);
   // Blends the straight colour argb into the clipped rectangle: mode 1 over,
   // mode 3 atop; other modes do nothing.
