@@ -270,32 +270,56 @@ void RenderGradient(SImage& img, const Gradient& g, const LxAlpha& mask, IPoint 
   }
 }
 
+namespace {
+
+// The preview line of a gradient (from -> to) with its table: n + 1 entries, n =
+// ceil(1.5 L) clamped to 10..1000, and the 16.16 steps of the linear projection.
+struct PreviewAxis {
+  int n = 0;
+  int32_t sx = 0, sy = 0;
+  IPoint from;
+  uint32_t table[1001];
+
+  // False for a line of length 0 or a gradient without enough stops.
+  bool Build(const Gradient& g) {
+    const double dx = double(g.to.x) - g.from.x, dy = double(g.to.y) - g.from.y;
+    const double L = std::sqrt(dx * dx + dy * dy);
+    if (L == 0) return false;
+    n = std::clamp(static_cast<int>(std::ceil(1.5 * L)), 10, 1000);
+    if (!g.BuildTable(table, n + 1, 1.0f)) return false;
+    sx = static_cast<int32_t>(std::lround(n * dx / (L * L) * 65536));
+    sy = static_cast<int32_t>(std::lround(n * dy / (L * L) * 65536));
+    from = g.from;
+    return true;
+  }
+  uint32_t At(int x, int y) const {
+    const int64_t idx = (0x8000 + int64_t(y - from.y) * sy + int64_t(x - from.x) * sx) >> 16;
+    return table[std::clamp<int64_t>(idx, 0, n)];
+  }
+};
+
+// An opaque colour replaces the pixel; a translucent one is composed over it.
+inline void PutOver(uint32_t& pixel, uint32_t F) {
+  const uint32_t Fa = F >> 24;
+  if (Fa == 255) {
+    pixel = F;
+  } else if (Fa > 0) {
+    uint8_t* d = reinterpret_cast<uint8_t*>(&pixel);
+    for (int c = 0; c < 4; c++) d[c] = static_cast<uint8_t>(((F >> (8 * c)) & 255) + ((d[c] * (256 - Fa)) >> 8));
+  }
+}
+
+}  // namespace
+
 void FillGradient(SImage& img, const Gradient& g) {
   if (!img.buf) return;
   IRect r = IRect::Intersect(g.rct, IRect{0, 0, img.w, img.h});
   if (r.IsEmpty()) return;
-  const double dx = double(g.to.x) - g.from.x, dy = double(g.to.y) - g.from.y;
-  const double L = std::sqrt(dx * dx + dy * dy);
-  if (L == 0) return;
-  const int n = std::clamp(static_cast<int>(std::ceil(1.5 * L)), 10, 1000);
-  uint32_t table[1001];
-  if (!g.BuildTable(table, n + 1, 1.0f)) return;
-  const int32_t sx = static_cast<int32_t>(std::lround(n * dx / (L * L) * 65536));
-  const int32_t sy = static_cast<int32_t>(std::lround(n * dy / (L * L) * 65536));
+  PreviewAxis axis;
+  if (!axis.Build(g)) return;
   for (int y = r.top; y < r.bottom; y++) {
     uint32_t* p = img.buf + static_cast<size_t>(y) * img.w;
-    for (int x = r.left; x < r.right; x++) {
-      int64_t idx = (0x8000 + int64_t(y - g.from.y) * sy + int64_t(x - g.from.x) * sx) >> 16;
-      const uint32_t F = table[std::clamp<int64_t>(idx, 0, n)];
-      const uint32_t Fa = F >> 24;
-      if (Fa == 255) {
-        p[x] = F;
-      } else if (Fa > 0) {
-        uint8_t* d = reinterpret_cast<uint8_t*>(p + x);
-        for (int c = 0; c < 4; c++)
-          d[c] = static_cast<uint8_t>(((F >> (8 * c)) & 255) + ((d[c] * (256 - Fa)) >> 8));
-      }
-    }
+    for (int x = r.left; x < r.right; x++) PutOver(p[x], axis.At(x, y));
   }
 }
 
@@ -320,36 +344,21 @@ void RampRect(SImage& img, int x, int y, int w, int h, uint32_t c0, uint32_t c1,
     uint32_t* p = img.buf + static_cast<size_t>(py) * img.w;
     for (int px = r.left; px < r.right; px++) {
       const int64_t idx = (int64_t(px - x) * sx + int64_t(py - y) * sy - 65536 * lo) >> 16;
-      const uint32_t F = ramp[std::clamp<int64_t>(idx, 0, count - 1)];
-      const uint32_t Fa = F >> 24;
-      if (Fa == 255) {
-        p[px] = F;
-      } else if (Fa > 0) {
-        uint8_t* d = reinterpret_cast<uint8_t*>(p + px);
-        for (int c = 0; c < 4; c++)
-          d[c] = static_cast<uint8_t>(((F >> (8 * c)) & 255) + ((d[c] * (256 - Fa)) >> 8));
-      }
+      PutOver(p[px], ramp[std::clamp<int64_t>(idx, 0, count - 1)]);
     }
   }
 }
 
 void GlossShade(SImage& img, const Gradient& g, const LxAlpha& mask) {
   if (!img.buf || !mask.buf) return;
-  const double dx = double(g.to.x) - g.from.x, dy = double(g.to.y) - g.from.y;
-  const double L = std::sqrt(dx * dx + dy * dy);
-  if (L == 0) return;
-  const int n = std::clamp(static_cast<int>(std::ceil(1.5 * L)), 10, 1000);
-  uint32_t table[1001];
-  if (!g.BuildTable(table, n + 1, 1.0f)) return;
-  const int32_t sx = static_cast<int32_t>(std::lround(n * dx / (L * L) * 65536));
-  const int32_t sy = static_cast<int32_t>(std::lround(n * dy / (L * L) * 65536));
+  PreviewAxis axis;
+  if (!axis.Build(g)) return;
   const int W = std::min(img.w, mask.w), H = std::min(img.h, mask.h);
   for (int y = 0; y < H; y++) {
     for (int x = 0; x < W; x++) {
       const int m = mask.buf[static_cast<size_t>(y) * mask.w + x];
       if (!m) continue;
-      int64_t idx = (0x8000 + int64_t(y - g.from.y) * sy + int64_t(x - g.from.x) * sx) >> 16;
-      const int a = ((table[std::clamp<int64_t>(idx, 0, n)] >> 24) * (m + 1)) >> 8;
+      const int a = ((axis.At(x, y) >> 24) * (m + 1)) >> 8;
       uint8_t* d = reinterpret_cast<uint8_t*>(img.buf + static_cast<size_t>(y) * img.w + x);
       for (int c = 0; c < 3; c++) d[c] = static_cast<uint8_t>(d[c] + (((255 - d[c]) * a) >> 8));
     }
