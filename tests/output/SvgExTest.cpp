@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "fonts/FtLib.h"
+#include "geometry/CuShape.h"
 #include "output/SvgEx.h"
 #include "raster/Gradient.h"
 #include "raster/LxAlpha.h"
@@ -191,6 +193,59 @@ TEST(SvgEx, GradientsMatchARealRenderer) {
     EXPECT_LE(worst, 3) << (c.radial ? "radial" : "linear") << " " << c.x0 << "," << c.y0 << ": pixel "
                         << at % W << "," << at / W << std::hex << " ours " << ours.buf[at] << " theirs "
                         << theirs.buf[at];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Paths: an outline exported as an SVG path and drawn by a real renderer covers the
+// same pixels as our own rasterisation of it. Inside and outside agree exactly; on the
+// edges the two anti-aliasing rasterisers estimate coverage differently (seen: up to
+// 15 levels on a diagonal edge pixel, 0.05 on average), so a pixel may differ by 24
+// levels and the picture by 0.25 on average.
+TEST(SvgEx, PathsMatchARealRenderer) {
+  ASSERT_TRUE(FtLib::EnsureLibrary());
+  const int W = 160, H = 120;
+  CuShape rounded;
+  rounded.RoundedSquare(50, 20);
+  rounded.Transform(Matrix4::Translation(60, 60));
+  CuShape star;
+  for (int i = 0; i < 10; i++) {
+    const double a = M_PI * i / 5 - M_PI / 2, r = (i % 2) ? 18 : 45;
+    const float x = static_cast<float>(115 + r * std::cos(a)), y = static_cast<float>(60 + r * std::sin(a));
+    if (i == 0) star.MoveTo(x, y);
+    else star.LineTo(x, y);
+  }
+  star.Close();
+  for (CuShape* shape : {&rounded, &star}) {
+    LxAlpha mask;
+    mask.Init(W, H);
+    ASSERT_EQ(shape->Render(mask, {0, 0}), 0);
+    SImage ours;
+    ours.Create(W, H);
+    mask.Compose(ours, {0, 0}, 0xFF2050A0, nullptr, 0);
+
+    SvgEx s(W, H);
+    ASSERT_EQ(shape->Export(&s), 0);
+    s.fillsolid(nullptr, 0x20 / 255.0f, 0x50 / 255.0f, 0xA0 / 255.0f, 1);
+    TempDir d;
+    ASSERT_TRUE(s.write(d.File("p.svg")));
+    ASSERT_EQ(Shell("xmllint --noout " + d.File("p.svg")), 0);
+    ASSERT_EQ(Shell("rsvg-convert -o " + d.File("p.png") + " " + d.File("p.svg")), 0);
+    SImage theirs;
+    ASSERT_TRUE(theirs.LoadPng(d.File("p.png")));
+    ASSERT_EQ(theirs.w, W);
+    int worst = 0;
+    double total = 0;
+    for (int i = 0; i < W * H; i++) {
+      const int diff = std::abs(int(ours.buf[i] >> 24) - int(theirs.buf[i] >> 24));
+      worst = std::max(worst, diff);
+      total += diff;
+    }
+    EXPECT_LE(worst, 24);
+    EXPECT_LE(total / (W * H), 0.25);
   }
 }
 
