@@ -4,11 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "frame/Matrix4.h"
+#include "frame/Types.h"
 #include "raster/Gradient.h"
 #include "styles/StyleParam.h"
 
 class ArchiveIn;
 class ArchiveOut;
+class LxAlpha;
+class SImage;
+class SvgEx;
 
 class FillStyle {
  public:
@@ -33,4 +38,19 @@ class FillStyle {
   void Write(ArchiveOut& ar) const;
   // 1, or 0 for a block of a newer version (nothing read past the version then).
   int Read(ArchiveIn& ar);
+
+  // ---- drawing; the values below are derived, never stored or compared ----
+  Vec3f p0, p1;    // gradient points in device pixels
+  IRect workrect;  // where the fill is drawn
+
+  // Gradient points from the half extents a, b of the geometry in its unit box and the
+  // object matrix G (unit box to device pixels).
+  void Update(float a, float b, const Matrix4& G);
+  // The fill's area: the shape's padded box within the visible area.
+  void Clip(const IRect& padded, const IRect& visible) { workrect = IRect::Intersect(padded, visible); }
+  // Paints into the shape's image through its coverage mask (whose device rectangle
+  // is maskRect); offset maps device pixels to image pixels. Replaces what is there.
+  void Render(SImage& img, IPoint offset, const LxAlpha& mask, const IRect& maskRect, float objOpacity) const;
+  // Fills the writer's current path, or box when given. 0.
+  int Export(SvgEx* svg, const IRect* box, float objOpacity);
 };

@@ -1,0 +1,415 @@
+#include "scene/LxShape.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "frame/Archive.h"
+#include "frame/CallTrace.h"
+#include "fonts/FtLib.h"
+#include "output/SvgEx.h"
+
+using style_param::Is;
+using style_param::Round;
+
+LxShape::LxShape() { type = kKindShape; }
+
+void LxShape::ApplyStyle(const LxObj& s) {
+  if (!CHECKED_T("(_src->type==0)||(_src->type==1)", s.type == kKindText || s.type == kKindShape)) return;
+  const auto& o = static_cast<const LxShape&>(s);
+  reflect = o.reflect;
+  glitter = o.glitter;
+  grad = o.grad;
+  emboss = o.emboss;
+  outshad = o.outshad;
+  inshad = o.inshad;
+  stroke = o.stroke;
+  outglow = o.outglow;
+  inglow = o.inglow;
+  Invalidate();
+}
+
+void LxShape::CopyShapeTo(LxShape& d) const {
+  LxObj::CopyTo(d);
+  src.Copy(d.src);
+  d.grad = grad;
+  d.emboss = emboss;
+  d.outshad = outshad;
+  d.inshad = inshad;
+  d.stroke = stroke;
+  d.outglow = outglow;
+  d.inglow = inglow;
+  d.opacity = opacity;
+  d.blur = blur;
+  d.embolden = embolden;
+  d.rclip = IRect{};
+  d.pbox = IRect{};
+  d.ol.Free();
+}
+
+void LxShape::CopyTo(LxObj& dst) const {
+  if (dst.type != kKindShape && dst.type != kKindText) {
+    LxObj::CopyTo(dst);
+    return;
+  }
+  CopyShapeTo(static_cast<LxShape&>(dst));
+}
+
+bool LxShape::IsSameStyle(const LxObj& other) const {
+  if (other.type != kKindShape && other.type != kKindText) return false;
+  const auto& o = static_cast<const LxShape&>(other);
+  return grad.IsEqual(o.grad) && emboss.IsEqual(o.emboss) && outshad.IsEqual(o.outshad) &&
+         inshad.IsEqual(o.inshad) && stroke.IsEqual(o.stroke) && outglow.IsEqual(o.outglow) &&
+         inglow.IsEqual(o.inglow);
+}
+
+bool LxShape::IsEqual(const LxObj& other) const {
+  if (!LxObj::IsEqual(other) || !IsSameStyle(other)) return false;
+  const auto& o = static_cast<const LxShape&>(other);
+  return src.IsEqual(o.src) && opacity == o.opacity && blur == o.blur && embolden == o.embolden;
+}
+
+void LxShape::CollectStyles(StyleList& list) {
+  if (blend == 1 || blend == 2) return;  // masks have no visible style
+  for (auto& it : list) {
+    if (!CHECKED_T("((*it)->type==1)||((*it)->type==0)", it->type == kKindShape || it->type == kKindText))
+      continue;
+    if (IsSameStyle(*it)) return;
+  }
+  if (!CHECKED_T("list->objs.size()>=4", list.size() >= 4)) return;
+  auto copy = std::make_unique<LxShape>();
+  CopyShapeTo(*copy);
+  list.insert(list.begin() + 4, std::move(copy));
+}
+
+void LxShape::CollectColors(ColorRefs& list, bool selectedOnly) {
+  LxObj::CollectColors(list, selectedOnly);
+  if (selectedOnly && !selected) return;
+  for (auto& s : grad.gd.colors) list.push_back(&s.color);
+  for (auto& s : stroke.gd.colors) list.push_back(&s.color);
+  list.push_back(&grad.color);
+  list.push_back(&stroke.color);
+  list.push_back(&outshad.color);
+  list.push_back(&inshad.color);
+  list.push_back(&inglow.color);
+  list.push_back(&outglow.color);
+}
+
+void LxShape::CollectUsedColors(ColorList& list) {
+  if (grad.opacity > 0) {
+    if (grad.fill == 1 || grad.fill == 2) {
+      for (const auto& s : grad.gd.colors) list.push_back(s.color);
+    } else {
+      list.push_back(grad.color);
+    }
+  }
+  if (stroke.enable && stroke.opacity > 0) {
+    if (stroke.fill == 1 || stroke.fill == 2) {
+      for (const auto& s : stroke.gd.colors) list.push_back(s.color);
+    } else {
+      list.push_back(stroke.color);
+    }
+  }
+  for (const SoftEffect* e : {static_cast<const SoftEffect*>(&outshad), static_cast<const SoftEffect*>(&inshad),
+                              static_cast<const SoftEffect*>(&inglow), static_cast<const SoftEffect*>(&outglow)})
+    if (e->enable && e->opacity > 0) list.push_back(e->color);
+}
+
+bool LxShape::GetParam(const std::string& key, ParamValue& value) {
+  if (!selected) return false;
+  const auto parts = SplitKey(key);
+  if (parts.size() < 3 || !Is(parts[0], "styles")) return false;
+  const std::string& group = parts[1];
+  const std::string& field = parts[2];
+  if (group == "general") {
+    if (Is(field, "opacity")) value = Round(opacity * 100.0);
+    else if (Is(field, "blur")) value = Round(blur);
+    else if (Is(field, "embolden")) value = Round(embolden * 100.0);
+    else return false;
+    return true;
+  }
+  if (group == "gradient") return grad.GetParam(field, value) != 0;
+  if (group == "stroke") return stroke.GetParam(field, value) != 0;
+  if (group == "emboss") return emboss.GetParam(field, value) != 0;
+  if (group == "outshad") return outshad.GetParam(field, value) != 0;
+  if (group == "inshad") return inshad.GetParam(field, value) != 0;
+  if (group == "outglow") return outglow.GetParam(field, value) != 0;
+  if (group == "inglow") return inglow.GetParam(field, value) != 0;
+  return false;
+}
+
+void LxShape::SetParam(const std::string& key, ParamValue value) {
+  if (!selected) return;
+  const auto parts = SplitKey(key);
+  if (parts.size() < 3 || !Is(parts[0], "styles")) return;
+  const std::string& group = parts[1];
+  const std::string& field = parts[2];
+  if (group == "general") {
+    if (Is(field, "opacity")) opacity = static_cast<float>(value / 100.0);
+    else if (Is(field, "blur")) blur = static_cast<float>(value);
+    else if (Is(field, "embolden")) embolden = static_cast<float>(value / 100.0);
+  } else if (group == "gradient") {
+    grad.SetParam(field, value);
+  } else if (group == "stroke") {
+    stroke.SetParam(field, value);
+  } else if (group == "emboss") {
+    emboss.SetParam(field, value);
+  } else if (group == "outshad") {
+    outshad.SetParam(field, value);
+  } else if (group == "inshad") {
+    inshad.SetParam(field, value);
+  } else if (group == "outglow") {
+    outglow.SetParam(field, value);
+  } else if (group == "inglow") {
+    inglow.SetParam(field, value);
+  }
+  Invalidate();
+}
+
+Matrix4 LxShape::Normalization(float* halfW, float* halfH, bool* degenerate) const {
+  if (src.IsEmpty()) {
+    if (degenerate) *degenerate = true;
+    return Matrix4{};
+  }
+  return src.NormFrame(halfW, halfH, degenerate);
+}
+
+int LxShape::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
+  if (valid) return 0;
+  (void)ms;  // the style matrix of the soft effects, which measure their sizes with it
+  ol.Free();
+  Matrix4 M;
+  if (!src.IsEmpty()) {
+    src.Copy(ol);
+    const Matrix4 N = Normalization(&halfw, &halfh);
+    M = N * transform * (selected ? mo : m0);
+  }
+  // A shape without points has empty bounds and draws nothing.
+  if (ol.IsEmpty()) {
+    rect = vrect = pbox = IRect{};
+    stroke.band.Free();
+    return 0;
+  }
+  ol.Transform(M);
+  const Matrix4 G = transform * (selected ? mo : m0);
+  if (embolden != 0) ol.Embolden(embolden * 3 * G.Scale());  // 26.6 units
+  const FT_BBox cb = ol.GetCBox();
+  const int pad = static_cast<int>(std::lround(3 * blur));
+  pbox = IRect{static_cast<int>(std::floor(cb.xMin / 64.0)) - pad, static_cast<int>(std::floor(cb.yMin / 64.0)) - pad,
+               static_cast<int>(std::ceil(cb.xMax / 64.0)) + pad, static_cast<int>(std::ceil(cb.yMax / 64.0)) + pad};
+  rect = ol.GetRect(0);
+  grad.Update(halfw, halfh, G);
+  stroke.Update(G, ol, pbox, halfw, halfh);
+  vrect = pbox;
+  return 0;
+}
+
+int LxShape::Render(SImage& img, IPoint zpos) {
+  IRect A{-zpos.x, -zpos.y, img.w - zpos.x, img.h - zpos.y};
+  A = IRect::Intersect(A, vrect);
+  if (A.IsEmpty() || empty) {
+    // A clipping mask that shows nothing leaves nothing below it.
+    if (A.IsEmpty() && !empty && blend == 2 && img.buf) img.Fill(0);
+    valid = 1;
+    cacherect = IRect{};
+    return 0;
+  }
+  if (!(A == cacherect)) {
+    valid = 0;
+    cacherect = A;
+  }
+  if (!valid || !gimg.buf) {
+    rclip = IRect{};
+    grad.Clip(pbox, A);
+    rclip = grad.workrect;
+    ai.Free();
+    if (!rclip.IsEmpty()) {
+      if (!CHECKED_T("ai.Init(rclip.Width(),rclip.Height())!=NULL", ai.Init(rclip.Width(), rclip.Height()) != nullptr))
+        return 1;
+      CHECKED_RC_T("ol.Render(ai,rclip.TopLeft())", ol.Render(ai, IPoint{rclip.left, rclip.top}));
+      if (blur > 0) {
+        LxAlpha blurred;
+        if (ai.Blur(blur, blurred)) ai = std::move(blurred);
+      }
+    }
+    gimg.Create(A.Width(), A.Height());
+    const IPoint offset{-A.left, -A.top};
+    if (ai.buf) grad.Render(gimg, offset, ai, rclip, opacity);
+    CHECKED_RC_T("stroke.Render(opacity,gimg,-grect.TopLeft())", stroke.Render(opacity, gimg, offset));
+    valid = 1;
+  }
+  CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
+            img.Overlay(gimg, IPoint{A.left + zpos.x, A.top + zpos.y}, blend));
+  return 0;
+}
+
+int LxShape::Export(SvgEx* svg) {
+  if (ol.IsEmpty()) return 0;
+  const bool no_clip = !glitter.enable && !inshad.enable && !inglow.enable && !emboss.enable &&
+                       !(stroke.enable && stroke.style == 2) && !clipmark;
+  if (stroke.enable && stroke.style == 1) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
+  CHECKED_RC_T("ol.Export(NULL,svg)", ol.Export(svg));
+  if (!no_clip) svg->bclip();
+  const FT_BBox cb = ol.GetCBox();
+  const IRect bb{static_cast<int>(std::floor(cb.xMin / 64.0)), static_cast<int>(std::floor(cb.yMin / 64.0)),
+                 static_cast<int>(std::ceil(cb.xMax / 64.0)), static_cast<int>(std::ceil(cb.yMax / 64.0))};
+  CHECKED_RC_T("grad.Export(cr,svg,no_clip?NULL:&bb,opacity)", grad.Export(svg, no_clip ? nullptr : &bb, opacity));
+  if (stroke.enable && stroke.style == 2) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
+  if (clipmark) {
+    clipmark = 0;  // the group closes the clip
+  } else if (!no_clip) {
+    svg->eclip();
+  }
+  if (stroke.enable && stroke.style == 0) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
+  return 0;
+}
+
+std::unique_ptr<LxOutline> LxShape::GetOutline() {
+  if (ol.IsEmpty() || ol.n_points == 0) return nullptr;
+  auto copy = std::make_unique<LxOutline>();
+  if (ol.Copy(*copy) != 0) return nullptr;
+  return copy;
+}
+
+bool LxShape::Load(ArchiveIn& ar) {
+  if (!LxObj::Load(ar)) return false;
+  if (ar.ReadInt() > kVersion) return false;
+  opacity = ar.ReadFloat();
+  blur = ar.ReadFloat();
+  embolden = ar.ReadFloat();
+  src.Free();
+  if (!src.Load(ar)) return false;
+  if (!grad.Read(ar) || !emboss.Read(ar) || !outshad.Read(ar) || !inshad.Read(ar) || !stroke.Read(ar) ||
+      !outglow.Read(ar) || !inglow.Read(ar))
+    return false;
+  Invalidate();
+  return true;
+}
+
+void LxShape::Store(ArchiveOut& ar) {
+  LxObj::Store(ar);
+  ar.WriteInt(kVersion);
+  ar.WriteFloat(opacity);
+  ar.WriteFloat(blur);
+  ar.WriteFloat(embolden);
+  src.Store(ar);
+  grad.Write(ar);
+  emboss.Write(ar);
+  outshad.Write(ar);
+  inshad.Write(ar);
+  stroke.Write(ar);
+  outglow.Write(ar);
+  inglow.Write(ar);
+}
+
+void LxShape::Describe(std::string& text, bool full) const {
+  std::string points;
+  for (int i = 0; i < src.n_points; i++) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s%ld,%ld", i ? "," : "", static_cast<long>(src.points[i].x),
+                  static_cast<long>(src.points[i].y));
+    points += buf;
+  }
+  if (!full) {
+    text += points;
+    return;
+  }
+  LxObj::Describe(text, true);
+  char st[96], fg[96];
+  std::snprintf(st, sizeof st, "en:%d,st:%d,sz:%.2f", stroke.enable, stroke.style, static_cast<double>(stroke.size));
+  std::snprintf(fg, sizeof fg, "fl:%d,op:%.2f", grad.fill, static_cast<double>(grad.opacity));
+  text += "ol:[" + points + "],fs:{" + st + "},fg:{" + fg + "}\n";
+}
+
+void LxShape::SetOutline(const LxOutline& outline) {
+  outline.Copy(src);
+  Invalidate();
+}
+
+std::vector<std::unique_ptr<LxShape>> LxShape::Disjoin() const {
+  std::vector<std::unique_ptr<LxShape>> parts;
+  const Matrix4 N = Normalization();
+  for (int i = 0; i < src.n_contours; i++) {
+    LxOutline one;
+    if (src.ExtractContour(i, one) != 0) continue;
+    bool degenerate = false;
+    const Matrix4 Ni = one.NormFrame(nullptr, nullptr, &degenerate);
+    if (degenerate) continue;
+    auto s = std::make_unique<LxShape>();
+    CopyShapeTo(*s);
+    s->src = std::move(one);
+    // The contour stays in place: Ni * T' = N * T.
+    s->transform = Ni.InverseAffine() * N * transform;
+    parts.push_back(std::move(s));
+  }
+  return parts;
+}
+
+bool LxShape::MergeOutline(const LxShape& other) {
+  if (src.IsEmpty() || other.src.IsEmpty()) return false;
+  LxOutline mine, theirs;
+  if (src.Copy(mine) != 0 || other.src.Copy(theirs) != 0) return false;
+  // Both into document space.
+  mine.Transform(Normalization() * transform);
+  theirs.Transform(other.Normalization() * other.transform);
+  if (mine.Merge(theirs) != 0) return false;
+  // The merged outline in document space becomes the source; T undoes its
+  // normalisation, so the shape stays where both were.
+  bool degenerate = false;
+  const Matrix4 N = mine.NormFrame(nullptr, nullptr, &degenerate);
+  src = std::move(mine);
+  transform = degenerate ? Matrix4{} : N.InverseAffine();
+  Invalidate();
+  return true;
+}
+
+UiShape::UiShape(const HslColor& colour) { grad.color = colour; }
+
+void UiShape::MoveTo(float x, float y) {
+  pending_.push_back({FT_Vector{FT_Pos(std::lround(x * 64)), FT_Pos(std::lround(y * 64))}, FT_CURVE_TAG_ON});
+}
+
+void UiShape::LineTo(float x, float y) { MoveTo(x, y); }
+
+void UiShape::ConicTo(float cx, float cy, float x, float y) {
+  pending_.push_back({FT_Vector{FT_Pos(std::lround(cx * 64)), FT_Pos(std::lround(cy * 64))}, FT_CURVE_TAG_CONIC});
+  MoveTo(x, y);
+}
+
+void UiShape::Close() {
+  if (pending_.empty()) return;
+  const int n = src.n_points, c = src.n_contours, k = static_cast<int>(pending_.size());
+  LxOutline next;
+  if (FT_Outline_New(FtLib::library, n + k, c + 1, &next) != 0) return;
+  for (int i = 0; i < n; i++) {
+    next.points[i] = src.points[i];
+    next.tags[i] = src.tags[i];
+  }
+  for (int i = 0; i < c; i++) next.contours[i] = src.contours[i];
+  for (int i = 0; i < k; i++) {
+    next.points[n + i] = pending_[i].first;
+    next.tags[n + i] = pending_[i].second;
+  }
+  next.contours[c] = static_cast<short>(n + k - 1);
+  src = std::move(next);
+  pending_.clear();
+  // Device points stay where they are: the transform undoes the normalisation.
+  transform = Normalization().InverseAffine();
+  Invalidate();
+}
+
+void UiShape::AddBar(float x0, float y0, float x1, float y1, float width) {
+  const float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+  if (len == 0) return;
+  const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+  MoveTo(x0 + nx, y0 + ny);
+  LineTo(x1 + nx, y1 + ny);
+  LineTo(x1 - nx, y1 - ny);
+  LineTo(x0 - nx, y0 - ny);
+  Close();
+}
+
+int UiShape::Draw(SImage& img, IPoint zpos) {
+  const Matrix4 id;
+  CHECKED_RC_T("LxShape::Update(m0,m0,m0)", LxShape::Update(id, id, id));
+  return LxShape::Render(img, zpos);
+}

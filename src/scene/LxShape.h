@@ -1,0 +1,101 @@
+// LxShape: a filled outline with a full layer style. Library shapes, shapes from JSON
+// designs and (through LxText) text lines are shapes.
+//
+// The source outline is the geometry in its own coordinates. Update normalises it
+// into a box of larger side 1 centred on the origin (N), places it with the object
+// transform and the view (N * T * view), prepares every effect, and Render draws them
+// into a cached image of the visible area, which is composed onto the target with
+// the shape's composition mode.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "raster/LxAlpha.h"
+#include "scene/LxObj.h"
+#include "styles/DropShadowStyle.h"
+#include "styles/EmbossStyle.h"
+#include "styles/FillStyle.h"
+#include "styles/InnerGlowStyle.h"
+#include "styles/InnerShadowStyle.h"
+#include "styles/OuterGlowStyle.h"
+#include "styles/StrokeStyle.h"
+
+class LxShape : public LxObj {
+ public:
+  static constexpr int32_t kVersion = 1;
+
+  LxOutline src;  // source outline
+  FillStyle grad;
+  EmbossStyle emboss;
+  DropShadowStyle outshad;
+  InnerShadowStyle inshad;
+  StrokeStyle stroke;
+  OuterGlowStyle outglow;
+  InnerGlowStyle inglow;
+  float blur = 0;      // blur radius of the coverage mask, document units
+  float embolden = 0;  // -1 .. 1: grows or shrinks the outline
+  IRect cacherect;     // the device area the cached image was drawn for
+  IRect rclip;         // device area of the coverage mask
+  IRect pbox;          // device bounds of the outline widened by the blur and the effects
+  float halfw = 1.0f;  // half extents of the geometry in its unit box
+  float halfh = 1.0f;
+  LxAlpha ai;          // coverage of ol over rclip
+  LxOutline ol;        // working outline in device space
+
+  LxShape();
+
+  void ApplyStyle(const LxObj& src) override;
+  LxObj* GetStyleShape() override { return this; }
+  void CopyTo(LxObj& dst) const override;
+  bool IsEqual(const LxObj& other) const override;
+  bool IsSameStyle(const LxObj& other) const override;
+  void CollectStyles(StyleList& list) override;
+  void CollectColors(ColorRefs& list, bool selectedOnly) override;
+  void CollectUsedColors(ColorList& list) override;
+  bool GetParam(const std::string& key, ParamValue& value) override;
+  void SetParam(const std::string& key, ParamValue value) override;
+  int Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) override;
+  int Render(SImage& img, IPoint zpos) override;
+  void Transform(const Matrix4& m) override {
+    LxObj::Transform(m);
+    Invalidate();
+  }
+  bool Load(ArchiveIn& ar) override;
+  void Store(ArchiveOut& ar) override;
+  void Describe(std::string& text, bool full) const override;
+  int Export(SvgEx* svg) override;
+  std::unique_ptr<LxOutline> GetOutline() override;
+
+  // The source outline becomes a copy of outline.
+  void SetOutline(const LxOutline& outline);
+  // The normalisation of the source outline (identity for a degenerate one).
+  Matrix4 Normalization(float* halfW = nullptr, float* halfH = nullptr, bool* degenerate = nullptr) const;
+  // Splits a shape of several contours into one shape per contour, each staying where
+  // its contour was; contours that normalise to nothing are skipped.
+  std::vector<std::unique_ptr<LxShape>> Disjoin() const;
+  // Merges other's outline into this one in document space; the shape stays where
+  // both were. False when the outlines cannot be merged.
+  bool MergeOutline(const LxShape& other);
+
+ protected:
+  // Copies the shape part (for subclasses' CopyTo).
+  void CopyShapeTo(LxShape& dst) const;
+};
+
+// A shape for overlays of the user interface, built directly from device points.
+class UiShape : public LxShape {
+ public:
+  explicit UiShape(const HslColor& colour);
+  void MoveTo(float x, float y);
+  void LineTo(float x, float y);
+  void ConicTo(float cx, float cy, float x, float y);
+  void Close();
+  // A closed four-point bar of the given width between two points.
+  void AddBar(float x0, float y0, float x1, float y1, float width);
+  // Update with identity matrices, then Render.
+  int Draw(SImage& img, IPoint zpos);
+
+ private:
+  std::vector<std::pair<FT_Vector, char>> pending_;
+};

@@ -1,0 +1,31 @@
+// Painting with a fill type, as the fill and the stroke do: a solid colour, a linear
+// gradient or a radial gradient, through a coverage mask or into the SVG writer.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/HslColor.h"
+#include "frame/Types.h"
+
+class Gradient;
+class LxAlpha;
+class SImage;
+class SvgEx;
+
+namespace paint {
+
+// Paints through mask placed at pos with composition mode 0..3 (Part of the mask
+// operations): fill type 1 linear and 2 radial gradient from p0 to p1, otherwise the
+// solid colour with alpha trunc(opacity * 255).
+void ThroughMask(SImage& img, const LxAlpha& mask, IPoint pos, int fillType, const HslColor& colour,
+                 const Gradient& g, Vec3f p0, Vec3f p1, float opacity, int mode);
+
+// Fills the writer's current path, or the rectangle when box is given, with the
+// solid colour or the gradient (its stops at opacity * stop opacity).
+void Export(SvgEx* svg, const IRect* box, int fillType, const HslColor& colour, Gradient& g, Vec3f p0,
+            Vec3f p1, float opacity);
+
+// Colour bytes of an HslColor with the alpha byte trunc(opacity * 255).
+uint32_t Argb(const HslColor& c, float opacity);
+
+}  // namespace paint
