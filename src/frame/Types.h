@@ -24,6 +24,16 @@ struct IRect {
     if (r.IsEmpty()) return IRect{};
     return r;
   }
+  // Widened by d on every side (narrowed for d < 0).
+  IRect Inflated(int d) const { return IRect{left - d, top - d, right + d, bottom + d}; }
+  IRect Moved(int dx, int dy) const { return IRect{left + dx, top + dy, right + dx, bottom + dy}; }
+  // The union; an empty rectangle does not count.
+  static IRect Union(const IRect& a, const IRect& b) {
+    if (a.IsEmpty()) return b.IsEmpty() ? IRect{} : b;
+    if (b.IsEmpty()) return a;
+    return IRect{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+                 a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+  }
   friend bool operator==(const IRect&, const IRect&) = default;
 };
 

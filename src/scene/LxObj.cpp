@@ -87,12 +87,7 @@ void LxObj::AddClip(std::unique_ptr<LxOutline> clp) {
   clips.push_back(std::move(clp));
 }
 
-IRect LxObj::Union(const IRect& a, const IRect& b) {
-  if (a.IsEmpty()) return b.IsEmpty() ? IRect{} : b;
-  if (b.IsEmpty()) return a;
-  return IRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-               std::max(a.bottom, b.bottom)};
-}
+IRect LxObj::Union(const IRect& a, const IRect& b) { return IRect::Union(a, b); }
 
 IRect LxObj::GetRect(bool withReflection) const {
   IRect r = vrect;

@@ -175,7 +175,6 @@ Matrix4 LxShape::Normalization(float* halfW, float* halfH, bool* degenerate) con
 
 int LxShape::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   if (valid) return 0;
-  (void)ms;  // the style matrix of the soft effects, which measure their sizes with it
   ol.Free();
   Matrix4 M;
   if (!src.IsEmpty()) {
@@ -197,9 +196,16 @@ int LxShape::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   pbox = IRect{static_cast<int>(std::floor(cb.xMin / 64.0)) - pad, static_cast<int>(std::floor(cb.yMin / 64.0)) - pad,
                static_cast<int>(std::ceil(cb.xMax / 64.0)) + pad, static_cast<int>(std::ceil(cb.yMax / 64.0)) + pad};
   rect = ol.GetRect(0);
+  // Every effect takes in what it paints beyond the padded box.
+  const Matrix4& S = selected ? ms : m0;
+  IRect bounds = pbox;
   grad.Update(halfw, halfh, G);
-  stroke.Update(G, ol, pbox, halfw, halfh);
-  vrect = pbox;
+  outshad.Update(S, bounds, pbox);
+  inshad.Update(S);
+  inglow.Update(S);
+  outglow.Update(S, G, ol, bounds);
+  stroke.Update(G, ol, bounds, halfw, halfh);
+  vrect = bounds;
   return 0;
 }
 
@@ -218,9 +224,13 @@ int LxShape::Render(SImage& img, IPoint zpos) {
     cacherect = A;
   }
   if (!valid || !gimg.buf) {
-    rclip = IRect{};
+    // The effects that read the coverage say where they need it.
     grad.Clip(pbox, A);
     rclip = grad.workrect;
+    outshad.Clip(A, pbox, rclip);
+    inshad.ClipInside(A, pbox, rclip);
+    inglow.Clip(A, pbox, rclip);
+    outglow.Clip(A);
     ai.Free();
     if (!rclip.IsEmpty()) {
       if (!CHECKED_T("ai.Init(rclip.Width(),rclip.Height())!=NULL", ai.Init(rclip.Width(), rclip.Height()) != nullptr))
@@ -233,8 +243,14 @@ int LxShape::Render(SImage& img, IPoint zpos) {
     }
     gimg.Create(A.Width(), A.Height());
     const IPoint offset{-A.left, -A.top};
-    if (ai.buf) grad.Render(gimg, offset, ai, rclip, opacity);
+    if (ai.buf) {
+      grad.Render(gimg, offset, ai, rclip, opacity);
+      inshad.Render(gimg, offset, ai, rclip, opacity);
+      inglow.Render(gimg, offset, ai, rclip, opacity);
+    }
     CHECKED_RC_T("stroke.Render(opacity,gimg,-grect.TopLeft())", stroke.Render(opacity, gimg, offset));
+    outglow.Render(opacity, gimg, offset, 2);
+    if (ai.buf) outshad.Render(gimg, offset, ai, rclip, opacity);
     valid = 1;
   }
   CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
@@ -246,6 +262,8 @@ int LxShape::Export(SvgEx* svg) {
   if (ol.IsEmpty()) return 0;
   const bool no_clip = !glitter.enable && !inshad.enable && !inglow.enable && !emboss.enable &&
                        !(stroke.enable && stroke.style == 2) && !clipmark;
+  CHECKED_RC_T("outshad.Export(cr,svg,ol,opacity)", outshad.Export(svg, ol, opacity));
+  CHECKED_RC_T("outglow.Export(cr,svg,opacity)", outglow.Export(svg, opacity));
   if (stroke.enable && stroke.style == 1) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
   CHECKED_RC_T("ol.Export(NULL,svg)", ol.Export(svg));
   if (!no_clip) svg->bclip();
@@ -254,6 +272,15 @@ int LxShape::Export(SvgEx* svg) {
                  static_cast<int>(std::ceil(cb.xMax / 64.0)), static_cast<int>(std::ceil(cb.yMax / 64.0))};
   CHECKED_RC_T("grad.Export(cr,svg,no_clip?NULL:&bb,opacity)", grad.Export(svg, no_clip ? nullptr : &bb, opacity));
   if (stroke.enable && stroke.style == 2) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
+  if (inshad.enable || inglow.enable) {
+    // The inner effects as one picture of the outline's frame, inside the shape's clip.
+    const IRect r0 = ol.GetRect(0);
+    SImage si;
+    si.Create(r0.Width(), r0.Height());
+    CHECKED_RC_T("inshad.ExportCr(si,ol,opacity)", inshad.ExportCr(si, ol, opacity));
+    CHECKED_RC_T("inglow.ExportCr(si,ol,opacity)", inglow.ExportCr(si, ol, opacity));
+    CHECKED_T("svg->image(si,bb.left,bb.top)", svg->image(si, r0.left, r0.top));
+  }
   if (clipmark) {
     clipmark = 0;  // the group closes the clip
   } else if (!no_clip) {

@@ -37,7 +37,7 @@ class LxShape : public LxObj {
   float embolden = 0;  // -1 .. 1: grows or shrinks the outline
   IRect cacherect;     // the device area the cached image was drawn for
   IRect rclip;         // device area of the coverage mask
-  IRect pbox;          // device bounds of the outline widened by the blur and the effects
+  IRect pbox;          // device bounds of the outline widened by three times the blur
   float halfw = 1.0f;  // half extents of the geometry in its unit box
   float halfh = 1.0f;
   LxAlpha ai;          // coverage of ol over rclip

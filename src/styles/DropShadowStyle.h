@@ -6,6 +6,9 @@
 
 #include "styles/OffsetShadow.h"
 
+class LxOutline;
+class SvgEx;
+
 class DropShadowStyle : public OffsetShadow {
  public:
   float spread = 0;
@@ -17,4 +20,14 @@ class DropShadowStyle : public OffsetShadow {
     OffsetShadow::operator=(o);
     return *this;
   }
+
+  // Radius and offset through the style matrix; when enabled, bounds take in the
+  // padded box moved by the offset and widened by two blur margins.
+  void Update(const Matrix4& S, IRect& bounds, const IRect& padded);
+  // Behind what the shape's image holds (mode 2), from the shape's coverage ai over
+  // rclip.
+  void Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const;
+  // An embedded picture of the shadow of ol. 0.
+  int Export(SvgEx* svg, const LxOutline& ol, float objOpacity) const;
+  void MakeTable(uint8_t table[256], float objOpacity) const;
 };

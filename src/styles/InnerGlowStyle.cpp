@@ -1,6 +1,12 @@
 #include "styles/InnerGlowStyle.h"
 
+#include <cmath>
+
 #include "frame/Archive.h"
+#include "frame/CallTrace.h"
+#include "geometry/LxOutline.h"
+#include "raster/LxAlpha.h"
+#include "raster/SImage.h"
 
 using namespace style_param;
 
@@ -35,4 +41,44 @@ int InnerGlowStyle::Read(ArchiveIn& ar) {
   choke = ar.ReadFloat();
   style = ar.ReadInt();
   return 1;
+}
+
+void InnerGlowStyle::MakeTable(uint8_t table[256], float objOpacity) const {
+  const bool sharp = std::lround(CappedRadius()) == 0;
+  Table(table, objOpacity, sharp ? 0.02 : 0.02 + 0.9 * choke / 100, 0.98, style == 0);
+}
+
+void InnerGlowStyle::Clip(const IRect& A, const IRect& padded, IRect& rclip) {
+  work = IRect{};
+  if (!enable || rclip.IsEmpty()) return;
+  const int R = Margin();
+  const IRect W = IRect::Intersect(padded, A.Inflated(3 * R));
+  if (W.IsEmpty()) return;
+  rclip = IRect::Union(rclip, W);
+  work = W.Inflated(3 * R);
+}
+
+void InnerGlowStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip,
+                            float objOpacity) const {
+  if (!enable || work.IsEmpty()) return;
+  LxAlpha blurred;
+  if (!CHECKED_T("ai.Init(rcont.Width(),rcont.Height())!=NULL", BlurredCoverage(ai, rclip, blurred))) return;
+  uint8_t table[256];
+  MakeTable(table, objOpacity);
+  blurred.Compose(img, IPoint{work.left + offset.x, work.top + offset.y}, Opaque(), table, 3);
+}
+
+int InnerGlowStyle::ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const {
+  if (!enable || ol.IsEmpty()) return 0;
+  const IRect r0 = ol.GetRect(0);
+  const IRect rc = ol.GetRect(3 * static_cast<int>(std::lround(CappedRadius())));
+  LxAlpha ai;
+  if (!CHECKED_T("ai.Init(r1.Width(),r1.Height())!=NULL", ai.Init(rc.Width(), rc.Height()) != nullptr)) return 1;
+  CHECKED_RC_T("ol.Render(ai,r1.TopLeft())", const_cast<LxOutline&>(ol).Render(ai, IPoint{rc.left, rc.top}));
+  LxAlpha blurred;
+  if (!ai.Blur(CappedRadius(), blurred)) return 1;
+  uint8_t table[256];
+  MakeTable(table, objOpacity);
+  blurred.Compose(si, IPoint{rc.left - r0.left, rc.top - r0.top}, Opaque(), table, 1);
+  return 0;
 }

@@ -3,6 +3,8 @@
 
 #include "styles/SoftEffect.h"
 
+class LxOutline;
+
 class InnerGlowStyle : public SoftEffect {
  public:
   static constexpr int32_t kVersion = 1;
@@ -18,4 +20,14 @@ class InnerGlowStyle : public SoftEffect {
   bool IsEqual(const InnerGlowStyle& o) const;
   void Write(ArchiveOut& ar) const;
   int Read(ArchiveIn& ar);
+
+  void Update(const Matrix4& S) { r = S.Scale() * size; }
+  // The working rectangle: the padded box within the visible area; widens rclip.
+  void Clip(const IRect& A, const IRect& padded, IRect& rclip);
+  // Atop the shape's own pixels: "Edge" runs inward from the edges, "Center" fills the
+  // middle.
+  void Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const;
+  // Into the shape's effect picture si, whose frame is ol's GetRect(0). 0.
+  int ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const;
+  void MakeTable(uint8_t table[256], float objOpacity) const;
 };

@@ -5,6 +5,8 @@
 
 #include "styles/OffsetShadow.h"
 
+class LxOutline;
+
 class InnerShadowStyle : public OffsetShadow {
  public:
   float choke = 50;
@@ -16,4 +18,20 @@ class InnerShadowStyle : public OffsetShadow {
     OffsetShadow::operator=(o);
     return *this;
   }
+
+  // Radius and offset through the style matrix (the shadow stays inside the shape).
+  void Update(const Matrix4& S) { UpdateOffset(S); }
+  // Nothing before the shape's coverage area is known (rclip empty).
+  void ClipInside(const IRect& A, const IRect& padded, IRect& rclip) {
+    if (rclip.IsEmpty()) {
+      work = IRect{};
+      return;
+    }
+    Clip(A, padded, rclip);
+  }
+  // Atop the shape's own pixels, strongest where the moved coverage is empty.
+  void Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const;
+  // Into the shape's effect picture si, whose frame is ol's GetRect(0). 0.
+  int ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const;
+  void MakeTable(uint8_t table[256], float objOpacity) const;
 };

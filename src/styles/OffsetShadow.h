@@ -11,6 +11,16 @@ class OffsetShadow : public SoftEffect {
   float distance;
   float angle;  // radians
 
+  // ---- derived ----
+  float dangle = 0, ddist = 0;  // the offset in device space
+  int dx = 0, dy = 0;           // the offset in pixels, at most 100 long
+
+  // Radius and offset through the style matrix S.
+  void UpdateOffset(const Matrix4& S);
+  // The working rectangle for visible area A and the shape's padded box; widens rclip
+  // by the part of the shape whose coverage it reads.
+  void Clip(const IRect& A, const IRect& padded, IRect& rclip);
+
   // Get answers the enable flag for a known field (0 for an unknown one).
   int GetParam(const std::string& field, ParamValue& v);
   bool SetParam(const std::string& field, ParamValue v);

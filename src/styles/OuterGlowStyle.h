@@ -1,7 +1,10 @@
 // The outer glow: the shape's grown, blurred coverage behind it.
 #pragma once
 
+#include "geometry/LxOutline.h"
 #include "styles/SoftEffect.h"
+
+class SvgEx;
 
 class OuterGlowStyle : public SoftEffect {
  public:
@@ -9,7 +12,14 @@ class OuterGlowStyle : public SoftEffect {
 
   float spread = 0;
 
+  // ---- derived ----
+  LxOutline grown;  // the shape's device outline grown outward by the spread
+  IRect full;       // device rectangle of the grown outline with the blur margin
+
   OuterGlowStyle() : SoftEffect(HslColor{0, 240, 120}, 0.75f, 5.0f) {}
+  // Copies the stored fields; the grown outline is derived and not copied.
+  OuterGlowStyle(const OuterGlowStyle& o) : OuterGlowStyle() { *this = o; }
+  OuterGlowStyle& operator=(const OuterGlowStyle& o);
 
   // Get answers the enable flag for a known field (0 for an unknown one).
   int GetParam(const std::string& field, ParamValue& v);
@@ -17,4 +27,15 @@ class OuterGlowStyle : public SoftEffect {
   bool IsEqual(const OuterGlowStyle& o) const;
   void Write(ArchiveOut& ar) const;
   int Read(ArchiveIn& ar);
+
+  // Grows ol by the spread (object matrix G) and widens bounds by the glow. A glow
+  // that cannot be grown switches itself off.
+  void Update(const Matrix4& S, const Matrix4& G, const LxOutline& ol, IRect& bounds);
+  // The working rectangle within the visible area A; empty when too small to blur.
+  void Clip(const IRect& A);
+  // Mode 2 (behind) into the shape's image, mode 0 into an export picture.
+  void Render(float objOpacity, SImage& img, IPoint offset, int mode);
+  // An embedded picture of the glow. 0.
+  int Export(SvgEx* svg, float objOpacity);
+  void MakeTable(uint8_t table[256], float objOpacity) const;
 };

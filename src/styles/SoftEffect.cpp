@@ -1,6 +1,12 @@
 #include "styles/SoftEffect.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frame/Archive.h"
+#include "raster/ColorConv.h"
+#include "raster/LxAlpha.h"
+#include "raster/ToneCurve.h"
 
 using namespace style_param;
 
@@ -38,3 +44,25 @@ int SoftEffect::ReadShared(ArchiveIn& ar, int32_t version) {
   size = ar.ReadFloat();
   return 1;
 }
+
+int SoftEffect::Margin() const {
+  const int m = static_cast<int>(std::lround(CappedRadius()));
+  return m < 1 ? 1 : m;
+}
+
+void SoftEffect::Table(uint8_t table[256], float objOpacity, double x1, double x2, bool inverted) const {
+  // Spread and choke come from files too: the curve's points must stay in order.
+  x1 = std::clamp(x1, 0.01, 0.97);
+  x2 = std::clamp(x2, x1 + 0.01, 0.99);
+  ToneCurve curve({{0, 0}, {x1, 0.02}, {x2, 0.98}, {1, 1}});
+  curve.BuildTable(objOpacity, opacity, inverted, table);
+}
+
+bool SoftEffect::BlurredCoverage(const LxAlpha& ai, const IRect& rclip, LxAlpha& out) const {
+  LxAlpha m;
+  if (!m.Init(work.Width(), work.Height())) return false;
+  m.Paste(ai, rclip.left - work.left, rclip.top - work.top);
+  return m.Blur(CappedRadius(), out);
+}
+
+uint32_t SoftEffect::Opaque() const { return 0xFF000000u | HslToRgb(color); }

@@ -3,12 +3,17 @@
 // document units).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "frame/Matrix4.h"
+#include "frame/Types.h"
 #include "styles/StyleParam.h"
 
 class ArchiveIn;
 class ArchiveOut;
+class LxAlpha;
+class SImage;
 
 class SoftEffect {
  public:
@@ -16,6 +21,14 @@ class SoftEffect {
   HslColor color;
   float opacity;
   float size;
+
+  // ---- derived, never stored or compared ----
+  float r = 0;   // device blur radius: the style matrix's scale times size
+  IRect work;    // device area of the effect's masks for the current render
+
+  // The blur radius capped at 100 pixels, and the margin unit: it rounded, at least 1.
+  float CappedRadius() const { return r < 100 ? r : 100; }
+  int Margin() const;
 
  protected:
   SoftEffect(HslColor c, float op, float sz) : color(c), opacity(op), size(sz) {}
@@ -32,6 +45,13 @@ class SoftEffect {
     if (opacity == 0) return true;
     return ColorNear(color, o.color) && size == o.size && rest();
   }
+  // The opacity table of the tone curve through (0, 0), (0.02, x1 -> 0.02),
+  // (x2 -> 0.98), (1, 1): table[i] = trunc(objOpacity * v * opacity), v = g or 255 - g.
+  void Table(uint8_t table[256], float objOpacity, double x1, double x2, bool inverted) const;
+  // Blurs the shape's coverage (ai over rclip) over the working rectangle.
+  bool BlurredCoverage(const LxAlpha& ai, const IRect& rclip, LxAlpha& out) const;
+  // The colour, opaque.
+  uint32_t Opaque() const;
   // version, enable, colour, opacity, size
   void WriteShared(ArchiveOut& ar, int32_t version) const;
   // 0 for a newer version.

@@ -1,0 +1,50 @@
+#include "styles/DropShadowStyle.h"
+
+#include <cmath>
+
+#include "frame/CallTrace.h"
+#include "geometry/LxOutline.h"
+#include "output/SvgEx.h"
+#include "raster/LxAlpha.h"
+#include "raster/SImage.h"
+
+void DropShadowStyle::MakeTable(uint8_t table[256], float objOpacity) const {
+  const bool sharp = std::lround(CappedRadius()) == 0;
+  Table(table, objOpacity, 0.02, sharp ? 0.98 : 0.98 - 0.9 * spread / 100, false);
+}
+
+void DropShadowStyle::Update(const Matrix4& S, IRect& bounds, const IRect& padded) {
+  UpdateOffset(S);
+  if (!enable) return;
+  const IRect ra = padded.Moved(dx, dy).Inflated(2 * Margin());
+  CHECKED_T("rr.UnionRect(rr,ra)", true);
+  bounds = IRect::Union(bounds, ra);
+}
+
+void DropShadowStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip,
+                             float objOpacity) const {
+  if (!enable || work.IsEmpty()) return;
+  LxAlpha blurred;
+  if (!CHECKED_T("ai.Init(rcont.Width(),rcont.Height())!=NULL", BlurredCoverage(ai, rclip, blurred))) return;
+  uint8_t table[256];
+  MakeTable(table, objOpacity);
+  blurred.Compose(img, IPoint{work.left + offset.x + dx, work.top + offset.y + dy}, Opaque(), table, 2);
+}
+
+int DropShadowStyle::Export(SvgEx* svg, const LxOutline& ol, float objOpacity) const {
+  if (!enable || ol.IsEmpty()) return 0;
+  const IRect rc = ol.GetRect(3 * static_cast<int>(std::lround(CappedRadius())));
+  LxAlpha ai;
+  if (!CHECKED_T("ai.Init(rcont.Width(),rcont.Height())!=NULL", ai.Init(rc.Width(), rc.Height()) != nullptr))
+    return 1;
+  CHECKED_RC_T("ol.Render(ai,rcont.TopLeft())", const_cast<LxOutline&>(ol).Render(ai, IPoint{rc.left, rc.top}));
+  LxAlpha blurred;
+  if (!ai.Blur(CappedRadius(), blurred)) return 1;
+  uint8_t table[256];
+  MakeTable(table, objOpacity);
+  SImage si;
+  si.Create(rc.Width(), rc.Height());
+  blurred.Compose(si, IPoint{0, 0}, Opaque(), table, 0);
+  CHECKED_T("svg->image(si,ox,oy)", svg->image(si, rc.left + dx, rc.top + dy));
+  return 0;
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fonts/FtLib.h"
+#include "geometry/CuShape.h"
+#include "output/SvgEx.h"
+#include "scene/LxShape.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class SoftEffectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FtLib::EnsureLibrary()); }
+  // A square of side `side` pixels centred at (cx, cy) at zoom `zoom`.
+  static std::unique_ptr<LxShape> Square(float side, float cx, float cy) {
+    auto s = std::make_unique<LxShape>();
+    CuShape sq;
+    sq.MoveTo(0, 0);
+    sq.LineTo(10, 0);
+    sq.LineTo(10, 10);
+    sq.LineTo(0, 10);
+    sq.Close();
+    s->SetOutline(sq);
+    s->transform = Matrix4::Scaling(side, side) * Matrix4::Translation(cx, cy);
+    return s;
+  }
+  static SImage Draw(LxShape& s, int w, int h, float zoom = 1) {
+    SImage img;
+    img.Create(w, h);
+    const Matrix4 v = Matrix4::Scaling(zoom, zoom);
+    EXPECT_EQ(s.Update(v, v, v), 0);
+    EXPECT_EQ(s.Render(img, {0, 0}), 0);
+    return img;
+  }
+  static int Alpha(const SImage& img, int x, int y) { return img.buf[y * img.w + x] >> 24; }
+};
+
+TEST_F(SoftEffectsTest, DropShadowOffsetFollowsDistanceAngleAndZoom) {
+  auto s = Square(40, 100, 100);
+  s->outshad.enable = 1;
+  s->outshad.opacity = 1;
+  s->outshad.size = 1;
+  s->outshad.distance = 0;
+  SImage img = Draw(*s, 200, 200);
+  EXPECT_EQ(s->outshad.dx, 0);
+  EXPECT_EQ(s->outshad.dy, 0);
+  // Centred under the shape: the same just outside each side.
+  EXPECT_EQ(Alpha(img, 100, 79), Alpha(img, 100, 120));
+  EXPECT_EQ(Alpha(img, 79, 100), Alpha(img, 120, 100));
+  EXPECT_GT(Alpha(img, 100, 79), 0);
+
+  s->outshad.distance = 10;
+  s->outshad.angle = static_cast<float>(M_PI / 2);
+  s->Invalidate();
+  img = Draw(*s, 200, 200);
+  EXPECT_EQ(s->outshad.dx, 0);
+  EXPECT_EQ(s->outshad.dy, 10);
+  EXPECT_EQ(Alpha(img, 100, 125), 255);  // below the shape, inside the moved shadow
+  EXPECT_LT(Alpha(img, 100, 77), 30);    // above it, only a little blur
+  s->Invalidate();
+  Draw(*s, 200, 200, 20);  // zoom 20: 200 pixels away, capped at 100
+  EXPECT_EQ(s->outshad.dy, 100);
+  EXPECT_FLOAT_EQ(s->outshad.r, 20);
+}
+
+TEST_F(SoftEffectsTest, RadiusIsCappedAndSpreadShapesTheTable) {
+  DropShadowStyle d;
+  d.size = 25;
+  d.UpdateOffset(Matrix4::Scaling(8, 8));
+  EXPECT_FLOAT_EQ(d.r, 200);
+  EXPECT_FLOAT_EQ(d.CappedRadius(), 100);
+  d.UpdateOffset(Matrix4{});
+  EXPECT_FLOAT_EQ(d.r, 25);
+  d.opacity = 1;
+  uint8_t t[256];
+  d.spread = 100;
+  d.MakeTable(t, 1);
+  EXPECT_EQ(t[255], 255);
+  EXPECT_EQ(t[30], 255);
+  EXPECT_EQ(t[2], 0);
+  int firstFull = 256;
+  for (int i = 255; i >= 0 && t[i] == 255; i--) firstFull = i;
+  EXPECT_NEAR(firstFull, 22, 4);
+  d.spread = 50;
+  d.MakeTable(t, 1);
+  firstFull = 256;
+  for (int i = 255; i >= 0 && t[i] == 255; i--) firstFull = i;
+  EXPECT_NEAR(firstFull, 140, 6);
+  d.spread = 0;
+  d.MakeTable(t, 0.5f);
+  EXPECT_NEAR(t[200], 100, 1);  // identity curve at half the object's opacity
+}
+
+TEST_F(SoftEffectsTest, InnerGlowEdgeAndCentre) {
+  for (int style : {0, 1}) {
+    auto s = Square(100, 100, 100);
+    s->grad.color = {0, 0, 0};  // black fill, white glow
+    s->inglow.enable = 1;
+    s->inglow.opacity = 1;
+    s->inglow.size = 2;
+    s->inglow.choke = 0;
+    s->inglow.style = style;
+    SImage img = Draw(*s, 200, 200);
+    // The shape spans 50..150; pixel 50 is its edge.
+    const int middle = img.buf[100 * 200 + 100] & 0xFF, edge = img.buf[100 * 200 + 50] & 0xFF;
+    if (style == 0) {
+      EXPECT_EQ(middle, 0);  // "Edge": the middle stays black
+      EXPECT_GT(edge, middle + 50);
+    } else {
+      EXPECT_GE(middle, 250);  // "Center": the middle glows
+      EXPECT_LT(edge, middle - 50);
+    }
+    EXPECT_EQ(Alpha(img, 30, 100), 0);  // nothing outside the shape
+  }
+}
+
+TEST_F(SoftEffectsTest, InnerShadowShadowsAnUncoveredStripFully) {
+  auto s = Square(100, 100, 100);
+  s->inshad.enable = 1;
+  s->inshad.opacity = 1;
+  s->inshad.size = 0.5f;
+  s->inshad.choke = 0;
+  s->inshad.distance = 60;
+  s->inshad.angle = 0;  // to the right: the left strip is uncovered
+  SImage img = Draw(*s, 200, 200);
+  EXPECT_EQ(img.buf[100 * 200 + 55], 0xFF000000u);  // fully shadowed
+  EXPECT_EQ(img.buf[100 * 200 + 140], 0xFFFF0000u);  // covered by the moved mask: red
+  EXPECT_EQ(Alpha(img, 30, 100), 0);
+}
+
+TEST_F(SoftEffectsTest, OuterGlowTooSmallToBlurIsNotDrawn) {
+  auto s = Square(40, 100, 100);
+  s->outglow.enable = 1;
+  s->outglow.size = 4;
+  SImage img = Draw(*s, 200, 200);
+  EXPECT_GT(Alpha(img, 100, 75), 0);  // the glow around the shape
+  // Seen through a window 10 pixels wide, smaller than three blur radii (12).
+  SImage small;
+  small.Create(10, 200);
+  s->Render(small, {-60, 0});
+  EXPECT_TRUE(s->outglow.work.IsEmpty());
+  EXPECT_EQ(Alpha(small, 5, 100), 0);
+}
+
+TEST_F(SoftEffectsTest, HalfTheObjectsOpacityHalvesTheEffects) {
+  auto a = Square(40, 100, 100), b = Square(40, 100, 100);
+  for (LxShape* s : {a.get(), b.get()}) {
+    s->outshad.enable = 1;
+    s->outshad.opacity = 1;
+    s->outshad.distance = 0;
+  }
+  b->opacity = 0.5f;
+  SImage ia = Draw(*a, 200, 200), ib = Draw(*b, 200, 200);
+  EXPECT_NEAR(Alpha(ib, 100, 78), Alpha(ia, 100, 78) / 2, 1);
+}
+
+TEST_F(SoftEffectsTest, PixelEffectsExportAsEmbeddedPictures) {
+  auto s = Square(40, 100, 100);
+  s->outshad.enable = 1;
+  s->outglow.enable = 1;
+  s->inglow.enable = 1;
+  Draw(*s, 200, 200);
+  SvgEx svg(200, 200);
+  ASSERT_EQ(s->Export(&svg), 0);
+  const std::string& b = svg.Body();
+  size_t images = 0;
+  for (size_t p = b.find("<image"); p != std::string::npos; p = b.find("<image", p + 1)) images++;
+  EXPECT_EQ(images, 3u);  // shadow, glow, and the inner effects' picture
+  // The shadow and glow come before the fill; the inner picture inside the clip.
+  EXPECT_LT(b.find("<image"), b.find("<path"));
+  EXPECT_LT(b.find("<g clip-path"), b.rfind("<image"));
+}
+
+}  // namespace
