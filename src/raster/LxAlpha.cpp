@@ -1,7 +1,12 @@
 #include "raster/LxAlpha.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "raster/SImage.h"
 
 uint8_t* LxAlpha::Init(int width, int height) {
   Free();
@@ -21,12 +26,6 @@ void LxAlpha::Free() {
   w = 0;
   h = 0;
 }
-
-#include <cmath>
-#include <cstring>
-#include <vector>
-
-#include "raster/SImage.h"
 
 void LxAlpha::Paste(const LxAlpha& src, int x, int y) {
   if (!buf || !src.buf) return;
@@ -140,6 +139,38 @@ void LxAlpha::Compose(SImage& img, IPoint pos, uint32_t colour, const uint8_t* t
         }
         default:
           break;
+      }
+    }
+  }
+}
+
+void LxAlpha::EmbossShade(SImage& img, IPoint pos, const int32_t heights[256], float a, float theta) const {
+  if (!buf || !img.buf) return;
+  const int dx1 = static_cast<int>(std::lround(std::cos(theta) * a));
+  const int dy1 = static_cast<int>(std::lround(std::sin(theta) * a));
+  const int dx2 = static_cast<int>(std::lround(std::cos(theta + static_cast<float>(M_PI)) * a));
+  const int dy2 = static_cast<int>(std::lround(std::sin(theta + static_cast<float>(M_PI)) * a));
+  auto sample = [&](int j, int i) {
+    if (j < 0 || i < 0 || j >= w || i >= h) return heights[0];
+    return heights[buf[static_cast<size_t>(i) * w + j]];
+  };
+  const int i0 = std::max(0, -pos.y), i1 = std::min(h, img.h - pos.y);
+  const int j0 = std::max(0, -pos.x), j1 = std::min(w, img.w - pos.x);
+  for (int i = i0; i < i1; i++) {
+    uint8_t* row = reinterpret_cast<uint8_t*>(img.buf + static_cast<size_t>(pos.y + i) * img.w);
+    for (int j = j0; j < j1; j++) {
+      uint8_t* p = row + static_cast<size_t>(pos.x + j) * 4;
+      const int alpha = p[3];
+      if (alpha == 0) continue;
+      int64_t E = int64_t(sample(j + dx1, i + dy1)) - sample(j + dx2, i + dy2);
+      if (E > 255) E = 510 - E;
+      if (E < -255) E = -510 - E;
+      // Heights from a file may overshoot far enough that one fold is not enough.
+      E = std::clamp<int64_t>(E, -255, 255);
+      if (E > 0) {
+        for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>((p[c] * (256 - E) + alpha * E) >> 8);
+      } else if (E < 0) {
+        for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>((p[c] * (256 + E)) >> 8);
       }
     }
   }

@@ -57,4 +57,9 @@ class LxAlpha {
   // Modes: 0 replace, 1 over, 2 behind, 3 atop (mode 3 with a table also tints the
   // image outside the mask with coverage table[0]).
   void Compose(SImage& img, IPoint pos, uint32_t colour, const uint8_t* table, int mode) const;
+
+  // Lights and shades img from this mask read as a height field (heights[m]): every
+  // pixel with alpha compares the heights at distance a on either side along angle
+  // theta (radians) and moves toward white (higher ahead) or black.
+  void EmbossShade(SImage& img, IPoint pos, const int32_t heights[256], float a, float theta) const;
 };

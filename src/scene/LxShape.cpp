@@ -204,6 +204,7 @@ int LxShape::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   inshad.Update(S);
   inglow.Update(S);
   outglow.Update(S, G, ol, bounds);
+  emboss.Update(S);
   stroke.Update(G, ol, bounds, halfw, halfh);
   vrect = bounds;
   return 0;
@@ -227,6 +228,7 @@ int LxShape::Render(SImage& img, IPoint zpos) {
     // The effects that read the coverage say where they need it.
     grad.Clip(pbox, A);
     rclip = grad.workrect;
+    emboss.Clip(A, pbox, rclip);
     outshad.Clip(A, pbox, rclip);
     inshad.ClipInside(A, pbox, rclip);
     inglow.Clip(A, pbox, rclip);
@@ -249,6 +251,7 @@ int LxShape::Render(SImage& img, IPoint zpos) {
       inglow.Render(gimg, offset, ai, rclip, opacity);
     }
     CHECKED_RC_T("stroke.Render(opacity,gimg,-grect.TopLeft())", stroke.Render(opacity, gimg, offset));
+    if (ai.buf) emboss.Render(gimg, offset, ai, rclip, opacity);
     outglow.Render(opacity, gimg, offset, 2);
     if (ai.buf) outshad.Render(gimg, offset, ai, rclip, opacity);
     valid = 1;
@@ -272,13 +275,23 @@ int LxShape::Export(SvgEx* svg) {
                  static_cast<int>(std::ceil(cb.xMax / 64.0)), static_cast<int>(std::ceil(cb.yMax / 64.0))};
   CHECKED_RC_T("grad.Export(cr,svg,no_clip?NULL:&bb,opacity)", grad.Export(svg, no_clip ? nullptr : &bb, opacity));
   if (stroke.enable && stroke.style == 2) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
-  if (inshad.enable || inglow.enable) {
+  if (inshad.enable || inglow.enable || emboss.enable) {
     // The inner effects as one picture of the outline's frame, inside the shape's clip.
     const IRect r0 = ol.GetRect(0);
     SImage si;
     si.Create(r0.Width(), r0.Height());
+    if (emboss.enable) {
+      // The emboss shades what lies under it: the fill goes into the picture first,
+      // or an emboss alone would have nothing to shade in vector output.
+      LxAlpha cover;
+      FillStyle fill = grad;
+      fill.Clip(r0, r0);
+      if (cover.Init(r0.Width(), r0.Height()) && ol.Render(cover, IPoint{r0.left, r0.top}) == 0)
+        fill.Render(si, IPoint{-r0.left, -r0.top}, cover, r0, opacity);
+    }
     CHECKED_RC_T("inshad.ExportCr(si,ol,opacity)", inshad.ExportCr(si, ol, opacity));
     CHECKED_RC_T("inglow.ExportCr(si,ol,opacity)", inglow.ExportCr(si, ol, opacity));
+    CHECKED_RC_T("emboss.ExportCr(si,ol,opacity)", emboss.ExportCr(si, ol, opacity));
     CHECKED_T("svg->image(si,bb.left,bb.top)", svg->image(si, r0.left, r0.top));
   }
   if (clipmark) {

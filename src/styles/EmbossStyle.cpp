@@ -1,6 +1,14 @@
 #include "styles/EmbossStyle.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "frame/Archive.h"
+#include "frame/CallTrace.h"
+#include "geometry/LxOutline.h"
+#include "raster/LxAlpha.h"
+#include "raster/SImage.h"
+#include "raster/ToneCurve.h"
 
 using namespace style_param;
 
@@ -51,4 +59,101 @@ int EmbossStyle::Read(ArchiveIn& ar) {
   angle = ar.ReadFloat();
   contour = ar.ReadInt();
   return 1;
+}
+
+void EmbossStyle::Update(const Matrix4& S) {
+  dsize = size;
+  dangle = angle;
+  dsoften = S.Scale() * soften;
+  if (size != 0) {
+    const float vx = std::cos(angle) * size, vy = std::sin(angle) * size;
+    const float x = vx * S.m[0][0] + vy * S.m[1][0], y = vx * S.m[0][1] + vy * S.m[1][1];
+    const float z = vx * S.m[0][2] + vy * S.m[1][2];
+    const float len = std::sqrt(x * x + y * y + z * z);
+    if (len > 0) {
+      dsize = len;
+      dangle = std::acos(std::clamp(x / len, -1.0f, 1.0f));
+      if (y / len < 0) dangle = static_cast<float>(2 * M_PI) - dangle;
+    }
+  }
+}
+
+float EmbossStyle::BlurRadius() const {
+  float b = dsoften;
+  if (depth > 255) b += 1;
+  if (contour == 3) b += 1;
+  if (contour == 4 || contour == 5 || contour == 6) b += 2;
+  return b;
+}
+
+namespace {
+int MarginOf(float b) {
+  const int m = static_cast<int>(std::floor(b + 0.5f));
+  return m < 1 ? 1 : m;
+}
+}  // namespace
+
+void EmbossStyle::Clip(const IRect& A, const IRect& P, IRect& rclip) {
+  work = IRect{};
+  if (!enable || rclip.IsEmpty()) return;
+  const int Rb = MarginOf(BlurRadius());
+  const IRect A2 = A.Inflated(3 * Rb);
+  const float a = std::min(dsize, 100.0f);
+  const int dx = static_cast<int>(std::lround(std::cos(dangle) * a)), dy = static_cast<int>(std::lround(std::sin(dangle) * a));
+  IRect w = IRect::Intersect(P, A2);
+  IRect w2 = IRect::Intersect(P.Moved(dx, dy), P);
+  if (!w2.IsEmpty()) w2 = IRect::Intersect(w2, A2).Moved(-dx, -dy);
+  IRect w3 = IRect::Intersect(P.Moved(-dx, -dy), P);
+  if (!w3.IsEmpty()) w3 = IRect::Intersect(w3, A2).Moved(dx, dy);
+  w = IRect::Union(IRect::Union(w, w2), w3);
+  if (!CHECKED_T("rclip.IsRectEmpty()", !w.IsEmpty())) return;
+  rclip = IRect::Union(rclip, w);
+  work = w.Inflated(3 * Rb);
+}
+
+bool EmbossStyle::Heights(int32_t heights[256], float objOpacity) const {
+  static const std::vector<ToneCurve::Point> kContours[8] = {
+      {{0, 0}, {0.5, 0.5}, {1, 1}},
+      {{0, 0}, {0.1, 0.26}, {1, 1}},
+      {{0, 0}, {0.79, 0.51}, {1, 1}},
+      {{0, 1}, {0.5, 0}, {1, 1}},
+      {{0, 1}, {0.25, 0}, {0.5, 0.5}, {0.75, 0}, {1, 1}},
+      {{0, 0}, {0.33, 1}, {0.67, 0}, {1, 1}},
+      {{0, 0}, {0.14, 0.3}, {0.29, 0.2}, {0.43, 0.5}, {0.57, 0.4}, {0.71, 0.7}, {0.86, 0.6}, {1, 1}},
+      {{0, 0}, {0.4, 0.25}, {0.6, 0.75}, {1, 1}},
+  };
+  ToneCurve c;
+  if (contour >= 0 && contour < 8) c.SetPoints(kContours[contour]);
+  for (int i = 0; i < 256; i++) {
+    const double v = c.Eval(i / 255.0) * objOpacity * depth;  // an unknown contour fails the check
+    heights[i] = static_cast<int32_t>(std::clamp(v, -1e6, 1e6));
+    if (c.Empty()) return false;
+  }
+  return true;
+}
+
+void EmbossStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const {
+  if (!enable || work.IsEmpty()) return;
+  LxAlpha m, blurred;
+  if (!CHECKED_T("ai.Init(rcont.Width(),rcont.Height())!=NULL", m.Init(work.Width(), work.Height()) != nullptr))
+    return;
+  m.Paste(ai, rclip.left - work.left, rclip.top - work.top);
+  if (!m.Blur(BlurRadius(), blurred)) return;
+  int32_t heights[256];
+  if (!Heights(heights, objOpacity)) return;
+  blurred.EmbossShade(img, IPoint{work.left + offset.x, work.top + offset.y}, heights, std::min(dsize, 100.0f), dangle);
+}
+
+int EmbossStyle::ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const {
+  if (!enable || ol.IsEmpty()) return 0;
+  const IRect r0 = ol.GetRect(0);
+  const IRect rc = ol.GetRect(3 * MarginOf(BlurRadius()));
+  LxAlpha ai, blurred;
+  if (!CHECKED_T("ai.Init(r1.Width(),r1.Height())!=NULL", ai.Init(rc.Width(), rc.Height()) != nullptr)) return 1;
+  CHECKED_RC_T("ol.Render(ai,r1.TopLeft())", const_cast<LxOutline&>(ol).Render(ai, IPoint{rc.left, rc.top}));
+  if (!ai.Blur(BlurRadius(), blurred)) return 1;
+  int32_t heights[256];
+  if (!Heights(heights, objOpacity)) return 0;
+  blurred.EmbossShade(si, IPoint{rc.left - r0.left, rc.top - r0.top}, heights, std::min(dsize, 100.0f), dangle);
+  return 0;
 }

@@ -2,12 +2,18 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
+#include "frame/Matrix4.h"
+#include "frame/Types.h"
 #include "styles/StyleParam.h"
 
 class ArchiveIn;
 class ArchiveOut;
+class LxAlpha;
+class LxOutline;
+class SImage;
 
 class EmbossStyle {
  public:
@@ -27,4 +33,21 @@ class EmbossStyle {
   // version, enable, depth, size, soften, angle, contour
   void Write(ArchiveOut& ar) const;
   int Read(ArchiveIn& ar);
+
+  // ---- derived, never stored or compared ----
+  float dsize = 0, dangle = 0, dsoften = 0;  // through the style matrix
+  IRect work;
+
+  void Update(const Matrix4& S);
+  // The blur radius: the soften plus the extras of deep and wavy contours.
+  float BlurRadius() const;
+  // The working rectangle for visible area A and the padded box; widens rclip.
+  void Clip(const IRect& A, const IRect& padded, IRect& rclip);
+  // Shades what the shape's image holds inside the shape.
+  void Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const;
+  // Shades the shape's effect picture si (frame: ol's GetRect(0)). 0.
+  int ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const;
+  // heights[i] = trunc(C(i / 255) * objOpacity * depth). False for an unknown contour
+  // (a failed check).
+  bool Heights(int32_t heights[256], float objOpacity) const;
 };

@@ -174,3 +174,86 @@ TEST_F(SoftEffectsTest, PixelEffectsExportAsEmbeddedPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+class EmbossTest : public SoftEffectsTest {};
+
+TEST_F(EmbossTest, ShadeFoldsAndKeepsTransparentPixels) {
+  // Two columns of the mask: coverage 0 on the left, 255 on the right; the light comes
+  // along x, so a pixel between them compares heights[255] ahead with heights[0] behind.
+  LxAlpha m;
+  m.Init(3, 1);
+  m.buf[0] = 0;
+  m.buf[1] = 128;
+  m.buf[2] = 255;
+  int32_t linear150[256], half[256];
+  for (int i = 0; i < 256; i++) {
+    linear150[i] = static_cast<int32_t>(i / 255.0 * 382.5);
+    half[i] = i / 2;
+  }
+  SImage img;
+  img.Create(3, 1, 0xFF808080);
+  m.EmbossShade(img, {0, 0}, linear150, 1, 0);
+  // E = 382 before folding, 128 after: (128 * 128 + 255 * 128) >> 8 = 191.
+  EXPECT_EQ(img.buf[1] & 0xFF, 191u);
+  img.Create(3, 1, 0xFF808080);
+  m.EmbossShade(img, {0, 0}, half, 1, static_cast<float>(M_PI));  // light from the other side
+  EXPECT_EQ(img.buf[1] & 0xFF, (128u * (256 - 127)) >> 8);
+  img.Create(3, 1, 0x00000000);
+  m.EmbossShade(img, {0, 0}, linear150, 1, 0);
+  EXPECT_EQ(img.buf[1], 0u);  // transparent pixels never change
+  img.Create(3, 1, 0xFF808080);
+  m.EmbossShade(img, {0, 0}, linear150, 0, 0);  // size 0: the samples coincide
+  EXPECT_EQ(img.buf[1], 0xFF808080u);
+}
+
+TEST_F(EmbossTest, LightsTheTopEdgeAndDarkensTheBottomOne) {
+  auto s = Square(100, 100, 100);
+  s->grad.color = {0, 0, 120};  // grey
+  s->emboss.enable = 1;
+  s->emboss.contour = 0;  // linear
+  s->emboss.size = 3;
+  s->emboss.soften = 3;
+  // At 270 degrees the light comes from above in the y-down image.
+  s->emboss.angle = static_cast<float>(3 * M_PI / 2);
+  SImage img = Draw(*s, 200, 200);
+  const int top = img.buf[52 * 200 + 100] & 0xFF, bottom = img.buf[147 * 200 + 100] & 0xFF,
+            middle = img.buf[100 * 200 + 100] & 0xFF;
+  EXPECT_EQ(middle, 128);
+  EXPECT_NE(top, middle);
+  EXPECT_NE(bottom, middle);
+  EXPECT_EQ(top > middle, bottom < middle);  // one edge lit, the opposite one shaded
+  EXPECT_EQ(Alpha(img, 100, 40), 0);  // nothing outside the shape
+  // Half the object's opacity, half the heights.
+  int32_t full[256], halved[256];
+  ASSERT_TRUE(s->emboss.Heights(full, 1));
+  ASSERT_TRUE(s->emboss.Heights(halved, 0.5f));
+  EXPECT_EQ(halved[255], full[255] / 2);
+  s->emboss.contour = 3;  // U-shape: the ends high, the middle low
+  ASSERT_TRUE(s->emboss.Heights(full, 1));
+  EXPECT_EQ(full[0], 255);
+  EXPECT_EQ(full[255], 255);
+  EXPECT_LT(full[128], 5);
+  ReportCapture cap;
+  s->emboss.contour = 9;
+  EXPECT_FALSE(s->emboss.Heights(full, 1));
+  EXPECT_EQ(cap.FailedLine(), "splines!=NULL");
+}
+
+TEST_F(EmbossTest, SoftenFollowsTheZoomAndEmbossReachesVectorOutput) {
+  EmbossStyle e;
+  e.soften = 10;
+  e.depth = 300;
+  e.contour = 4;
+  e.Update(Matrix4::Scaling(4, 4));
+  EXPECT_FLOAT_EQ(e.BlurRadius(), 40 + 1 + 2);
+  auto s = Square(60, 100, 100);
+  s->emboss.enable = 1;
+  Draw(*s, 200, 200);
+  SvgEx svg(200, 200);
+  ASSERT_EQ(s->Export(&svg), 0);
+  EXPECT_NE(svg.Body().find("<image"), std::string::npos);
+}
+
+}  // namespace
