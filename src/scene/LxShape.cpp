@@ -206,12 +206,15 @@ int LxShape::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   outglow.Update(S, G, ol, bounds);
   emboss.Update(S);
   stroke.Update(G, ol, bounds, halfw, halfh);
+  glitter.Update(halfw, halfh, G);
+  reflect.Update(bounds);
   vrect = bounds;
   return 0;
 }
 
 int LxShape::Render(SImage& img, IPoint zpos) {
   IRect A{-zpos.x, -zpos.y, img.w - zpos.x, img.h - zpos.y};
+  reflect.Clip(A);  // the rows that the visible part of the reflection mirrors
   A = IRect::Intersect(A, vrect);
   if (A.IsEmpty() || empty) {
     // A clipping mask that shows nothing leaves nothing below it.
@@ -245,8 +248,9 @@ int LxShape::Render(SImage& img, IPoint zpos) {
     }
     gimg.Create(A.Width(), A.Height());
     const IPoint offset{-A.left, -A.top};
+    if (ai.buf) grad.Render(gimg, offset, ai, rclip, opacity);
+    glitter.Render(opacity, gimg, offset);
     if (ai.buf) {
-      grad.Render(gimg, offset, ai, rclip, opacity);
       inshad.Render(gimg, offset, ai, rclip, opacity);
       inglow.Render(gimg, offset, ai, rclip, opacity);
     }
@@ -254,8 +258,10 @@ int LxShape::Render(SImage& img, IPoint zpos) {
     if (ai.buf) emboss.Render(gimg, offset, ai, rclip, opacity);
     outglow.Render(opacity, gimg, offset, 2);
     if (ai.buf) outshad.Render(gimg, offset, ai, rclip, opacity);
+    reflect.Build(opacity, gimg, offset);
     valid = 1;
   }
+  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));
   CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
             img.Overlay(gimg, IPoint{A.left + zpos.x, A.top + zpos.y}, blend));
   return 0;
@@ -274,6 +280,7 @@ int LxShape::Export(SvgEx* svg) {
   const IRect bb{static_cast<int>(std::floor(cb.xMin / 64.0)), static_cast<int>(std::floor(cb.yMin / 64.0)),
                  static_cast<int>(std::ceil(cb.xMax / 64.0)), static_cast<int>(std::ceil(cb.yMax / 64.0))};
   CHECKED_RC_T("grad.Export(cr,svg,no_clip?NULL:&bb,opacity)", grad.Export(svg, no_clip ? nullptr : &bb, opacity));
+  CHECKED_RC_T("glitter.Export(cr,svg,opacity)", glitter.Export(svg, opacity));
   if (stroke.enable && stroke.style == 2) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
   if (inshad.enable || inglow.enable || emboss.enable) {
     // The inner effects as one picture of the outline's frame, inside the shape's clip.

@@ -6,11 +6,15 @@
 #include <array>
 #include <string>
 
+#include "frame/Matrix4.h"
 #include "frame/Types.h"
+#include "geometry/LxOutline.h"
 #include "styles/StyleParam.h"
 
 class ArchiveIn;
 class ArchiveOut;
+class SImage;
+class SvgEx;
 
 class GlossStyle {
  public:
@@ -24,6 +28,11 @@ class GlossStyle {
   float grada = 0;            // degrees
   Shape shape{{{-1000, 500, 0}, {-500, -500, 0}, {500, -500, 0}, {1000, 500, 0}}};
 
+  GlossStyle() = default;
+  // Copies the stored fields; the device region is derived and not copied.
+  GlossStyle(const GlossStyle& o) { *this = o; }
+  GlossStyle& operator=(const GlossStyle& o);
+
   // Get answers the enable flag for a known field (0 for an unknown one).
   int GetParam(const std::string& field, ParamValue& v);
   bool SetParam(const std::string& field, ParamValue v);
@@ -31,4 +40,23 @@ class GlossStyle {
   void Write(ArchiveOut& ar) const;
   // Reads versions 1 and 2 (version 1 holds the opacity as a fraction).
   int Read(ArchiveIn& ar);
+
+  // The presets of the style editor's "Shape Presets:" list, 1 .. 7 ("Custom" 0 sets
+  // nothing): shape, opacity, rotate, grad and grada at once.
+  void ApplyPreset(int preset);
+
+  // ---- derived, never stored or compared ----
+  LxOutline region;  // the highlight's region in device space
+  IRect rect;        // its pixel rectangle
+  Vec3f p0, p1;      // gradient points in device pixels
+
+  // The region above the curve of the four shape points within the square of +-1500
+  // units (26.6 values of gloss units; the box of the object is +-1000).
+  static void BuildRegion(const Shape& shape, LxOutline& out);
+  // Device region and gradient points for half extents a, b and the object matrix G.
+  void Update(float a, float b, const Matrix4& G);
+  // Atop what img holds (mode 3), a white highlight graded along p0 -> p1.
+  void Render(float objOpacity, SImage& img, IPoint offset) const;
+  // The region as a path filled with white, clipped to mask when given. 0.
+  int Export(SvgEx* svg, float gopac, const LxOutline* mask = nullptr) const;
 };

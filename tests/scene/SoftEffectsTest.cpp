@@ -257,3 +257,82 @@ TEST_F(EmbossTest, SoftenFollowsTheZoomAndEmbossReachesVectorOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+class GlossReflectTest : public SoftEffectsTest {};
+
+TEST_F(GlossReflectTest, LinePresetsCoverHalfTheBox) {
+  for (int preset : {1, 2}) {
+    auto s = Square(100, 100, 100);
+    s->grad.color = {0, 0, 0};  // black
+    s->glitter.enable = 1;
+    s->glitter.ApplyPreset(preset);
+    SImage img = Draw(*s, 200, 200);
+    const int upper = img.buf[60 * 200 + 100] & 0xFF, upper2 = img.buf[95 * 200 + 100] & 0xFF;
+    const int lower = img.buf[105 * 200 + 100] & 0xFF, lower2 = img.buf[145 * 200 + 100] & 0xFF;
+    if (preset == 1) {
+      // Half opacity white atop black: mid grey, the same everywhere in the upper half.
+      EXPECT_NEAR(upper, 128, 2);
+      EXPECT_EQ(upper, upper2);
+      EXPECT_EQ(lower, 0);
+    } else {
+      EXPECT_EQ(upper, 0);
+      EXPECT_GT(lower, lower2);  // graded toward the far edge
+      EXPECT_NEAR(lower, 115, 6);  // 5 of 50 pixels into a ramp from 128 to nothing
+      EXPECT_LT(lower2, 20);
+    }
+    EXPECT_EQ(img.buf[100 * 200 + 30], 0u);  // nothing outside the shape
+  }
+  // White stays white under a white highlight.
+  auto w = Square(100, 100, 100);
+  w->grad.color = {0, 0, 240};
+  w->glitter.enable = 1;
+  w->glitter.ApplyPreset(1);
+  SImage img = Draw(*w, 200, 200);
+  EXPECT_EQ(img.buf[60 * 200 + 100], 0xFFFFFFFFu);
+}
+
+TEST_F(GlossReflectTest, GlossExportsAWhitePath) {
+  auto s = Square(100, 100, 100);
+  s->glitter.enable = 1;
+  s->glitter.ApplyPreset(1);
+  Draw(*s, 200, 200);
+  SvgEx svg(200, 200);
+  ASSERT_EQ(s->Export(&svg), 0);
+  EXPECT_NE(svg.Body().find("fill=\"rgb(255,255,255)\" opacity=\"0.5\""), std::string::npos) << svg.Body();
+  EXPECT_NE(svg.Body().find("<g clip-path"), std::string::npos);  // inside the shape's clip
+}
+
+TEST_F(GlossReflectTest, ReflectionBelowTheObjectFades) {
+  auto s = Square(100, 100, 100);  // device rows 50 .. 149
+  s->reflect.enable = 1;
+  s->reflect.size = 0.5f;
+  s->reflect.pos = 0;
+  s->reflect.opacity = 1;
+  SImage img = Draw(*s, 200, 260);
+  const IRect R = s->reflect.rect;
+  EXPECT_EQ(R.top, s->vrect.bottom);
+  EXPECT_EQ(R.Height(), s->vrect.Height() / 2);
+  // The first row mirrors the object's bottom row at full strength, the last is faint.
+  EXPECT_EQ(img.buf[R.top * 200 + 100], 0xFFFF0000u);
+  EXPECT_LE(static_cast<int>(Alpha(img, 100, R.bottom - 1)), 255 * 3 / 100 + 1);
+  EXPECT_GT(Alpha(img, 100, R.top + 10), Alpha(img, 100, R.top + 30));
+  EXPECT_EQ(Alpha(img, 100, R.bottom + 2), 0);
+  // Distance -100 % moves it up by a quarter of the object's height.
+  s->reflect.pos = -0.25f;
+  s->Invalidate();
+  Draw(*s, 200, 260);
+  EXPECT_EQ(s->reflect.rect.top, s->vrect.bottom - s->vrect.Height() / 4);
+  // Scrolled so that the object is out of view, the reflection still draws.
+  s->reflect.pos = 0;
+  s->Invalidate();
+  const Matrix4 id;
+  s->Update(id, id, id);
+  SImage view;
+  view.Create(200, 40);
+  s->Render(view, {0, -R.top});
+  EXPECT_EQ(view.buf[100], 0xFFFF0000u);
+}
+
+}  // namespace
