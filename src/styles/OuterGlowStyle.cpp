@@ -58,8 +58,7 @@ void OuterGlowStyle::Update(const Matrix4& S, const Matrix4& G, const LxOutline&
   if (!enable) return;
   r = S.Scale() * size;
   if (grown.StrokeOutside(ol, G.Scale() * spread / 5) != 0 || grown.IsEmpty()) {
-    enable = 0;  // stays off until the user enables it again
-    grown.Free();
+    grown.Free();  // nothing is drawn; the stored flag stays as the design has it
     return;
   }
   full = grown.GetRect(3 * static_cast<int>(std::lround(CappedRadius())));

@@ -29,7 +29,7 @@ class OuterGlowStyle : public SoftEffect {
   int Read(ArchiveIn& ar);
 
   // Grows ol by the spread (object matrix G) and widens bounds by the glow. A glow
-  // that cannot be grown switches itself off.
+  // that cannot be grown stays empty and draws nothing.
   void Update(const Matrix4& S, const Matrix4& G, const LxOutline& ol, IRect& bounds);
   // The working rectangle within the visible area A; empty when too small to blur.
   void Clip(const IRect& A);

@@ -104,8 +104,8 @@ void StrokeStyle::Update(const Matrix4& G, const LxOutline& ol, IRect& bounds, f
   if (!enable) return;
   radius = G.Scale() * size / 10;  // 26.6 units: a width of 5 on 128 pixels gives a 2-pixel band
   if (band.Stroke(ol, radius) != 0 || band.IsEmpty()) {
-    // The stroker cannot build this band: the stroke stays off until enabled again.
-    enable = 0;
+    // The stroker cannot build this band: nothing is drawn, but the design keeps its
+    // stroke (the stored flag is not the renderer's to change).
     band.Free();
     return;
   }

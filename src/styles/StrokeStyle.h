@@ -49,7 +49,7 @@ class StrokeStyle {
   IRect rect;       // device rectangle of the band
 
   // Builds the band of ol (device outline) for the object matrix G and widens bounds by
-  // it. A band the stroker cannot build switches the stroke off.
+  // it. A band the stroker cannot build stays empty and draws nothing.
   void Update(const Matrix4& G, const LxOutline& ol, IRect& bounds, float a, float b);
   // Paints the band into the shape's image: "Center" over, "Outside" behind, "Inside"
   // atop what is drawn. 0, or the failed step's code.

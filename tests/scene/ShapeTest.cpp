@@ -265,3 +265,37 @@ TEST_F(ShapeTest, ExportMatchesARealRenderer) {
 }
 
 }  // namespace
+
+namespace {
+
+// An outline the stroker cannot band (beyond 32000 points) keeps its stored stroke and
+// glow; they draw nothing, and the fill still draws.
+TEST(ShapeStrokerFailure, KeepsTheStoredFlags) {
+  ASSERT_TRUE(FtLib::EnsureLibrary());
+  CuShape zigzag;
+  zigzag.MoveTo(0, 0);
+  for (int i = 1; i < 20000; i++) zigzag.LineTo(i * 0.01f, (i % 2) * 10.0f);
+  zigzag.LineTo(200, 20);
+  zigzag.LineTo(0, 20);
+  zigzag.Close();
+  LxShape s;
+  s.SetOutline(zigzag);
+  s.transform = Matrix4::Scaling(100, 100) * Matrix4::Translation(60, 60);
+  s.stroke.enable = 1;
+  s.outglow.enable = 1;
+  s.outglow.spread = 50;
+  SImage img;
+  img.Create(120, 120);
+  const Matrix4 id;
+  ASSERT_EQ(s.Update(id, id, id), 0);
+  ASSERT_EQ(s.Render(img, {0, 0}), 0);
+  EXPECT_EQ(s.stroke.enable, 1);
+  EXPECT_EQ(s.outglow.enable, 1);
+  EXPECT_TRUE(s.stroke.band.IsEmpty());
+  EXPECT_TRUE(s.outglow.grown.IsEmpty());
+  // The outline spans 200 x 20 units: a box 100 x 10 pixels at (10, 55), turned over by
+  // the normalisation; the half away from the zigzag is solid.
+  EXPECT_EQ(img.buf[57 * 120 + 60], 0xFFFF0000u);
+}
+
+}  // namespace
