@@ -79,7 +79,8 @@ void EmbossStyle::Update(const Matrix4& S) {
 }
 
 float EmbossStyle::BlurRadius() const {
-  float b = dsoften;
+  // A soften read from a file can be anything; its masks must stay allocatable.
+  float b = std::isfinite(dsoften) ? std::clamp(dsoften, 0.0f, kMaxSoften) : 0.0f;
   if (depth > 255) b += 1;
   if (contour == 3) b += 1;
   if (contour == 4 || contour == 5 || contour == 6) b += 2;

@@ -39,6 +39,8 @@ class EmbossStyle {
   IRect work;
 
   void Update(const Matrix4& S);
+  // The device soften is held below this many pixels (soften 10 at zoom 100).
+  static constexpr float kMaxSoften = 1000;
   // The blur radius: the soften plus the extras of deep and wavy contours.
   float BlurRadius() const;
   // The working rectangle for visible area A and the padded box; widens rclip.

@@ -336,3 +336,32 @@ TEST_F(GlossReflectTest, ReflectionBelowTheObjectFades) {
 }
 
 }  // namespace
+
+namespace {
+
+class ExtremeEffectsTest : public SoftEffectsTest {};
+
+// Values read from a file may be anything: the effects stay within the visible area
+// plus their margins and never fail the design.
+TEST_F(ExtremeEffectsTest, StayBounded) {
+  const float nan = std::nanf("");
+  for (float v : {0.0f, 100.0f, 1e6f, -1e6f, nan}) {
+    auto s = Square(40, 100, 100);
+    s->outshad.enable = s->outglow.enable = s->inshad.enable = s->inglow.enable = 1;
+    s->emboss.enable = s->glitter.enable = s->reflect.enable = s->stroke.enable = 1;
+    s->outshad.size = s->outglow.size = s->inshad.size = s->inglow.size = v;
+    s->outshad.distance = s->inshad.distance = v;
+    s->outshad.angle = s->emboss.angle = v;
+    s->emboss.soften = s->emboss.size = v;
+    s->outglow.spread = s->outshad.spread = s->inshad.choke = v;
+    s->glitter.rotate = v;
+    SImage img = Draw(*s, 200, 200);
+    EXPECT_EQ(img.w, 200);
+    // Every mask is the visible area widened by at most a few capped margins.
+    for (const IRect& w : {s->outshad.work, s->inshad.work, s->inglow.work, s->outglow.work})
+      EXPECT_LE(w.Width(), 200 + 6 * 101) << v;
+    EXPECT_LE(s->emboss.work.Width(), 200 + 6 * 1004) << v;
+  }
+}
+
+}  // namespace
