@@ -5,8 +5,11 @@
 
 #include <string>
 
+class BitmapMan;
+
 class StBase {
  public:
+  static BitmapMan bitman;         // the pictures of the design (defined with the store)
   static std::string exe_path;     // folder of the executable, without a trailing '/'
   static int screen_w;             // primary screen in pixels (1024 x 768 until known)
   static int screen_h;

@@ -1,0 +1,64 @@
+// The bitmap store: every picture placed in a design is held once, process-wide, and
+// known elsewhere only by a text identifier. Each picture keeps a chain of levels, each
+// half the size of the one before, so that small views draw from a picture close to
+// the size they need.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "raster/SImage.h"
+
+class ArchiveIn;
+class ArchiveOut;
+
+class BitmapEntry {
+ public:
+  static constexpr int kLevels = 16;
+
+  SImage img[kLevels];  // img[0] the picture (maybe in a transparent border), then halvings
+  std::string id;
+  int32_t imgs = 0;     // valid levels; 0 while the entry is empty
+
+  // Fills the levels from img0: a border makes every level halve exactly. Nonzero.
+  int CreateMips(const SImage& img0);
+  // Sets the identifier and builds the levels.
+  void Init(const SImage& img0, const std::string& ident);
+  // The picture record when ident is this entry's: 1; otherwise nothing and 0.
+  int Write(ArchiveOut& ar, const std::string& ident) const;
+  // Reads a picture record into this empty entry: 0 for a newer version or a picture
+  // that does not read; short data throw ArchiveError.
+  int Read(ArchiveIn& ar);
+  // Bytes held by the levels.
+  size_t Size() const;
+};
+
+class BitmapMan {
+ public:
+  // The level image of id for drawing at *scale (overwritten with the level's own
+  // scale), img[0] when scale is null; null for an unknown identifier.
+  SImage* GetBitmap(const std::string& id, float* scale);
+  // Stores a copy under a new identifier "R%dT%d" and returns it.
+  std::string AddImage(const SImage& img);
+  // Stores the picture of a file once (identifier: path, creation and change times,
+  // size); an empty identifier when the file cannot be read or decoded.
+  std::string AddFile(const std::string& path);
+  // Deletes the pictures named in neither list; returns the bytes held by pictures
+  // named in ub and not in fb.
+  size_t FreeBitmaps(const std::vector<std::string>& ub, const std::vector<std::string>& fb);
+  // The picture block for the identifiers in ids.
+  void Write(ArchiveOut& ar, const std::vector<std::string>& ids) const;
+  // Reads a picture block, adding the pictures with new identifiers. 0 for a block or
+  // record of a newer version or a picture that does not read (the pictures read
+  // before it stay); short data throw ArchiveError.
+  int Read(ArchiveIn& ar);
+
+  size_t Count() const { return entries_.size(); }
+  const BitmapEntry* Entry(size_t i) const { return i < entries_.size() ? entries_[i].get() : nullptr; }
+  void Clear() { entries_.clear(); }
+
+ private:
+  BitmapEntry* Find(const std::string& id) const;
+  std::vector<std::unique_ptr<BitmapEntry>> entries_;
+};
