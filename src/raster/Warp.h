@@ -1,0 +1,16 @@
+// Affine warp of one image into another with cubic interpolation (through pixman,
+// on the images' own buffers).
+#pragma once
+
+#include "frame/Matrix4.h"
+
+class SImage;
+
+namespace raster {
+
+// Draws src into dst so that source pixel coordinates p map to p * m (row vectors,
+// translation in m's row 3), replacing dst's pixels; outside src is transparent.
+// False when the matrix cannot be inverted or pixman refuses the images.
+bool WarpAffine(SImage& dst, const SImage& src, const Matrix4& m);
+
+}  // namespace raster
