@@ -13,7 +13,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # checks against other tools, and the desktop smoke test
-  libxml2-utils librsvg2-bin xvfb xauth
+  libxml2-utils librsvg2-bin xvfb xauth xdotool xclip x11-apps
   # faces packed into the font library (content/fonts/fonts.list)
   fonts-roboto-unhinted fonts-open-sans fonts-lato fonts-comfortaa fonts-quicksand
   fonts-league-spartan fonts-jetbrains-mono

@@ -103,7 +103,24 @@ class LxObj {
   // A new outline in device space, or none.
   virtual std::unique_ptr<LxOutline> GetOutline() { return nullptr; }
   virtual void AddClip(std::unique_ptr<LxOutline> clp);
-  virtual void ResetClips() { clips.clear(); }
+  // 0 (the error code of the object operations).
+  virtual int ResetClips() {
+    clips.clear();
+    return 0;
+  }
+
+  // ---- shape operations reached through the base (groups call them on shape children) ----
+  // The number of contours of the shape's outline; objects without an outline of their
+  // own have none.
+  virtual int ContourCount() const { return 0; }
+  // Splits a shape of several contours into one new shape per contour, inserted into
+  // list from position on. Objects that are not shapes add nothing.
+  virtual void Disjoin(std::vector<std::unique_ptr<LxObj>>&, size_t) const {}
+  // Merges other's outline into this shape's in document space; false (nothing changed)
+  // when this object or other is not a shape.
+  virtual bool MergeOutline(const LxObj&) { return false; }
+  // A text whose text is empty; every other object answers false.
+  virtual bool HasEmptyText() const { return false; }
 
   // ---- non-virtual helpers ----
   // The visual rectangle, united with the reflection's when asked and present.

@@ -182,6 +182,10 @@ int LxShape::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
     const Matrix4 N = Normalization(&halfw, &halfh);
     M = N * transform * (selected ? mo : m0);
   }
+  return UpdateDevice(M, transform * (selected ? mo : m0), selected ? ms : m0);
+}
+
+int LxShape::UpdateDevice(const Matrix4& M, const Matrix4& G, const Matrix4& S) {
   // A shape without points has empty bounds and draws nothing.
   if (ol.IsEmpty()) {
     rect = vrect = pbox = IRect{};
@@ -189,7 +193,6 @@ int LxShape::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
     return 0;
   }
   ol.Transform(M);
-  const Matrix4 G = transform * (selected ? mo : m0);
   if (embolden != 0) ol.Embolden(embolden * 3 * G.Scale());  // 26.6 units
   const FT_BBox cb = ol.GetCBox();
   const int pad = static_cast<int>(std::lround(3 * blur));
@@ -197,7 +200,6 @@ int LxShape::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
                static_cast<int>(std::ceil(cb.xMax / 64.0)) + pad, static_cast<int>(std::ceil(cb.yMax / 64.0)) + pad};
   rect = ol.GetRect(0);
   // Every effect takes in what it paints beyond the padded box.
-  const Matrix4& S = selected ? ms : m0;
   IRect bounds = pbox;
   grad.Update(halfw, halfh, G);
   outshad.Update(S, bounds, pbox);
@@ -372,7 +374,7 @@ void LxShape::SetOutline(const LxOutline& outline) {
   Invalidate();
 }
 
-std::vector<std::unique_ptr<LxShape>> LxShape::Disjoin() const {
+std::vector<std::unique_ptr<LxShape>> LxShape::SplitContours() const {
   std::vector<std::unique_ptr<LxShape>> parts;
   const Matrix4 N = Normalization();
   for (int i = 0; i < src.n_contours; i++) {
@@ -391,7 +393,15 @@ std::vector<std::unique_ptr<LxShape>> LxShape::Disjoin() const {
   return parts;
 }
 
-bool LxShape::MergeOutline(const LxShape& other) {
+void LxShape::Disjoin(std::vector<std::unique_ptr<LxObj>>& list, size_t position) const {
+  auto parts = SplitContours();
+  if (position > list.size()) position = list.size();
+  for (auto& p : parts) list.insert(list.begin() + static_cast<long>(position++), std::move(p));
+}
+
+bool LxShape::MergeOutline(const LxObj& o) {
+  if (o.type != kKindShape && o.type != kKindText) return false;
+  const auto& other = static_cast<const LxShape&>(o);
   if (src.IsEmpty() || other.src.IsEmpty()) return false;
   LxOutline mine, theirs;
   if (src.Copy(mine) != 0 || other.src.Copy(theirs) != 0) return false;

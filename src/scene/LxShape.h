@@ -73,14 +73,21 @@ class LxShape : public LxObj {
   Matrix4 Normalization(float* halfW = nullptr, float* halfH = nullptr, bool* degenerate = nullptr) const;
   // Splits a shape of several contours into one shape per contour, each staying where
   // its contour was; contours that normalise to nothing are skipped.
-  std::vector<std::unique_ptr<LxShape>> Disjoin() const;
+  std::vector<std::unique_ptr<LxShape>> SplitContours() const;
+  int ContourCount() const override { return src.n_contours; }
+  // The contours' shapes inserted into list from position on.
+  void Disjoin(std::vector<std::unique_ptr<LxObj>>& list, size_t position) const override;
   // Merges other's outline into this one in document space; the shape stays where
-  // both were. False when the outlines cannot be merged.
-  bool MergeOutline(const LxShape& other);
+  // both were. False when other is not a shape or the outlines cannot be merged.
+  bool MergeOutline(const LxObj& other) override;
 
  protected:
   // Copies the shape part (for subclasses' CopyTo).
   void CopyShapeTo(LxShape& dst) const;
+  // The second stage of Update: ol (in its own units) is placed in device space by M,
+  // emboldened with the object matrix G's scale, bounded, and every effect prepared
+  // (S is the style matrix).
+  int UpdateDevice(const Matrix4& M, const Matrix4& G, const Matrix4& S);
 };
 
 // A shape for overlays of the user interface, built directly from device points.

@@ -203,7 +203,7 @@ TEST_F(ShapeTest, ArchiveRoundTripAndSplittingIntoContours) {
   }
   two->SetOutline(o);
   two->transform = Matrix4::Scaling(100, 100) * Matrix4::Translation(100, 100);
-  auto parts = two->Disjoin();
+  auto parts = two->SplitContours();
   ASSERT_EQ(parts.size(), 2u);
   const Matrix4 id;
   two->Update(id, id, id);

@@ -1,0 +1,56 @@
+// GtkBackend: the window system on a real desktop through GTK 3.
+//
+// One GtkWindow holding one drawing area shows the main window's surface through a
+// cairo image surface made on the surface's own pixels (the same byte layout, no
+// conversion); GDK events become the window system's input; timers are g_timeout
+// sources and posted messages run from an idle source. The clipboard is GtkClipboard
+// (text, image/png and other image types, private formats under their names),
+// file choosers are GtkFileChooserNative, printing is GtkPrintOperation after the
+// system's printer choice, and web pages open with gtk_show_uri_on_window.
+//
+// This file and its .cpp are the only ones that see GTK; the header is free of it.
+#pragma once
+
+#include <memory>
+
+#include "platform/api/Backend.h"
+
+namespace plat {
+
+class GtkBackend : public Backend {
+ public:
+  // Connects to the display; null when there is none.
+  static std::unique_ptr<GtkBackend> Create(int* argc = nullptr, char*** argv = nullptr);
+  ~GtkBackend() override;
+
+  int64_t Now() override;
+  bool OpenMain(int w, int h, const std::string& title) override;
+  void CloseMain() override;
+  void SetMainTitle(const std::string& title) override;
+  void SetMainMinSize(int w, int h) override;
+  void ShowMain(bool show, bool maximised) override;
+  void ResizeMain(int w, int h) override;
+  void Present(const SImage& surface, const IRect& r) override;
+  void SetCursor(Cursor c) override;
+  void Wake() override;
+  void ScheduleTimer(int64_t due) override;
+  bool WaitEvents() override;
+  void PollEvents() override;
+  ScreenInfo Screen() override;
+  Clipboard& Clip() override;
+  std::optional<std::string> ChooseFile(Window* owner, const FileRequest& r) override;
+  int MessageBox(Window* owner, const std::string& text, const std::string& caption,
+                 Buttons buttons) override;
+  PrintResult ChoosePrinter(Window* owner, PrintPage& page) override;
+  PrintResult PrintToPrinter(const std::string& job, const PageDrawer& draw) override;
+  PrintResult PrintToPdf(const std::string& path, const PrintPage& page, const std::string& job,
+                         const PageDrawer& draw) override;
+
+  struct Impl;
+
+ private:
+  GtkBackend();
+  std::unique_ptr<Impl> d_;
+};
+
+}  // namespace plat

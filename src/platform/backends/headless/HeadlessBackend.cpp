@@ -1,0 +1,352 @@
+#include "platform/backends/headless/HeadlessBackend.h"
+
+#include <png.h>
+
+#include <cstdio>
+
+#include "raster/ColorConv.h"
+
+namespace plat {
+
+// --------------------------------------------------------------------------------
+// clipboard in memory
+
+bool MemoryClipboard::Put(ClipData data) {
+  data_ = std::move(data);
+  puts_++;
+  return true;
+}
+
+bool MemoryClipboard::HasFormat(const std::string& name) {
+  for (const auto& f : data_.formats)
+    if (f.first == name) return true;
+  return false;
+}
+
+bool MemoryClipboard::GetText(std::string& out) {
+  if (!data_.text) return false;
+  out = *data_.text;
+  return true;
+}
+
+bool MemoryClipboard::GetBitmap(SImage& out) {
+  if (!data_.bitmap.buf) return false;
+  return data_.bitmap.Copy(&out) != 0;
+}
+
+bool MemoryClipboard::GetFormat(const std::string& name, std::vector<uint8_t>& out) {
+  for (const auto& f : data_.formats) {
+    if (f.first != name) continue;
+    if (f.second.size() > kMaxFormatBytes) return false;
+    out = f.second;
+    return true;
+  }
+  return false;
+}
+
+// --------------------------------------------------------------------------------
+
+HeadlessBackend::HeadlessBackend(ScreenInfo screen) : screen_(screen) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::Fail(const std::string& what) {
+  failures_.push_back(what);
+  if (fail_)
+    fail_(what);
+  else
+    std::fprintf(stderr, "headless window system: %s\n", what.c_str());
+}
+
+void HeadlessBackend::Settle() {
+  if (!ws_) return;
+  for (int guard = 0; ws_->HasPending(); guard++) {
+    if (guard > 100000) {
+      Fail("the messages never settle");
+      return;
+    }
+    ws_->DispatchPending();
+  }
+}
+
+void HeadlessBackend::Advance(int ms) {
+  const int64_t end = now_ + (ms > 0 ? ms : 0);
+  Settle();
+  for (;;) {
+    int64_t due = ws_ ? ws_->NextTimerDue() : -1;
+    if (due < 0 || due > end) break;
+    if (due > now_) now_ = due;
+    Settle();
+  }
+  now_ = end;
+  Settle();
+}
+
+void HeadlessBackend::MouseMove(IPoint p, unsigned mods) { Mouse(MouseKind::kMove, p, mods); }
+
+void HeadlessBackend::Mouse(MouseKind kind, IPoint p, unsigned mods) {
+  if (!ws_) return;
+  switch (kind) {
+    case MouseKind::kLeftDown:
+    case MouseKind::kLeftDouble:
+      mods |= mod::kLeftButton;
+      break;
+    case MouseKind::kRightDown:
+      mods |= mod::kRightButton;
+      break;
+    case MouseKind::kMiddleDown:
+      mods |= mod::kMiddleButton;
+      break;
+    default:
+      break;
+  }
+  ws_->NativeMouse(kind, p, mods);
+  Settle();
+}
+
+void HeadlessBackend::Click(IPoint p, unsigned mods) {
+  MouseMove(p, mods);
+  Mouse(MouseKind::kLeftDown, p, mods);
+  Mouse(MouseKind::kLeftUp, p, mods);
+}
+
+IPoint HeadlessBackend::Center(const Window* w) {
+  IRect r = w->DesktopRect();
+  return IPoint{r.left + r.Width() / 2, r.top + r.Height() / 2};
+}
+
+void HeadlessBackend::Click(const Window* w, unsigned mods) {
+  if (!w || !w->Exists()) {
+    Fail("a click on a window that does not exist");
+    return;
+  }
+  Click(Center(w), mods);
+}
+
+void HeadlessBackend::RightClick(IPoint p, unsigned mods) {
+  MouseMove(p, mods);
+  Mouse(MouseKind::kRightDown, p, mods);
+  Mouse(MouseKind::kRightUp, p, mods);
+}
+
+void HeadlessBackend::Wheel(IPoint p, int delta, unsigned mods) {
+  if (!ws_) return;
+  ws_->NativeMouse(MouseKind::kWheel, p, mods, delta);
+  Settle();
+}
+
+void HeadlessBackend::LeaveWindow() {
+  if (!ws_) return;
+  ws_->NativeLeave();
+  Settle();
+}
+
+void HeadlessBackend::KeyDown(int code, unsigned mods, bool repeat) {
+  if (!ws_) return;
+  bool went_on = ws_->NativeKey(code, true, repeat, mods);
+  uint32_t ch = 0;
+  if (!(mods & (mod::kCtrl | mod::kAlt))) {
+    if (code >= 'A' && code <= 'Z')
+      ch = (mods & mod::kShift) ? static_cast<uint32_t>(code) : static_cast<uint32_t>(code - 'A' + 'a');
+    else if (code >= '0' && code <= '9')
+      ch = static_cast<uint32_t>(code);
+    else if (code == key::kSpace)
+      ch = ' ';
+  }
+  if (went_on && ch) ws_->NativeText(ch);
+  Settle();
+}
+
+void HeadlessBackend::KeyUp(int code, unsigned mods) {
+  if (!ws_) return;
+  ws_->NativeKey(code, false, false, mods);
+  Settle();
+}
+
+void HeadlessBackend::Key(int code, unsigned mods) {
+  KeyDown(code, mods);
+  KeyUp(code, mods);
+}
+
+void HeadlessBackend::Type(const std::string& s) {
+  if (!ws_) return;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) {
+      i++;
+      continue;
+    }
+    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (int k = 1; k < n; k++) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    ws_->NativeText(cp);
+    i += n;
+  }
+  Settle();
+}
+
+void HeadlessBackend::SetDesktopActive(bool on) {
+  if (!ws_) return;
+  ws_->NativeActive(on);
+  Settle();
+}
+
+void HeadlessBackend::CloseRequest() {
+  if (!ws_) return;
+  ws_->NativeClose();
+  Settle();
+}
+
+bool HeadlessBackend::WaitEvents() {
+  if (ws_ && ws_->Quitting()) return false;
+  if (steps_.empty()) {
+    Fail("a loop waits for input and the test has no further step");
+    return false;
+  }
+  std::function<void()> step = std::move(steps_.front());
+  steps_.pop_front();
+  step();
+  return true;
+}
+
+// --------------------------------------------------------------------------------
+// the native window
+
+bool HeadlessBackend::OpenMain(int w, int h, const std::string& title) {
+  (void)w;
+  (void)h;
+  main_open_ = true;
+  main_shown_ = false;
+  main_max_ = false;
+  title_ = title;
+  return true;
+}
+
+void HeadlessBackend::CloseMain() {
+  main_open_ = false;
+  main_shown_ = false;
+}
+
+void HeadlessBackend::SetMainMinSize(int w, int h) {
+  min_w_ = w;
+  min_h_ = h;
+}
+
+void HeadlessBackend::ShowMain(bool show, bool maximised) {
+  main_shown_ = show;
+  main_max_ = show && maximised;
+  if (main_max_ && ws_) ws_->NativeResized(screen_.width, screen_.height);
+}
+
+void HeadlessBackend::ResizeMain(int w, int h) {
+  if (!ws_) return;
+  main_max_ = false;
+  ws_->NativeResized(w < min_w_ ? min_w_ : w, h < min_h_ ? min_h_ : h);
+}
+
+void HeadlessBackend::Present(const SImage& surface, const IRect& r) {
+  (void)surface;
+  (void)r;
+  presents_++;
+}
+
+// --------------------------------------------------------------------------------
+// services
+
+std::optional<std::string> HeadlessBackend::ChooseFile(Window* owner, const FileRequest& r) {
+  (void)owner;
+  file_requests_.push_back(r);
+  if (files_.empty()) {
+    Fail("a file chooser \"" + r.title + "\" opened that the test did not expect");
+    return std::nullopt;
+  }
+  std::optional<std::string> a = std::move(files_.front());
+  files_.pop_front();
+  return a;
+}
+
+int HeadlessBackend::MessageBox(Window* owner, const std::string& text, const std::string& caption,
+                                Buttons buttons) {
+  (void)owner;
+  boxes_shown_.push_back(BoxShown{text, caption, buttons});
+  if (boxes_.empty()) {
+    Fail("a message box \"" + text + "\" opened that the test did not expect");
+    return buttons == Buttons::kYesNo ? answer::kNo
+                                      : buttons == Buttons::kOk ? answer::kOk : answer::kCancel;
+  }
+  int a = boxes_.front();
+  boxes_.pop_front();
+  return a;
+}
+
+PrintResult HeadlessBackend::ChoosePrinter(Window* owner, PrintPage& page) {
+  (void)owner;
+  if (printers_.empty()) {
+    Fail("a printer choice opened that the test did not expect");
+    return PrintResult::kCancelled;
+  }
+  std::optional<PrintPage> a = std::move(printers_.front());
+  printers_.pop_front();
+  if (!a) return PrintResult::kCancelled;
+  page = *a;
+  printer_ = *a;
+  return PrintResult::kDone;
+}
+
+namespace {
+
+// Places strips on a white page.
+class PageImage : public StripSink {
+ public:
+  explicit PageImage(SImage& page) : page_(page) {}
+  bool Strip(const SImage& img, int x, int y) override {
+    if (!img.buf) return true;
+    if (!page_.buf) return false;
+    img.Copy(page_, IPoint{x, y});
+    return true;
+  }
+
+ private:
+  SImage& page_;
+};
+
+}  // namespace
+
+PrintResult HeadlessBackend::RenderPage(const PrintPage& page, const std::string& job,
+                                        const PageDrawer& draw, const std::string& path) {
+  SImage img;
+  if (!img.Create(page.width, page.height, ARGB_MAKE(255, 255, 255, 255))) return PrintResult::kFailed;
+  PageImage sink(img);
+  if (!draw(sink)) return PrintResult::kCancelled;
+  // Printed strips are opaque; so is the page.
+  for (size_t i = 0, n = size_t(img.w) * size_t(img.h); i < n; i++) img.buf[i] |= 0xFF000000u;
+  if (!path.empty() && !WritePng(path, img)) return PrintResult::kFailed;
+  last_page_ = std::move(img);
+  last_job_ = job;
+  pages_++;
+  return PrintResult::kDone;
+}
+
+PrintResult HeadlessBackend::PrintToPrinter(const std::string& job, const PageDrawer& draw) {
+  if (printer_.width <= 0 || printer_.height <= 0) return PrintResult::kFailed;
+  return RenderPage(printer_, job, draw, print_output_);
+}
+
+PrintResult HeadlessBackend::PrintToPdf(const std::string& path, const PrintPage& page,
+                                        const std::string& job, const PageDrawer& draw) {
+  return RenderPage(page, job, draw, path);
+}
+
+bool HeadlessBackend::WritePng(const std::string& path, const SImage& img) {
+  if (!img.buf || img.w <= 0 || img.h <= 0) return false;
+  png_image pi{};
+  pi.version = PNG_IMAGE_VERSION;
+  pi.width = static_cast<png_uint_32>(img.w);
+  pi.height = static_cast<png_uint_32>(img.h);
+  pi.format = PNG_FORMAT_BGRA;
+  int ok = png_image_write_to_file(&pi, path.c_str(), 0, img.buf, img.w * 4, nullptr);
+  png_image_free(&pi);
+  return ok != 0;
+}
+
+}  // namespace plat

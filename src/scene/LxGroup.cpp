@@ -1,0 +1,546 @@
+#include "scene/LxGroup.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "frame/Archive.h"
+#include "frame/CallTrace.h"
+#include "output/SvgEx.h"
+#include "scene/ObjFactory.h"
+
+namespace {
+
+// Nesting of group records being read at this moment (everything runs on one thread).
+int g_loadDepth = 0;
+
+struct LoadDepth {
+  LoadDepth() { g_loadDepth++; }
+  ~LoadDepth() { g_loadDepth--; }
+  LoadDepth(const LoadDepth&) = delete;
+  LoadDepth& operator=(const LoadDepth&) = delete;
+};
+
+// The parts of a split key from index `from` on, joined by dots again.
+std::string Rest(const std::vector<std::string>& parts, size_t from) {
+  std::string r;
+  for (size_t i = from; i < parts.size(); i++) {
+    if (i > from) r += '.';
+    r += parts[i];
+  }
+  return r;
+}
+
+}  // namespace
+
+LxGroup::~LxGroup() { Clear(); }
+
+// ---- children ----
+
+std::unique_ptr<LxObj> LxGroup::MakeObject(int kind) {
+  std::unique_ptr<LxObj> o = ObjFactory::Create(kind);
+  CHECKED_T("o!=NULL", o != nullptr);
+  return o;
+}
+
+LxObj* LxGroup::NewObject(int kind) {
+  std::unique_ptr<LxObj> o = MakeObject(kind);
+  if (!o) return nullptr;
+  objs.push_back(std::move(o));
+  return objs.back().get();
+}
+
+LxObj* LxGroup::FirstSelectedChild() const {
+  for (const auto& c : objs)
+    if (c->selected) return c.get();
+  return nullptr;
+}
+
+// ---- overrides ----
+
+void LxGroup::ApplyStyle(const LxObj& src) {
+  for (auto& c : objs) {
+    if (!c->selected) continue;
+    c->ApplyStyle(src);
+    if (type == kKindRoot) c->Invalidate();
+  }
+}
+
+LxObj* LxGroup::GetStyleShape() {
+  for (auto& c : objs)
+    if (c->type == kKindText || c->type == kKindShape) return c.get();
+  return nullptr;
+}
+
+void LxGroup::CopyTo(LxObj& dst) const {
+  LxObj::CopyTo(dst);
+  auto* g = dynamic_cast<LxGroup*>(&dst);
+  if (!g || g == this) return;
+  g->Clear();
+  for (const auto& c : objs) {
+    LxObj* o = g->NewObject(c->type);
+    if (o) c->CopyTo(*o);
+  }
+}
+
+bool LxGroup::IsEqual(const LxObj& other) const {
+  if (!LxObj::IsEqual(other)) return false;
+  auto* g = dynamic_cast<const LxGroup*>(&other);
+  if (!g || g->objs.size() != objs.size()) return false;
+  for (size_t i = 0; i < objs.size(); i++)
+    if (objs[i]->type != g->objs[i]->type || !objs[i]->IsEqual(*g->objs[i])) return false;
+  return true;
+}
+
+void LxGroup::CollectStyles(StyleList& list) {
+  for (auto& c : objs) c->CollectStyles(list);
+}
+
+void LxGroup::CollectColors(ColorRefs& list, bool selectedOnly) {
+  LxObj::CollectColors(list, selectedOnly);
+  for (auto& c : objs) c->CollectColors(list, selectedOnly);
+}
+
+void LxGroup::CollectUsedColors(ColorList& list) {
+  for (auto& c : objs) c->CollectUsedColors(list);
+}
+
+bool LxGroup::GetParam(const std::string& key, ParamValue& value) {
+  const std::vector<std::string> parts = SplitKey(key);
+  if (parts.size() >= 2 && parts[0] == "styles") {
+    if (parts[1] == "reflect" || parts[1] == "glitter") {
+      LxObj* c = FirstSelectedChild();
+      if (!c) return false;
+      const std::string field = Rest(parts, 2);
+      return (parts[1] == "reflect" ? c->reflect.GetParam(field, value) : c->glitter.GetParam(field, value)) != 0;
+    }
+    if (parts.size() == 3 && parts[1] == "general" && (parts[2] == "blend" || parts[2] == "objname")) {
+      LxObj* c = FirstSelectedChild();
+      if (!c) return false;
+      value = parts[2] == "blend" ? ParamValue{c->blend} : style_param::Address(c->objname);
+      return true;
+    }
+  }
+  for (auto& c : objs)
+    if (c->GetParam(key, value)) return true;
+  return false;
+}
+
+void LxGroup::SetParam(const std::string& key, ParamValue value) {
+  const std::vector<std::string> parts = SplitKey(key);
+  if (parts.size() >= 2 && parts[0] == "styles") {
+    if (parts[1] == "reflect" || parts[1] == "glitter") {
+      const std::string field = Rest(parts, 2);
+      for (auto& c : objs) {
+        if (!c->selected) continue;
+        if (parts[1] == "reflect") c->reflect.SetParam(field, value);
+        else c->glitter.SetParam(field, value);
+        c->Invalidate();
+      }
+      return;
+    }
+    if (parts.size() == 3 && parts[1] == "general" && parts[2] == "blend") {
+      for (auto& c : objs) {
+        if (!c->selected) continue;
+        c->blend = static_cast<int32_t>(value);
+        c->Invalidate();
+      }
+      return;
+    }
+    if (parts.size() == 3 && parts[1] == "general" && parts[2] == "objname") {
+      if (value == 0) return;
+      const std::string& name = style_param::At<std::string>(value);
+      for (auto& c : objs)
+        if (c->selected && &c->objname != &name) c->objname = name;
+      return;
+    }
+  }
+  for (auto& c : objs) c->SetParam(key, value);
+}
+
+void LxGroup::Broadcast(int a, int b) {
+  for (auto& c : objs) c->Broadcast(a, b);
+}
+
+IRect LxGroup::GetSelRect() {
+  IRect r;
+  for (auto& c : objs) {
+    if (!c->selected) continue;
+    if (type == kKindRoot) r = Union(r, c->GetRect(true));
+    else c->AddBounds(r);
+  }
+  return r;
+}
+
+void LxGroup::SetSel(int flag) {
+  selected = objs.empty() ? 0 : flag;
+  for (auto& c : objs) c->SetSel(flag);
+}
+
+void LxGroup::SelectOnly(const LxObj* obj) {
+  if (obj == this) {
+    selected = 1;
+    for (auto& c : objs) c->SetSel(1);
+    return;
+  }
+  for (auto& c : objs) {
+    c->SelectOnly(obj);
+    if (c->selected) selected = 1;
+  }
+}
+
+LxObj* LxGroup::FindSelText(LxObj* obj) {
+  for (auto& c : objs)
+    if (LxObj* t = c->FindSelText(obj)) return t;
+  return nullptr;
+}
+
+int LxGroup::CountSel(int kind) const {
+  int n = 0;
+  for (const auto& c : objs) n += c->CountSel(kind);
+  return n;
+}
+
+int LxGroup::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
+  rect = IRect{};
+  IRect r;
+  for (auto& c : objs) {
+    CHECKED_RC_T("(*it)->Update(m0,ms,mo)", c->Update(m0, ms, mo));
+    c->AddBounds(r);
+    c->AddRectBounds(rect);
+  }
+  // The group's gloss and reflection are not updated: their renderers do not exist yet.
+  vrect = r;
+  return 0;
+}
+
+int LxGroup::Render(SImage& img, IPoint zpos) {
+  // The image's area in device coordinates. (The group's reflection, which would widen
+  // it, is not drawn yet.)
+  IRect a{-zpos.x, -zpos.y, img.w - zpos.x, img.h - zpos.y};
+  const IRect grect = IRect::Intersect(a, vrect);
+  if (grect.IsEmpty()) return 0;
+  if (!gimg.Create(grect.Width(), grect.Height(), 0)) return 0;
+  const IPoint origin{-grect.left, -grect.top};
+  for (auto& c : objs) CHECKED_RC_T("(*it)->Render(gimg,-grect.TopLeft())", c->Render(gimg, origin));
+  // The group's gloss and reflection would be drawn here from gimg; not drawn yet.
+  CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
+            img.Overlay(gimg, IPoint{grect.left + zpos.x, grect.top + zpos.y}, blend));
+  return 0;
+}
+
+void LxGroup::TransformSel(const Matrix4& ms, const Matrix4& mo) {
+  LxObj::TransformSel(ms, mo);
+  for (auto& c : objs) c->TransformSel(ms, mo);
+}
+
+void LxGroup::Transform(const Matrix4& m) {
+  LxObj::Transform(m);
+  for (auto& c : objs) c->Transform(m);
+}
+
+void LxGroup::Invalidate() {
+  LxObj::Invalidate();
+  for (auto& c : objs) c->Invalidate();
+}
+
+void LxGroup::InvalidateSel() {
+  LxObj::InvalidateSel();
+  for (auto& c : objs) c->InvalidateSel();
+}
+
+bool LxGroup::IsValid() const {
+  return std::all_of(objs.begin(), objs.end(), [](const auto& c) { return c->IsValid(); });
+}
+
+bool LxGroup::FindClipBase(int& index) const {
+  if (objs.empty()) return false;
+  int base = -1, bases = 0, inters = 0;
+  for (size_t i = 0; i < objs.size(); i++) {
+    const LxObj& c = *objs[i];
+    if (c.type != kKindShape) return false;
+    if (c.blend == 0) {
+      bases++;
+      base = static_cast<int>(i);
+    } else if (c.blend == 3) {
+      inters++;
+    } else {
+      return false;
+    }
+  }
+  if (bases != 1 || inters < 1) return false;
+  index = base;
+  return true;
+}
+
+bool LxGroup::Load(ArchiveIn& ar) {
+  if (g_loadDepth >= kMaxNesting) return false;
+  LoadDepth depth;
+  if (!LxObj::Load(ar)) return false;
+  if (ar.ReadInt() > kGroupVersion) return false;
+  const int32_t n = ar.ReadInt();
+  if (n < 0) return false;
+  // Every child takes at least its kind code.
+  if (static_cast<uint64_t>(n) * 4 > ar.Remaining()) throw ArchiveError("archive ends early");
+  for (int32_t i = 0; i < n; i++) {
+    const int32_t kind = ar.ReadInt();
+    LxObj* o = NewObject(kind);
+    if (!o || !o->Load(ar)) return false;
+  }
+  DropEmptyTexts();
+  return true;
+}
+
+void LxGroup::DropEmptyTexts() {
+  std::erase_if(objs, [](const auto& c) { return c->type == kKindText && c->HasEmptyText(); });
+}
+
+void LxGroup::Store(ArchiveOut& ar) {
+  std::erase_if(objs, [](const auto& c) { return c->empty != 0; });
+  LxObj::Store(ar);
+  ar.WriteInt(kGroupVersion);
+  ar.WriteInt(static_cast<int32_t>(objs.size()));
+  for (auto& c : objs) {
+    ar.WriteInt(c->type);
+    c->Store(ar);
+  }
+}
+
+void LxGroup::Describe(std::string& text, bool full) const {
+  CHECKED_T("objs.size() > 0", !objs.empty());
+  if (!full) {
+    for (const auto& c : objs) c->Describe(text, false);
+    return;
+  }
+  LxObj::Describe(text, true);
+  text += "bs:[";
+  for (size_t i = 0; i < objs.size(); i++) {
+    if (i) text += ",";
+    text += "{";
+    objs[i]->Describe(text, true);
+    text += "}";
+  }
+  text += "]";
+}
+
+bool LxGroup::IsClipComposition() const {
+  if (objs.size() < 2) return false;
+  const LxObj& first = *objs[0];
+  if (first.blend != 0 || (first.type != kKindShape && first.type != kKindText)) return false;
+  return std::all_of(objs.begin() + 1, objs.end(), [](const auto& c) { return c->blend == 3; });
+}
+
+int LxGroup::Export(SvgEx* svg) {
+  // The group's own reflection and gloss and those of its children have no vector
+  // form yet; every child is exported with its clips.
+  if (IsClipComposition()) {
+    // The first child leaves a clip with its outline open; everything is cut to it.
+    objs[0]->clipmark = 1;
+    for (auto& c : objs) CHECKED_RC_T("(*it)->Export(cr,svg)", c->Export(svg));
+    svg->eclip();
+    return 0;
+  }
+  for (auto& c : objs) {
+    if (c->blend == 1 || c->blend == 2) continue;  // masks act only through the clips
+    CHECKED_T("(*it)->bClip(cr,svg)", (c->bClip(svg), true));
+    CHECKED_RC_T("(*it)->Export(cr,svg)", c->Export(svg));
+    CHECKED_T("(*it)->eClip(cr,svg)", (c->eClip(svg), true));
+  }
+  return 0;
+}
+
+std::unique_ptr<LxOutline> LxGroup::GetOutline() {
+  std::unique_ptr<LxOutline> ol;
+  for (auto& c : objs) {
+    std::unique_ptr<LxOutline> _ol = c->GetOutline();
+    if (!_ol) continue;
+    if (!ol) ol = std::move(_ol);
+    else CHECKED_RC_T("ol->Merge(*_ol)", ol->Merge(*_ol));
+  }
+  return ol;
+}
+
+int LxGroup::ResetClips() {
+  LxObj::ResetClips();
+  for (auto& c : objs) CHECKED_RC_T("(*it)->ResetClips()", c->ResetClips());
+  return 0;
+}
+
+void LxGroup::UpdateClips() {
+  for (size_t i = 0; i < objs.size(); i++) {
+    LxObj& p = *objs[i];
+    if (auto* g = dynamic_cast<LxGroup*>(&p)) g->UpdateClips();
+    const IRect r0 = p.GetRect(true);
+    for (size_t j = i + 1; j < objs.size(); j++) {
+      LxObj& q = *objs[j];
+      if (q.blend == 2) {
+        if (std::unique_ptr<LxOutline> clp = q.GetOutline()) p.AddClip(std::move(clp));
+      } else if (q.blend == 1 && !IRect::Intersect(r0, q.GetRect(false)).IsEmpty()) {
+        if (std::unique_ptr<LxOutline> clp = q.GetOutline()) {
+          CHECKED_RC_T("clp->Invert(r0)", clp->Invert(r0));
+          p.AddClip(std::move(clp));
+        }
+      }
+    }
+    if (p.blend == 3 && i > 0) {
+      std::unique_ptr<LxOutline> clp;
+      for (size_t k = i; k-- > 0;) {
+        if (objs[k]->blend != 0) continue;
+        std::unique_ptr<LxOutline> _clp = objs[k]->GetOutline();
+        if (!_clp) continue;
+        if (!clp) clp = std::move(_clp);
+        else CHECKED_RC_T("clp->Merge(*_clp)", clp->Merge(*_clp));
+      }
+      if (clp) p.AddClip(std::move(clp));
+    }
+  }
+}
+
+// ---- group operations ----
+
+std::unique_ptr<LxObj> LxGroup::MergeToShape() const {
+  std::unique_ptr<LxObj> s;
+  for (const auto& c : objs) {
+    if (c->type != kKindShape) continue;
+    if (!s) {
+      s = MakeObject(kKindShape);
+      if (!s) return nullptr;
+      c->CopyTo(*s);
+    } else {
+      s->MergeOutline(*c);
+    }
+  }
+  return s;
+}
+
+std::unique_ptr<LxObj> LxGroup::Simplify(std::unique_ptr<LxGroup> group) {
+  if (!group) return nullptr;
+  for (auto& c : group->objs) {
+    if (!dynamic_cast<LxGroup*>(c.get())) continue;
+    std::unique_ptr<LxGroup> sub(static_cast<LxGroup*>(c.release()));
+    c = Simplify(std::move(sub));
+  }
+  if (group->objs.size() == 1) {
+    const LxObj& only = *group->objs[0];
+    if (std::unique_ptr<LxObj> o = MakeObject(only.type)) {
+      only.CopyTo(*o);
+      return o;  // the group is deleted here
+    }
+  }
+  return group;
+}
+
+void LxGroup::Normalize() {
+  transform = Matrix4::Identity();
+  const Matrix4 m0;
+  Invalidate();
+  CHECKED_RC_T("Update(m0,m0,m0)", Update(m0, m0, m0));
+  const int side = std::max(rect.Width(), rect.Height());
+  if (side > 0) {
+    const float cx = (static_cast<float>(rect.left) + static_cast<float>(rect.right)) / 2;
+    const float cy = (static_cast<float>(rect.top) + static_cast<float>(rect.bottom)) / 2;
+    const float k = 1.0f / static_cast<float>(side);
+    Transform(Matrix4::Translation(-cx, -cy) * Matrix4::Scaling(k, k));
+  }
+  reflect = ReflectStyle();
+  glitter = GlossStyle();
+  Invalidate();
+}
+
+// ---- list edits ----
+
+void LxGroup::Group(float zoom) {
+  const auto n = std::count_if(objs.begin(), objs.end(), [](const auto& c) { return c->selected != 0; });
+  if (n < 2) return;
+  auto g = std::make_unique<LxGroup>();
+  IRect r;
+  std::vector<std::unique_ptr<LxObj>> rest;
+  size_t at = 0;  // where the last moved child stood in the shortened list
+  for (auto& c : objs) {
+    if (c->selected) {
+      c->AddBounds(r);
+      at = rest.size();
+      g->objs.push_back(std::move(c));
+    } else {
+      rest.push_back(std::move(c));
+    }
+  }
+  CHECKED_T("g->objs.size()>1", g->objs.size() > 1);
+  const float cx = (static_cast<float>(r.left) + static_cast<float>(r.right)) / 2;
+  const float cy = (static_cast<float>(r.top) + static_cast<float>(r.bottom)) / 2;
+  g->transform = Matrix4::Scaling(static_cast<float>(r.Width()), static_cast<float>(r.Height())) *
+                 Matrix4::Translation(cx, cy) * Matrix4::Scaling(1 / zoom, 1 / zoom);
+  g->SetSel(1);
+  rest.insert(rest.begin() + static_cast<std::ptrdiff_t>(at), std::move(g));
+  objs = std::move(rest);
+}
+
+int LxGroup::UngroupState() const {
+  for (const auto& c : objs)
+    if (c->selected && c->type == kKindGroup) return 1;
+  for (const auto& c : objs)
+    if (c->selected && c->type == kKindShape && c->ContourCount() > 1) return 2;
+  return 0;
+}
+
+void LxGroup::Ungroup() {
+  const bool split = UngroupState() == 2;
+  std::vector<std::unique_ptr<LxObj>> out;
+  for (auto& c : objs) {
+    if (split && c->selected && c->type == kKindShape && c->ContourCount() > 1) {
+      c->Disjoin(out, out.size());
+      continue;  // the shape is replaced by its parts
+    }
+    auto* g = c->selected && c->type == kKindGroup ? dynamic_cast<LxGroup*>(c.get()) : nullptr;
+    if (!split && g) {
+      // Any group is replaced by its children, also one with a single child or none
+      // (such groups come from files and templates).
+      for (auto& k : g->objs) out.push_back(std::move(k));
+      continue;
+    }
+    out.push_back(std::move(c));
+  }
+  objs = std::move(out);
+}
+
+bool LxGroup::SwapNext(int index) {
+  if (index < 0 || static_cast<size_t>(index) + 1 >= objs.size()) return false;
+  std::swap(objs[index], objs[index + 1]);
+  return true;
+}
+
+bool LxGroup::SwapPrev(int index) {
+  if (index < 1 || static_cast<size_t>(index) >= objs.size()) return false;
+  std::swap(objs[index], objs[index - 1]);
+  return true;
+}
+
+bool LxGroup::MoveToEnd(int index) {
+  if (index < 0 || static_cast<size_t>(index) + 1 >= objs.size()) return false;
+  std::rotate(objs.begin() + index, objs.begin() + index + 1, objs.end());
+  return true;
+}
+
+bool LxGroup::MoveToStart(int index) {
+  if (index < 1 || static_cast<size_t>(index) >= objs.size()) return false;
+  std::rotate(objs.begin(), objs.begin() + index, objs.begin() + index + 1);
+  return true;
+}
+
+bool LxGroup::DeleteAt(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= objs.size()) return false;
+  objs.erase(objs.begin() + index);
+  return true;
+}
+
+void LxGroup::Duplicate() {
+  for (size_t i = 0; i < objs.size(); i++) {
+    if (!objs[i]->selected) continue;
+    std::unique_ptr<LxObj> copy = MakeObject(objs[i]->type);
+    if (!copy) continue;
+    objs[i]->CopyTo(*copy);
+    copy->Transform(Matrix4::Translation(10, 10));
+    objs[i]->SetSel(0);
+    objs.insert(objs.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(copy));
+    i++;  // past the copy
+  }
+}

@@ -1,0 +1,339 @@
+#include "scene/LxText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "fonts/FtLib.h"
+#include "frame/Archive.h"
+#include "frame/CallTrace.h"
+#include "frame/StBase.h"
+
+using style_param::Address;
+using style_param::At;
+using style_param::Round;
+
+const char* const LxText::kDefaultFonts[17] = {
+    "Roboto Regular",          "Roboto Bold",          "Roboto Condensed Regular",      "Roboto Mono Regular",
+    "Open Sans Regular",       "Open Sans Bold",       "Lato Regular",                  "Lato Bold",
+    "Montserrat Regular",      "Montserrat Bold",      "Source Sans Pro Regular",       "Source Sans Pro Black Regular",
+    "Raleway Regular",         "Raleway Black Regular", "Poppins Regular",              "Poppins Black Regular",
+    "Blue Highway Regular"};
+
+namespace {
+
+// UTF-8 to code points; a byte that does not start a valid sequence becomes U+FFFD.
+std::vector<uint32_t> Decode(const std::string& s) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    bool ok = n > 0 && i + n <= s.size();
+    for (int k = 1; ok && k < n; k++) {
+      const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc >> 6) != 2) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (!ok) {
+      out.push_back(0xFFFD);
+      i++;
+    } else {
+      out.push_back(cp);
+      i += n;
+    }
+  }
+  return out;
+}
+
+std::string Encode(uint32_t cp) {
+  std::string r;
+  if (cp < 0x80) {
+    r += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    r += static_cast<char>(0xC0 | (cp >> 6));
+    r += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    r += static_cast<char>(0xE0 | (cp >> 12));
+    r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    r += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x110000) {
+    r += static_cast<char>(0xF0 | (cp >> 18));
+    r += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    r += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return r;
+}
+
+// Byte offset of character index i.
+size_t ByteAt(const std::string& s, int i) {
+  size_t b = 0;
+  for (int k = 0; k < i && b < s.size(); k++) {
+    b++;
+    while (b < s.size() && (static_cast<unsigned char>(s[b]) & 0xC0) == 0x80) b++;
+  }
+  return b;
+}
+
+}  // namespace
+
+LxText::LxText() {
+  type = kKindText;
+  int index = static_cast<int>(static_cast<long long>(std::rand()) * 17 / 32767);
+  if (index > 16) index = 16;
+  font = kDefaultFonts[index];
+  transform = Matrix4::Scaling(50, 50);
+}
+
+int LxText::Length() const { return static_cast<int>(Decode(text).size()); }
+
+void LxText::CopyTo(LxObj& dst) const {
+  LxShape::CopyTo(dst);
+  if (dst.type != kKindText) return;
+  auto& d = static_cast<LxText&>(dst);
+  d.text = text;
+  d.font = font;
+  d.spacing = spacing;
+  d.italic = italic;
+  d.warp = warp;
+  d.warpsize = warpsize;
+  d.warporg = warporg;
+}
+
+bool LxText::IsEqual(const LxObj& other) const {
+  if (other.type != kKindText || !LxShape::IsEqual(other)) return false;
+  const auto& o = static_cast<const LxText&>(other);
+  return text == o.text && font == o.font && spacing == o.spacing && italic == o.italic && warp == o.warp &&
+         warpsize == o.warpsize && warporg == o.warporg;
+}
+
+bool LxText::GetParam(const std::string& key, ParamValue& value) {
+  const auto parts = SplitKey(key);
+  if (parts.size() != 2 || parts[0] != "text") return LxShape::GetParam(key, value);
+  if (!selected) return false;
+  const std::string& f = parts[1];
+  if (f == "text") value = Address(text);
+  else if (f == "font") value = Address(font);
+  else if (f == "bold") value = Round(embolden * 100.0);
+  else if (f == "italic") value = Round(italic * 100.0);
+  else if (f == "spacing") value = Round(spacing * 100.0);
+  else if (f == "warp0") value = warp;
+  else if (f == "warp1") value = Round(warpsize * 100.0);
+  else if (f == "warp2") value = Round(warporg * 100.0);
+  else return false;
+  return true;
+}
+
+void LxText::SetParam(const std::string& key, ParamValue value) {
+  const auto parts = SplitKey(key);
+  if (parts.size() != 2 || parts[0] != "text") {
+    LxShape::SetParam(key, value);
+    return;
+  }
+  if (!selected) return;
+  const std::string& f = parts[1];
+  if (f == "text") text = At<std::string>(value);
+  else if (f == "font") font = At<std::string>(value);
+  else if (f == "bold") embolden = static_cast<float>(value / 100.0);
+  else if (f == "italic") italic = static_cast<float>(value / 100.0);
+  else if (f == "spacing") spacing = static_cast<float>(value / 100.0);
+  else if (f == "warp0") warp = static_cast<int32_t>(value);
+  else if (f == "warp1") warpsize = static_cast<float>(value / 100.0);
+  else if (f == "warp2") warporg = static_cast<float>(value / 100.0);
+  Invalidate();
+}
+
+int LxText::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
+  if (valid) return 0;
+  ol.Free();
+  empty = 0;
+  auto nothing = [this] {
+    empty = 1;
+    rect = vrect = pbox = IRect{};
+    return 0;
+  };
+  if (text.empty()) return nothing();
+  const std::vector<uint32_t> chars = Decode(text);
+  FT_Face face = FtLib::GetFace(font);
+  if (!face) return nothing();
+  const FT_Pos Hf = face->bbox.yMax - face->bbox.yMin;
+  if (Hf <= 0) return nothing();
+  const bool kerning = FT_HAS_KERNING(face);
+  FT_Set_Transform(face, nullptr, nullptr);
+  FT_Pos pen = 0;
+  FT_UInt previous = 0;
+  float caretX = 0;
+  const int n = static_cast<int>(chars.size());
+  for (int i = 0; i < n; i++) {
+    const FT_UInt glyph = FT_Get_Char_Index(face, chars[i]);
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) continue;
+    if (kerning && i >= 1) {
+      FT_Vector delta{0, 0};
+      CHECKED_RC_T("FT_Get_Kerning(face,previ,ci,FT_KERNING_UNSCALED,&delta)",
+                   FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNSCALED, &delta));
+      pen += delta.x;
+    }
+    if (i == caret && i > 0) caretX = static_cast<float>(pen) - Hf * spacing * 0.5f;
+    const FT_Outline& g = face->glyph->outline;
+    if (g.n_points > LxOutline::kStrokeLimit || g.n_contours > LxOutline::kStrokeLimit) break;
+    if (g.n_points > 0 && g.n_contours > 0) {
+      LxOutline piece;
+      if (FT_Outline_New(FtLib::library, g.n_points, g.n_contours, &piece) != 0) break;
+      FT_Outline_Copy(&g, &piece);
+      piece.FixOrientation();
+      FT_Outline_Translate(&piece, pen, 0);
+      if (ol.IsEmpty()) ol = std::move(piece);
+      else if (ol.Merge(piece) != 0) break;
+    }
+    pen += static_cast<FT_Pos>(std::trunc(Hf * spacing)) + face->glyph->advance.x;
+    previous = glyph;
+  }
+  if (caret >= n) caretX = static_cast<float>(pen) - Hf * spacing * 0.5f;
+  FT_Vector A{static_cast<FT_Pos>(std::trunc(caretX)), face->bbox.yMin};
+  FT_Vector B{static_cast<FT_Pos>(std::trunc(caretX)), face->bbox.yMax};
+  if (ol.IsEmpty()) return nothing();
+  if (italic != 0) ol.Shear(italic * 0.5f);
+  if (warp > 0) ol.Warp(warp, warpsize, warporg, static_cast<float>(Hf), &A, &B);
+
+  const FT_BBox cb = ol.GetCBox();
+  const float t = (cb.xMax - cb.xMin) / 128.0f;
+  float X = -cb.xMin / 64.0f - t;
+  if (align & LXT_LEFT) X = 0;
+  if (align & LXT_RIGHT) X = (std::trunc(Hf * spacing) - pen) / 64.0f;
+  float u, Y;
+  if (align & LXT_VCENTER_OUTLINE) {
+    u = (cb.yMax - cb.yMin) / 128.0f;
+    Y = -cb.yMin / 64.0f - u;
+  } else {
+    u = (face->bbox.yMax - face->bbox.yMin) / 128.0f;
+    Y = -face->bbox.yMin / 64.0f - u;
+  }
+  Matrix4 turn;
+  turn.m[1][1] = -1;
+  turn.m[2][2] = -1;
+  const float k = 64.0f / Hf;
+  const Matrix4 textM = Matrix4::Translation(X, Y) * turn * Matrix4::Scaling(k, k);
+  const Matrix4 G = transform * (selected ? mo : m0);
+  const Matrix4 full = textM * G;
+  halfw = t * k;
+  halfh = u * k;
+  caretA = full.Apply(Vec3f{A.x / 64.0f, A.y / 64.0f, 0});
+  caretB = full.Apply(Vec3f{B.x / 64.0f, B.y / 64.0f, 0});
+  return UpdateDevice(full, G, selected ? ms : m0);
+}
+
+int LxText::KeyInput(int code, bool isChar) {
+  const int len = Length();
+  caret = std::clamp(caret, 0, len);
+  if (isChar) {
+    if (code <= 0 || code >= 0x110000 || (code >= 0xD800 && code < 0xE000)) return 1;
+    text.insert(ByteAt(text, caret), Encode(static_cast<uint32_t>(code)));
+    caret = std::min(caret + 1, Length());
+  } else {
+    auto erase = [this](int at) {
+      const size_t b = ByteAt(text, at), e = ByteAt(text, at + 1);
+      text.erase(b, e - b);
+    };
+    switch (code) {
+      case 8:
+        if (caret > 0) erase(--caret);
+        break;
+      case 46:
+        if (caret < len) erase(caret);
+        break;
+      case 35: caret = len; break;
+      case 36: caret = 0; break;
+      case 37: caret = std::max(0, caret - 1); break;
+      case 39: caret = std::min(len, caret + 1); break;
+      default: return 1;
+    }
+  }
+  Invalidate();
+  return 0;
+}
+
+void LxText::CaretToEnd() {
+  caret = Length();
+  Invalidate();
+}
+
+bool LxText::Load(ArchiveIn& ar) {
+  if (!LxShape::Load(ar)) return false;
+  if (ar.ReadUInt() > static_cast<uint32_t>(kTextVersion)) return false;
+  text = ar.ReadString();
+  font = ar.ReadString();
+  spacing = ar.ReadFloat();
+  italic = ar.ReadFloat();
+  warpsize = ar.ReadFloat();
+  warporg = ar.ReadFloat();
+  warp = ar.ReadInt();
+  align = LXT_VCENTER_OUTLINE;
+  Invalidate();
+  return true;
+}
+
+void LxText::Store(ArchiveOut& ar) {
+  LxShape::Store(ar);
+  ar.WriteUInt(kTextVersion);
+  ar.WriteString(text);
+  ar.WriteString(font);
+  ar.WriteFloat(spacing);
+  ar.WriteFloat(italic);
+  ar.WriteFloat(warpsize);
+  ar.WriteFloat(warporg);
+  ar.WriteInt(warp);
+}
+
+void LxText::SetColor(const HslColor& colour, float op) {
+  grad.fill = 0;
+  grad.color = colour;
+  grad.opacity = op;
+  Invalidate();
+}
+
+void LxText::SetShadow(float op) {
+  outshad.enable = 1;
+  outshad.color = grad.color;
+  outshad.opacity = op;
+  outshad.size = 1;
+  outshad.distance = 1;
+  outshad.angle = static_cast<float>(M_PI / 6);
+  Invalidate();
+}
+
+IPoint LxText::GetExtent() {
+  const Matrix4 id;
+  Invalidate();
+  Update(id, id, id);
+  return IPoint{rect.Width(), rect.Height()};
+}
+
+void LxText::FitInto(IPoint size) {
+  const IPoint e = GetExtent();
+  if (e.x <= 0 || e.y <= 0) return;
+  const float s = std::min(float(size.x) / e.x, float(size.y) / e.y);
+  transform = transform * Matrix4::Scaling(s, s);
+  Invalidate();
+}
+
+UiText::UiText(const std::string& label, float size, float factor) {
+  text = label;
+  font = "Blue Highway Regular";
+  float k = 1;
+  if (factor == 0) k = StBase::ui_scale;
+  else if (factor > 0) k = std::min(factor, StBase::ui_scale);
+  transform = Matrix4::Scaling((size + 16) * k, (size + 16) * k);
+  SetColor(HslColor{0, 0, 0}, 1);
+}
+
+int UiText::Draw(SImage& img, const IRect& r, int alignment) {
+  align = alignment;
+  const int x = alignment == LXT_RIGHT ? r.right : alignment == LXT_LEFT ? r.left : (r.left + r.right) / 2;
+  const int y = (r.top + r.bottom) / 2;
+  Invalidate();
+  const Matrix4 id;
+  Update(id, id, id);
+  return Render(img, IPoint{x, y});
+}
