@@ -208,21 +208,25 @@ int LxGroup::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
     c->AddBounds(r);
     c->AddRectBounds(rect);
   }
-  // The group's gloss and reflection are not updated: their renderers do not exist yet.
+  const Matrix4 M = transform * (selected ? mo : m0);
+  glitter.Update(0.5f, 0.5f, M);
+  reflect.Update(r);
   vrect = r;
   return 0;
 }
 
 int LxGroup::Render(SImage& img, IPoint zpos) {
-  // The image's area in device coordinates. (The group's reflection, which would widen
-  // it, is not drawn yet.)
+  // The image's area in device coordinates, with the rows the reflection mirrors.
   IRect a{-zpos.x, -zpos.y, img.w - zpos.x, img.h - zpos.y};
+  reflect.Clip(a);
   const IRect grect = IRect::Intersect(a, vrect);
   if (grect.IsEmpty()) return 0;
   if (!gimg.Create(grect.Width(), grect.Height(), 0)) return 0;
   const IPoint origin{-grect.left, -grect.top};
   for (auto& c : objs) CHECKED_RC_T("(*it)->Render(gimg,-grect.TopLeft())", c->Render(gimg, origin));
-  // The group's gloss and reflection would be drawn here from gimg; not drawn yet.
+  glitter.Render(1.0f, gimg, origin);
+  reflect.Build(1.0f, gimg, origin);
+  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));
   CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
             img.Overlay(gimg, IPoint{grect.left + zpos.x, grect.top + zpos.y}, blend));
   return 0;
@@ -329,20 +333,49 @@ bool LxGroup::IsClipComposition() const {
   return std::all_of(objs.begin() + 1, objs.end(), [](const auto& c) { return c->blend == 3; });
 }
 
+int LxGroup::ExportReflect(SvgEx* svg, LxObj& c) {
+  if (!c.reflect.enable) return 0;
+  // The child drawn without its reflection, then mirrored from that picture.
+  c.Invalidate();
+  c.reflect.enable = 0;
+  const IRect r = c.GetRect(false);
+  SImage si;
+  if (si.Create(r.Width(), r.Height())) {
+    CHECKED_RC_T("(*it)->Render(si,-rect.TopLeft())", c.Render(si, IPoint{-r.left, -r.top}));
+    c.reflect.enable = 1;
+    CHECKED_RC_T("(*it)->reflect.Export(cr,svg,si,(*it)->opacity)", c.reflect.Export(svg, si, c.opacity));
+  }
+  c.reflect.enable = 1;
+  c.Invalidate();
+  return 0;
+}
+
+int LxGroup::ExportGlitter(SvgEx* svg, LxObj& c) {
+  // Shapes and texts export their own gloss.
+  if ((c.type != kKindGroup && c.type != kKindBitmap) || !c.glitter.enable) return 0;
+  std::unique_ptr<LxOutline> ol = c.GetOutline();
+  CHECKED_RC_T("(*it)->glitter.Export(cr,svg,ol,(*it)->opacity)", c.glitter.Export(svg, c.opacity, ol.get()));
+  return 0;
+}
+
 int LxGroup::Export(SvgEx* svg) {
-  // The group's own reflection and gloss and those of its children have no vector
-  // form yet; every child is exported with its clips.
   if (IsClipComposition()) {
     // The first child leaves a clip with its outline open; everything is cut to it.
     objs[0]->clipmark = 1;
-    for (auto& c : objs) CHECKED_RC_T("(*it)->Export(cr,svg)", c->Export(svg));
+    for (auto& c : objs) {
+      CHECKED_RC_T("ExportReflect(cr,svg,it)", ExportReflect(svg, *c));
+      CHECKED_RC_T("(*it)->Export(cr,svg)", c->Export(svg));
+      CHECKED_RC_T("ExportGlitter(cr,svg,it)", ExportGlitter(svg, *c));
+    }
     svg->eclip();
     return 0;
   }
   for (auto& c : objs) {
     if (c->blend == 1 || c->blend == 2) continue;  // masks act only through the clips
     CHECKED_T("(*it)->bClip(cr,svg)", (c->bClip(svg), true));
+    CHECKED_RC_T("ExportReflect(cr,svg,it)", ExportReflect(svg, *c));
     CHECKED_RC_T("(*it)->Export(cr,svg)", c->Export(svg));
+    CHECKED_RC_T("ExportGlitter(cr,svg,it)", ExportGlitter(svg, *c));
     CHECKED_T("(*it)->eClip(cr,svg)", (c->eClip(svg), true));
   }
   return 0;

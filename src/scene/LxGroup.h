@@ -77,6 +77,10 @@ class LxGroup : public LxObj {
   void Store(ArchiveOut& ar) override;
   void Describe(std::string& text, bool full) const override;
   int Export(SvgEx* svg) override;
+  // A child's reflection as a picture, and the gloss of a child group or bitmap clipped
+  // to its outline, in vector form.
+  int ExportReflect(SvgEx* svg, LxObj& child);
+  int ExportGlitter(SvgEx* svg, LxObj& child);
   std::unique_ptr<LxOutline> GetOutline() override;
   int ResetClips() override;
 

@@ -470,3 +470,78 @@ int UiShape::Draw(SImage& img, IPoint zpos) {
   CHECKED_RC_T("LxShape::Update(m0,m0,m0)", LxShape::Update(id, id, id));
   return LxShape::Render(img, zpos);
 }
+
+// ---------------------------------------------------------------- old projects, JSON
+
+void LxShape::ImportLegacy(const LegacyRecord& r) {
+  if (r.kind == kKindShape) {
+    Matrix4 mirror;
+    if (r.flip == 1) mirror.m[0][0] = -1;
+    if (r.flip == 2) mirror.m[1][1] = -1;
+    const float a = r.rotate ? static_cast<float>(r.rotation * 2 * M_PI) : 0.0f;
+    Matrix4 rot;
+    rot.m[0][0] = std::cos(a);
+    rot.m[0][1] = std::sin(a);
+    rot.m[1][0] = -std::sin(a);
+    rot.m[1][1] = std::cos(a);
+    transform = Matrix4::Scaling(r.scalex, r.scaley) * mirror * rot * Matrix4::Translation(r.x, r.y);
+    src.Free();
+    r.outline.Copy(src);
+    objname = r.text;
+  }
+  grad.color = r.fillcolor;
+  if (r.gradon) {
+    grad.fill = 1;
+    grad.angle = static_cast<float>(r.gradangle * M_PI / 180);
+    grad.gd.colors.clear();
+    grad.gd.opacs.clear();
+    grad.gd.AddStop(0, r.gradop1, r.grad1);
+    grad.gd.AddStop(1, r.gradop2, r.grad2);
+  } else {
+    grad.fill = 0;
+  }
+  if (r.strokeon) {
+    stroke.enable = 1;
+    stroke.color = r.strokecolor;
+    stroke.size = r.strokewidth * 20;
+    stroke.opacity = r.strokeopacity;
+  }
+  if (r.shadowon) {
+    outshad.enable = 1;
+    outshad.color = r.shadowcolor;
+    outshad.size = r.shadowsize * 0.5f;
+    outshad.opacity = r.shadowopacity;
+    outshad.angle = static_cast<float>(r.shadowangle * M_PI / 180);
+    outshad.distance = static_cast<float>(r.shadowdist);
+  }
+  Invalidate();
+}
+
+bool LxShape::LoadJson(const Json::Value& v) {
+  if (!v.isObject()) return false;
+  src.Free();
+  if (!src.FromJson(v["d"])) return false;
+  const Json::Value& clr = v["clr"];
+  if (clr.isObject()) {
+    auto channel = [&clr](const char* k) {
+      const double d = clr[k].isNumeric() ? clr[k].asDouble() : 0.0;
+      return static_cast<float>(std::clamp(d, 0.0, 255.0) / 255.0);
+    };
+    grad.fill = 0;
+    grad.color = RgbToHsl(channel("b"), channel("c"), channel("d"));
+  }
+  const Json::Value& m = v["m"];
+  if (m.isObject()) {
+    auto num = [&m](const char* k) { return m[k].isNumeric() ? m[k].asFloat() : 0.0f; };
+    Matrix4 A;
+    A.m[0][0] = num("a");
+    A.m[0][1] = num("b");
+    A.m[1][0] = num("c");
+    A.m[1][1] = num("d");
+    A.m[3][0] = num("tx");
+    A.m[3][1] = num("ty");
+    transform = Normalization().InverseAffine() * A;
+  }
+  Invalidate();
+  return true;
+}

@@ -63,6 +63,11 @@ class LxShape : public LxObj {
   }
   bool Load(ArchiveIn& ar) override;
   void Store(ArchiveOut& ar) override;
+  // A shape of an old project: geometry and placement (kind 1 only), fill, stroke and
+  // drop shadow.
+  void ImportLegacy(const LegacyRecord& r) override;
+  // The JSON object form: "d" outline items, "clr" fill colour, "m" affine transform.
+  bool LoadJson(const Json::Value& value) override;
   void Describe(std::string& text, bool full) const override;
   int Export(SvgEx* svg) override;
   std::unique_ptr<LxOutline> GetOutline() override;

@@ -37,6 +37,8 @@ class LxText : public LxShape {
   int Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) override;
   bool Load(ArchiveIn& ar) override;
   void Store(ArchiveOut& ar) override;
+  // A text of an old project: the shape part, then text, font, spacing and placement.
+  void ImportLegacy(const LegacyRecord& r) override;
 
   // Typing: a character (a Unicode code point) when isChar, else an editing key
   // (backspace 8, delete 46, end 35, home 36, left 37, right 39). 0 when used.

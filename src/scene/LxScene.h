@@ -1,0 +1,173 @@
+// The document: the design being edited. LxSceneHolder is a group holding the
+// top-level objects (bottom first) and the six stored settings; undo snapshots and the
+// saved copy are holders too. LxScene adds the selection, the live transform of the
+// selection, the undo history, canvas rendering, the style list, the export helpers
+// and the project file (LxScene.cpp, ProjectFile.cpp).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scene/LxGroup.h"
+
+class ArchiveIn;
+class LxText;
+
+class LxSceneHolder : public LxGroup {
+ public:
+  // The stored settings.
+  int32_t fixed = 0;  // exports use the canvas rectangle
+  int32_t cwidth = 800, cheight = 600;
+  int32_t units = 0;  // 0 pixels, 1 inches, 2 cm
+  int32_t resolution = 72;
+  HslColor bkcolor{0, 0, 240};
+  int32_t transparent = 0;
+
+  LxSceneHolder() { type = kKindGroup; }
+
+  void CopySettingsTo(LxSceneHolder& dst) const;
+  bool SameSettings(const LxSceneHolder& o) const;
+  // The top-level objects and the settings (not the root's own kind or flags).
+  bool SameState(const LxSceneHolder& o) const;
+  // dst's objects become copies of these, and its settings these.
+  void CopyStateTo(LxSceneHolder& dst) const;
+  // Identifiers of the pictures that the bitmap objects of the tree name, each once.
+  void CollectPictures(std::vector<std::string>& ids) const;
+
+  // The document record (tag, version, settings, pictures, root group); false when the
+  // reader refuses it. Short data throw ArchiveError. The holder must be empty.
+  bool LoadDocument(ArchiveIn& ar);
+  void StoreDocument(ArchiveOut& ar);
+  // The JSON form into this (empty) holder; false when the value is not an object.
+  bool LoadJson(const Json::Value& value) override;
+
+ private:
+  bool LoadLegacy(ArchiveIn& ar, int32_t version);
+};
+
+class LxScene : public LxSceneHolder {
+ public:
+  static constexpr int32_t kTag = 14815;
+  static constexpr int32_t kDocVersion = 10;
+  // Bytes held only by undo snapshots above which the history is dropped.
+  static constexpr size_t kUndoPictureLimit = 104857600;
+
+  // Runtime state.
+  int32_t clickc = 0;   // cycles through stacked objects under repeated clicks
+  int32_t editing = 0;  // a live selection transform is pending
+  int32_t phase = 0;    // frame phase 0..9; negative hides the frames
+  float zoom = 1.0f;
+  IPoint zpos;
+  Matrix4 pms;  // pending style scale
+  Matrix4 pmo;  // pending selection transform, canvas pixels
+  std::vector<std::unique_ptr<LxSceneHolder>> undoes;
+  int32_t pundo = -1;
+  LxGroup stylelist;  // the styles used in the document, after four grey entries
+
+  // Identifiers of pictures held by others that the picture clean-up must keep (the
+  // style library adds its own here).
+  static std::function<void(std::vector<std::string>&)> extra_pictures;
+  // Called after the selection changed through ClickSelect, SelectInRect or SelectAll,
+  // for the user interface to refresh (no call when unset).
+  std::function<void()> on_selection;
+
+  LxScene();
+  ~LxScene() override;
+
+  // ---- life cycle ----
+  void Clear();
+  void MarkSaved();
+  bool IsModified() const;
+  const LxSceneHolder* SavedCopy() const { return saved_.get(); }
+
+  // ---- project file ----
+  // Writes the document; false (after "File could not be saved: " + path) on any file
+  // error, the previous file being left as it was.
+  bool Save(const std::string& path);
+  // Replaces the contents by the file's; false (after "File could not be opened: " +
+  // path, or silently for JSON that does not parse) leaving the document unchanged.
+  bool Open(const std::string& path);
+  // The same from a file's bytes already in memory (path names it for the message and
+  // decides the JSON form).
+  bool OpenBytes(const uint8_t* data, size_t size, const std::string& path);
+  // The same from an unpacked archive (the document record).
+  bool OpenArchive(const uint8_t* data, size_t size, const std::string& path);
+  // The project file's bytes for the current document; false when packing fails.
+  bool SaveBytes(std::vector<uint8_t>& out);
+
+  // ---- object operations of the root ----
+  void ApplyStyle(const LxObj& src) override;
+  void SetParam(const std::string& key, ParamValue value) override;
+  void Invalidate() override;
+  void InvalidateSel() override;
+  bool IsValid() const override;
+  void SelectOnly(const LxObj* obj) override;
+
+  // ---- undo ----
+  int PushUndo();
+  int Undo();
+  int Redo();
+  bool CanUndo() const { return pundo >= 0; }
+  bool CanRedo() const { return !undoes.empty() && pundo < static_cast<int>(undoes.size()) - 2; }
+
+  // ---- selection ----
+  bool IsSel() const { return selected != 0; }
+  void SelectAll(int flag);
+  bool ClickSelect(IPoint point, bool add);
+  bool SelectInRect(const IRect& rect);
+  void HitTest(IPoint point, std::vector<LxObj*>& list);
+  bool IsOverSelection(IPoint point);
+  int CountSelected() const;
+  LxText* GetFocusText();
+  void FocusNext(bool down);
+
+  // ---- edits of the top-level list ----
+  LxObj* NewObject(int kind);
+  void Delete();
+  void BringToFront();
+  void SendToBack();
+  void MoveForward();
+  void MoveBackward();
+  bool CanBringToFront() const;
+  bool CanSendToBack() const;
+  bool CanMoveForward() const;
+  bool CanMoveBackward() const;
+
+  // ---- live transform of the selection ----
+  void PreviewMove(float dx, float dy);
+  void PreviewScale(float sx, float sy, float px, float py, bool withStyles);
+  void PreviewTransform(float skewX, float skewY, float px, float py, float angle, float sx, float sy);
+  void Commit();
+
+  // ---- canvas rendering ----
+  using LxGroup::Render;
+  using LxGroup::Update;
+  int Update();
+  int Render(SImage& img, IPoint pos, bool focus);
+  int EnableState(int page);
+  void RefreshStyleList();
+
+  // ---- export helpers ----
+  IRect ExportRect(float scale);
+  IRect ExportBounds(float scale);
+  int ExportRender(SImage& img, IPoint pos, float scale);
+  // false when the SVG file cannot be written.
+  bool ExportVector(const std::string& path);
+
+ private:
+  // The picture clean-up with the 100 MiB rule.
+  void FreePictures();
+  // Takes over the objects and settings of a holder just read.
+  void TakeOver(LxSceneHolder& fresh, bool withSettings);
+  // Runtime state back to its initial values.
+  void ResetRuntime();
+  // The clean-up of pictures added by a read that failed (the history stays).
+  void DropUnusedPictures();
+  void Refreshed() { valid = 0; }
+
+  std::unique_ptr<LxSceneHolder> saved_;
+  LxText* focus_ = nullptr;
+};
