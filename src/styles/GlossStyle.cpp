@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fonts/FtLib.h"
+#include "geometry/CuShape.h"
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
@@ -145,40 +146,24 @@ Edge Meet(double px, double py, double dx, double dy, bool rightSide, double& ox
 
 void GlossStyle::BuildRegion(const Shape& sh, LxOutline& out) {
   out.Free();
-  const double mx = (sh[1].x + sh[2].x) / 2.0, my = (sh[1].y + sh[2].y) / 2.0;
+  const float mx = (sh[1].x + sh[2].x) / 2, my = (sh[1].y + sh[2].y) / 2;
   double sx, sy, ex, ey;
   const Edge start = Meet(sh[3].x, sh[3].y, sh[3].x - sh[2].x, sh[3].y - sh[2].y, true, sx, sy);
   const Edge end = Meet(sh[0].x, sh[0].y, sh[0].x - sh[1].x, sh[0].y - sh[1].y, false, ex, ey);
-  std::vector<std::pair<double, double>> pts;
-  std::vector<char> tags;
-  auto on = [&](double x, double y) {
-    pts.push_back({x, y});
-    tags.push_back(FT_CURVE_TAG_ON);
-  };
-  auto ctrl = [&](double x, double y) {
-    pts.push_back({x, y});
-    tags.push_back(FT_CURVE_TAG_CONIC);
-  };
-  on(sx, sy);
-  on(sh[3].x, sh[3].y);
-  ctrl(sh[2].x, sh[2].y);
-  on(mx, my);
-  ctrl(sh[1].x, sh[1].y);
-  on(sh[0].x, sh[0].y);
-  on(ex, ey);
+  const float S = static_cast<float>(kSide);
+  CuShape cu;
+  cu.MoveTo(static_cast<float>(sx), static_cast<float>(sy));
+  cu.LineTo(sh[3].x, sh[3].y);
+  cu.ConicTo(sh[2].x, sh[2].y, mx, my);
+  cu.ConicTo(sh[1].x, sh[1].y, sh[0].x, sh[0].y);
+  cu.LineTo(static_cast<float>(ex), static_cast<float>(ey));
   // Back to the start by way of the top corners.
-  if (end == kBottom) on(-kSide, kSide);
-  if (end == kBottom || end == kLeft) on(-kSide, -kSide);
-  if (start == kBottom || start == kRight) on(kSide, -kSide);
-  if (start == kBottom) on(kSide, kSide);
-  const int n = static_cast<int>(pts.size());
-  if (FT_Outline_New(FtLib::library, n, 1, &out) != 0) return;
-  for (int i = 0; i < n; i++) {
-    out.points[i].x = static_cast<FT_Pos>(std::lround(pts[i].first * 64));
-    out.points[i].y = static_cast<FT_Pos>(std::lround(pts[i].second * 64));
-    out.tags[i] = tags[i];
-  }
-  out.contours[0] = static_cast<short>(n - 1);
+  if (end == kBottom) cu.LineTo(-S, S);
+  if (end == kBottom || end == kLeft) cu.LineTo(-S, -S);
+  if (start == kBottom || start == kRight) cu.LineTo(S, -S);
+  if (start == kBottom) cu.LineTo(S, S);
+  cu.Close();
+  out = std::move(static_cast<LxOutline&>(cu));
 }
 
 void GlossStyle::Update(float a, float b, const Matrix4& G) {
