@@ -17,6 +17,8 @@ PACKAGES=(
   # faces packed into the font library (content/fonts/fonts.list)
   fonts-roboto-unhinted fonts-open-sans fonts-lato fonts-comfortaa fonts-quicksand
   fonts-league-spartan fonts-jetbrains-mono
+  # icons of the resource package (content/icons/icons.list)
+  famfamfam-silk
   # faces that stand in for the usual desktop fonts, found through fontconfig
   fonts-liberation2 fonts-croscore fonts-comic-neue fonts-urw-base35 fonts-dejavu-core
 )

@@ -2,16 +2,21 @@
 //
 //   zenka-pack fonts LIST NPM_CACHE OUT      the font library (data/stdfs.dat)
 //   zenka-pack fonts-names LIST NPM_CACHE    print the display names of the listed faces
+//   zenka-pack icons LIST SILK_DIR EXE_DIR OUT  the resource package (data/ires.dat); the
+//                                            fonts for the drawn logos come from
+//                                            EXE_DIR/data/stdfs.dat
 #include <cstdio>
 #include <string>
 
 #include "FontPack.h"
+#include "IconPack.h"
 
 namespace {
 
 int Usage() {
   std::fputs("usage: zenka-pack fonts LIST NPM_CACHE OUT\n"
-             "       zenka-pack fonts-names LIST NPM_CACHE\n", stderr);
+             "       zenka-pack fonts-names LIST NPM_CACHE\n"
+             "       zenka-pack icons LIST SILK_DIR EXE_DIR OUT\n", stderr);
   return 2;
 }
 
@@ -35,6 +40,14 @@ int main(int argc, char** argv) {
     }
     if (cmd == "fonts-names")
       for (const auto& n : names) std::printf("%s\n", n.c_str());
+    return 0;
+  }
+  if (cmd == "icons" && argc == 6) {
+    std::string error;
+    if (!PackIcons(argv[2], argv[3], argv[4], argv[5], error)) {
+      std::fprintf(stderr, "zenka-pack: %s\n", error.c_str());
+      return 1;
+    }
     return 0;
   }
   return Usage();

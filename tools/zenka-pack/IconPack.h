@@ -1,0 +1,9 @@
+// Builds the resource package from the icon list.
+#pragma once
+
+#include <string>
+
+// list: content/icons/icons.list; silkDir: the Silk icons' folder; exeDir: a program
+// folder whose data/stdfs.dat holds the fonts for the drawn logos; out: ires.dat.
+bool PackIcons(const std::string& list, const std::string& silkDir, const std::string& exeDir,
+               const std::string& out, std::string& error);
