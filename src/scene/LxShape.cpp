@@ -1,5 +1,8 @@
 #include "scene/LxShape.h"
 
+#include <json/json.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -7,6 +10,8 @@
 #include "frame/CallTrace.h"
 #include "fonts/FtLib.h"
 #include "output/SvgEx.h"
+#include "raster/ColorConv.h"
+#include "scene/LegacyRecord.h"
 
 using style_param::Is;
 using style_param::Round;
@@ -525,7 +530,7 @@ bool LxShape::LoadJson(const Json::Value& v) {
   if (clr.isObject()) {
     auto channel = [&clr](const char* k) {
       const double d = clr[k].isNumeric() ? clr[k].asDouble() : 0.0;
-      return static_cast<float>(std::clamp(d, 0.0, 255.0) / 255.0);
+      return static_cast<float>(std::clamp(d, 0.0, 255.0));
     };
     grad.fill = 0;
     grad.color = RgbToHsl(channel("b"), channel("c"), channel("d"));

@@ -1,6 +1,7 @@
 #include "scene/LxText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
 #include "frame/StBase.h"
+#include "scene/LegacyRecord.h"
 
 using style_param::Address;
 using style_param::At;
@@ -336,4 +338,19 @@ int UiText::Draw(SImage& img, const IRect& r, int alignment) {
   const Matrix4 id;
   Update(id, id, id);
   return Render(img, IPoint{x, y});
+}
+
+void LxText::ImportLegacy(const LegacyRecord& r) {
+  LxShape::ImportLegacy(r);
+  text = r.text;
+  font = r.font;
+  if (font.size() >= 6) {
+    std::string tail = font.substr(font.size() - 5);
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (tail == "(win)") font.resize(font.size() - 6);
+  }
+  spacing = r.size != 0 ? r.spacing / r.size : 0.0f;
+  transform = Matrix4::Scaling(r.size * r.wfactor, r.size) * Matrix4::Translation(r.x, r.y);
+  caret = Length();
+  Invalidate();
 }

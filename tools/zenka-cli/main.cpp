@@ -3,10 +3,16 @@
 #include <cstring>
 #include <string>
 
+#include "fonts/FtLib.h"
 #include "frame/CallTrace.h"
+#include "frame/FileUtil.h"
 #include "frame/StBase.h"
 #include "frame/UserMessage.h"
 #include "raster/SImage.h"
+#include "scene/LxBitmap.h"
+#include "scene/LxScene.h"
+#include "scene/LxShape.h"
+#include "scene/LxText.h"
 
 namespace {
 
@@ -16,6 +22,8 @@ void Usage() {
       "\n"
       "commands:\n"
       "  image-info FILE    decode a PNG or JPEG picture and print its size\n"
+      "  info FILE          print a project's settings, object tree and styles in use\n"
+      "  svg IN OUT.svg     export a project as an SVG file\n"
       "  version            print the program version\n",
       stderr);
 }
@@ -35,6 +43,76 @@ int ImageInfo(const std::string& path) {
     }
   std::printf("%s: %d x %d, %s\n", path.c_str(), img.w, img.h, opaque ? "opaque" : "with transparency");
   return 0;
+}
+
+const char* const kUnits[] = {"pixels", "inches", "cm"};
+
+std::string Color(const HslColor& c) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "hsl(%g,%g,%g)", static_cast<double>(c.hue), static_cast<double>(c.sat),
+                static_cast<double>(c.lum));
+  return buf;
+}
+
+// One line per object, indented by its depth.
+void PrintTree(const LxObj& o, int depth) {
+  static const char* const kModes[] = {"overlay", "knockout", "clipping", "intersection", "addition"};
+  std::printf("%*s%s", depth * 2, "", LxObj::KindWord(o.type));
+  if (!o.objname.empty()) std::printf(" \"%s\"", o.objname.c_str());
+  if (auto* t = dynamic_cast<const LxText*>(&o)) std::printf(" text \"%s\" font \"%s\"", t->text.c_str(), t->font.c_str());
+  if (auto* b = dynamic_cast<const LxBitmap*>(&o)) std::printf(" picture \"%s\"", b->bmid.c_str());
+  if (o.blend > 0 && o.blend < 5) std::printf(" [%s]", kModes[o.blend]);
+  std::printf("\n");
+  if (auto* g = dynamic_cast<const LxGroup*>(&o))
+    for (const auto& c : g->objs) PrintTree(*c, depth + 1);
+}
+
+// The fill and the enabled effects of a style.
+std::string StyleText(const LxShape& s) {
+  static const char* const kFills[] = {"solid", "linear", "radial"};
+  std::string t = std::string("fill ") + (s.grad.fill >= 0 && s.grad.fill < 3 ? kFills[s.grad.fill] : "?") + " " +
+                  Color(s.grad.color);
+  const std::pair<const char*, int> effects[] = {
+      {"stroke", s.stroke.enable},   {"drop-shadow", s.outshad.enable}, {"outer-glow", s.outglow.enable},
+      {"inner-shadow", s.inshad.enable}, {"inner-glow", s.inglow.enable}, {"emboss", s.emboss.enable},
+      {"gloss", s.glitter.enable},   {"reflection", s.reflect.enable}};
+  for (const auto& e : effects)
+    if (e.second) t += std::string(", ") + e.first;
+  return t;
+}
+
+// Opens a project; JSON designs that do not parse fail silently in the program, so the
+// tool names the file itself then.
+bool OpenProject(LxScene& doc, const std::string& path) {
+  if (doc.Open(path)) return true;
+  if (FileUtil::LowerTail(path, 5) == ".json") UserMessage::Show("File could not be opened: " + path);
+  return false;
+}
+
+int Info(const std::string& path) {
+  FtLib::EnsureLibrary();
+  LxScene doc;
+  if (!OpenProject(doc, path)) return 1;
+  std::printf("file: %s\n", path.c_str());
+  std::printf("canvas: %d x %d%s, units %s, %d dpi\n", doc.cwidth, doc.cheight, doc.fixed ? " (fixed)" : "",
+              doc.units >= 0 && doc.units < 3 ? kUnits[doc.units] : "?", doc.resolution);
+  std::printf("background: %s%s\n", Color(doc.bkcolor).c_str(), doc.transparent ? " (transparent)" : "");
+  std::printf("objects: %zu\n", doc.objs.size());
+  for (const auto& c : doc.objs) PrintTree(*c, 1);
+  doc.RefreshStyleList();
+  const size_t n = doc.stylelist.objs.size() - 4;
+  std::printf("styles in use: %zu\n", n);
+  for (size_t i = 4; i < doc.stylelist.objs.size(); i++)
+    if (auto* s = dynamic_cast<const LxShape*>(doc.stylelist.objs[i].get()))
+      std::printf("  %s\n", StyleText(*s).c_str());
+  return 0;
+}
+
+int Svg(const std::string& in, const std::string& out) {
+  if (FtLib::InitFt() != 0) FtLib::EnsureLibrary();
+  LxScene doc;
+  if (!OpenProject(doc, in)) return 1;
+  return doc.ExportVector(out) ? 0 : 1;  // the writer has shown its message
 }
 
 }  // namespace
@@ -59,6 +137,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cmd == "image-info" && argc == 3) return ImageInfo(argv[2]);
+  if (cmd == "info" && argc == 3) return Info(argv[2]);
+  if (cmd == "svg" && argc == 4) return Svg(argv[2], argv[3]);
   if (cmd == "help" || cmd == "--help" || cmd == "-h") {
     Usage();
     return 0;

@@ -1,0 +1,243 @@
+// The document: undo and redo, selection by clicks and bands, the order edits, the
+// live transform, the modified state and the export helpers.
+#include <gtest/gtest.h>
+
+#include "fonts/FtLib.h"
+#include "raster/SImage.h"
+#include "scene/LxScene.h"
+#include "scene/LxShape.h"
+#include "support/TestSupport.h"
+#include "TestLeaf.h"
+
+namespace {
+
+// A square shape covering r (document units) in the given lightness.
+std::unique_ptr<LxShape> Square(const IRect& r, float lum = 120) {
+  auto s = std::make_unique<LxShape>();
+  auto ol = RectOutline(IRect{-50, -50, 50, 50});
+  s->SetOutline(*ol);
+  s->transform = Place(r);
+  s->grad.color = HslColor{0, 240, lum};
+  return s;
+}
+
+class DocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FtLib::EnsureLibrary()); }
+  LxScene doc;
+
+  LxShape* Add(const IRect& r, float lum = 120) {
+    doc.objs.push_back(Square(r, lum));
+    return static_cast<LxShape*>(doc.objs.back().get());
+  }
+  std::vector<float> Lums() const {
+    std::vector<float> v;
+    for (const auto& o : doc.objs) v.push_back(static_cast<const LxShape&>(*o).grad.color.lum);
+    return v;
+  }
+};
+
+TEST_F(DocumentTest, ThreeEditsUndoneAndRedone) {
+  for (float l : {10.0f, 20.0f, 30.0f}) {
+    EXPECT_EQ(doc.PushUndo(), 1);
+    EXPECT_EQ(doc.PushUndo(), 0);  // nothing changed since the last checkpoint
+    Add(IRect{0, 0, 10, 10}, l);
+  }
+  EXPECT_EQ(doc.Undo(), 0);
+  EXPECT_EQ(Lums(), (std::vector<float>{10, 20}));
+  doc.Undo();
+  doc.Undo();
+  EXPECT_TRUE(doc.objs.empty());
+  EXPECT_FALSE(doc.CanUndo());
+  EXPECT_EQ(doc.Undo(), 1);  // nothing to undo: no change
+  EXPECT_TRUE(doc.objs.empty());
+  for (int i = 0; i < 3; i++) EXPECT_EQ(doc.Redo(), 0);
+  EXPECT_EQ(Lums(), (std::vector<float>{10, 20, 30}));
+  EXPECT_FALSE(doc.CanRedo());
+  EXPECT_EQ(doc.Redo(), 1);
+  EXPECT_EQ(Lums(), (std::vector<float>{10, 20, 30}));
+}
+
+TEST_F(DocumentTest, AnEditAfterAnUndoDropsTheRedoBranch) {
+  doc.PushUndo();
+  Add(IRect{0, 0, 10, 10}, 10);
+  doc.PushUndo();
+  Add(IRect{0, 0, 10, 10}, 20);
+  doc.Undo();
+  ASSERT_TRUE(doc.CanRedo());
+  doc.PushUndo();
+  Add(IRect{0, 0, 10, 10}, 50);
+  EXPECT_FALSE(doc.CanRedo());
+  EXPECT_EQ(doc.Redo(), 1);
+  EXPECT_EQ(Lums(), (std::vector<float>{10, 50}));
+  doc.Undo();
+  EXPECT_EQ(Lums(), (std::vector<float>{10}));
+  doc.Redo();
+  EXPECT_EQ(Lums(), (std::vector<float>{10, 50}));
+}
+
+TEST_F(DocumentTest, RepeatedClicksCycleThroughStackedObjects) {
+  LxObj* bottom = Add(IRect{0, 0, 100, 100}, 10);
+  LxObj* middle = Add(IRect{20, 20, 80, 80}, 20);
+  LxObj* top = Add(IRect{40, 40, 60, 60}, 30);
+  Add(IRect{200, 200, 220, 220}, 40);  // elsewhere
+  doc.Update();
+  for (LxObj* expected : {top, middle, bottom, top}) {
+    EXPECT_TRUE(doc.ClickSelect(IPoint{50, 50}, false));
+    EXPECT_EQ(doc.CountSelected(), 1);
+    EXPECT_TRUE(expected->selected);
+  }
+  EXPECT_FALSE(doc.ClickSelect(IPoint{500, 500}, false));
+  EXPECT_EQ(doc.CountSelected(), 0);
+  std::vector<LxObj*> hits;
+  doc.HitTest(IPoint{30, 30}, hits);
+  EXPECT_EQ(hits, (std::vector<LxObj*>{bottom, middle}));
+}
+
+TEST_F(DocumentTest, SelectInRectTakesObjectsThatMerelyOverlap) {
+  Add(IRect{0, 0, 10, 10});
+  Add(IRect{50, 0, 60, 10});
+  Add(IRect{100, 0, 110, 10});
+  doc.Update();
+  EXPECT_TRUE(doc.SelectInRect(IRect{8, 5, 52, 6}));
+  EXPECT_TRUE(doc.objs[0]->selected && doc.objs[1]->selected);
+  EXPECT_FALSE(doc.objs[2]->selected);
+  EXPECT_TRUE(doc.IsOverSelection(IPoint{55, 5}));
+  EXPECT_FALSE(doc.IsOverSelection(IPoint{105, 5}));
+}
+
+TEST_F(DocumentTest, OrderEdits) {
+  struct Case {
+    const char* name;
+    void (LxScene::*edit)();
+    std::vector<int> sel;       // bottom to top
+    std::vector<float> result;  // lightness, bottom to top
+  };
+  const Case cases[] = {
+      {"forward", &LxScene::MoveForward, {1, 0, 1}, {20, 10, 30}},
+      {"backward", &LxScene::MoveBackward, {1, 0, 1}, {10, 30, 20}},
+      {"front", &LxScene::BringToFront, {1, 0, 1, 0}, {20, 40, 10, 30}},
+      {"back", &LxScene::SendToBack, {0, 1, 0, 1}, {20, 40, 10, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.objs.clear();
+    for (size_t i = 0; i < c.sel.size(); i++) Add(IRect{0, 0, 10, 10}, 10.0f * (i + 1))->selected = c.sel[i];
+    (doc.*c.edit)();
+    EXPECT_EQ(Lums(), c.result);
+  }
+  // [selected, unselected, selected] moved forward: the top run cannot move further.
+  doc.objs.clear();
+  for (int s : {1, 0, 1}) Add(IRect{0, 0, 10, 10})->selected = s;
+  EXPECT_TRUE(doc.CanMoveForward());
+  doc.MoveForward();
+  EXPECT_FALSE(doc.CanMoveForward());
+  EXPECT_FALSE(doc.CanBringToFront());
+  EXPECT_TRUE(doc.CanSendToBack());
+  EXPECT_TRUE(doc.CanMoveBackward());
+}
+
+TEST_F(DocumentTest, DeletingTheOnlyObjectLeavesTheDocumentUnmodified) {
+  EXPECT_FALSE(doc.IsModified());
+  Add(IRect{0, 0, 10, 10})->selected = 1;
+  EXPECT_TRUE(doc.IsModified());
+  doc.Delete();
+  EXPECT_TRUE(doc.objs.empty());
+  EXPECT_FALSE(doc.IsModified());
+  Add(IRect{0, 0, 10, 10});
+  doc.MarkSaved();
+  EXPECT_FALSE(doc.IsModified());
+  doc.cwidth = 900;
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(DocumentTest, CommitAppliesThePendingMoveInDocumentUnits) {
+  LxObj* o = Add(IRect{0, 0, 10, 10});
+  Add(IRect{0, 0, 10, 10});
+  doc.zoom = 2;
+  doc.SelectOnly(o);
+  ASSERT_TRUE(doc.IsSel());
+  doc.PreviewMove(10, 4);
+  EXPECT_EQ(doc.editing, 1);
+  doc.Commit();
+  EXPECT_EQ(doc.editing, 0);
+  EXPECT_EQ(doc.pmo, Matrix4{});
+  EXPECT_FLOAT_EQ(o->transform.m[3][0], 10.0f);  // centre 5 moved by 10 / zoom
+  EXPECT_FLOAT_EQ(o->transform.m[3][1], 7.0f);
+  EXPECT_FLOAT_EQ(doc.objs[1]->transform.m[3][0], 5.0f);
+  doc.Undo();
+  EXPECT_FLOAT_EQ(doc.objs[0]->transform.m[3][0], 5.0f);
+}
+
+TEST_F(DocumentTest, ExportRectOfTheFixedCanvasIsCentred) {
+  struct Case {
+    int w, h;
+    float scale;
+    IRect r;
+  };
+  const Case cases[] = {{801, 601, 1, {-400, -300, 401, 301}},
+                        {800, 600, 0.5f, {-200, -150, 200, 150}},
+                        {3, 3, 1.5f, {-2, -2, 3, 3}}};
+  doc.fixed = 1;
+  for (const Case& c : cases) {
+    doc.cwidth = c.w;
+    doc.cheight = c.h;
+    const IRect r = doc.ExportRect(c.scale);
+    EXPECT_EQ(std::vector<int>({r.left, r.top, r.right, r.bottom}),
+              std::vector<int>({c.r.left, c.r.top, c.r.right, c.r.bottom}));
+  }
+  doc.fixed = 0;
+  Add(IRect{10, 20, 30, 60});
+  const IRect b = doc.ExportBounds(2);
+  EXPECT_EQ(std::vector<int>({b.left, b.top, b.right, b.bottom}), std::vector<int>({20, 40, 60, 120}));
+}
+
+TEST_F(DocumentTest, EnableStateFollowsTheSelection) {
+  Add(IRect{0, 0, 10, 10});
+  EXPECT_EQ(doc.EnableState(1), 1);
+  EXPECT_EQ(doc.EnableState(2), -1);
+  EXPECT_EQ(doc.EnableState(11), -1);
+  EXPECT_EQ(doc.EnableState(12), -1);
+  doc.SelectAll(1);
+  EXPECT_EQ(doc.EnableState(2), 1);
+  static_cast<LxShape&>(*doc.objs[0]).stroke.enable = 1;
+  EXPECT_EQ(doc.EnableState(8), 1);
+  EXPECT_EQ(doc.EnableState(3), 0);
+  EXPECT_EQ(doc.EnableState(11), -1);
+}
+
+TEST_F(DocumentTest, RenderDrawsTheSelectionFrameOnlyWhileNotEditing) {
+  Add(IRect{10, 10, 30, 30});
+  doc.Update();
+  auto render = [&]() {
+    SImage img;
+    img.Create(50, 50, 0xFF808080u);
+    doc.Render(img, IPoint{}, false);
+    EXPECT_TRUE(doc.valid);
+    return std::vector<uint32_t>(img.buf, img.buf + 50 * 50);
+  };
+  const auto plain = render();
+  doc.SelectAll(1);
+  EXPECT_NE(render(), plain);
+  doc.phase = -1;
+  EXPECT_EQ(render(), plain);
+  doc.phase = 0;
+  doc.PreviewMove(0, 0);
+  EXPECT_EQ(render(), plain);
+}
+
+TEST_F(DocumentTest, ExportVectorFillsTheBackgroundUnlessTransparent) {
+  TempDir dir;
+  Add(IRect{0, 0, 10, 10});
+  doc.bkcolor = HslColor{0, 0, 240};
+  ASSERT_TRUE(doc.ExportVector(dir.File("a.svg")));
+  const std::string svg = ReadFile(dir.File("a.svg"));
+  EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"rgb(255,255,255)\""), std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<path"), std::string::npos);
+  doc.transparent = 1;
+  ASSERT_TRUE(doc.ExportVector(dir.File("b.svg")));
+  EXPECT_EQ(ReadFile(dir.File("b.svg")).find("rgb(255,255,255)"), std::string::npos);
+}
+
+}  // namespace
