@@ -23,12 +23,9 @@ void DropShadowStyle::Update(const Matrix4& S, IRect& bounds, const IRect& padde
 
 void DropShadowStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip,
                              float objOpacity) const {
-  if (!enable || work.IsEmpty()) return;
-  LxAlpha blurred;
-  if (!CHECKED_T("ai.Init(rcont.Width(),rcont.Height())!=NULL", BlurredCoverage(ai, rclip, blurred))) return;
   uint8_t table[256];
   MakeTable(table, objOpacity);
-  blurred.Compose(img, IPoint{work.left + offset.x + dx, work.top + offset.y + dy}, Opaque(), table, 2);
+  PaintCoverage(img, offset, ai, rclip, table, dx, dy, 2);
 }
 
 int DropShadowStyle::Export(SvgEx* svg, const LxOutline& ol, float objOpacity) const {

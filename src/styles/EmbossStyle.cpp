@@ -62,20 +62,8 @@ int EmbossStyle::Read(ArchiveIn& ar) {
 }
 
 void EmbossStyle::Update(const Matrix4& S) {
-  dsize = size;
-  dangle = angle;
   dsoften = S.Scale() * soften;
-  if (size != 0) {
-    const float vx = std::cos(angle) * size, vy = std::sin(angle) * size;
-    const float x = vx * S.m[0][0] + vy * S.m[1][0], y = vx * S.m[0][1] + vy * S.m[1][1];
-    const float z = vx * S.m[0][2] + vy * S.m[1][2];
-    const float len = std::sqrt(x * x + y * y + z * z);
-    if (len > 0) {
-      dsize = len;
-      dangle = std::acos(std::clamp(x / len, -1.0f, 1.0f));
-      if (y / len < 0) dangle = static_cast<float>(2 * M_PI) - dangle;
-    }
-  }
+  DeviceDirection(S, angle, size, dangle, dsize);
 }
 
 float EmbossStyle::BlurRadius() const {

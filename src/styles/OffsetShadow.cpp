@@ -54,19 +54,7 @@ int OffsetShadow::Read(ArchiveIn& ar) {
 
 void OffsetShadow::UpdateOffset(const Matrix4& S) {
   r = S.Scale() * size;
-  dangle = angle;
-  ddist = distance;
-  if (distance != 0) {
-    const float vx = std::cos(angle) * distance, vy = std::sin(angle) * distance;
-    const float x = vx * S.m[0][0] + vy * S.m[1][0], y = vx * S.m[0][1] + vy * S.m[1][1];
-    const float z = vx * S.m[0][2] + vy * S.m[1][2];
-    const float len = std::sqrt(x * x + y * y + z * z);
-    if (len > 0) {
-      ddist = len;
-      dangle = std::acos(std::clamp(x / len, -1.0f, 1.0f));
-      if (y / len < 0) dangle = static_cast<float>(2 * M_PI) - dangle;
-    }
-  }
+  DeviceDirection(S, angle, distance, dangle, ddist);
   const float d = ddist < 100 ? ddist : 100;
   dx = static_cast<int>(std::lround(std::cos(dangle) * d));
   dy = static_cast<int>(std::lround(std::sin(dangle) * d));

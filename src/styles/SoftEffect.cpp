@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "frame/Archive.h"
+#include "frame/CallTrace.h"
+#include "geometry/LxOutline.h"
 #include "raster/ColorConv.h"
 #include "raster/LxAlpha.h"
+#include "raster/SImage.h"
 #include "raster/ToneCurve.h"
 
 using namespace style_param;
@@ -66,3 +69,24 @@ bool SoftEffect::BlurredCoverage(const LxAlpha& ai, const IRect& rclip, LxAlpha&
 }
 
 uint32_t SoftEffect::Opaque() const { return 0xFF000000u | HslToRgb(color); }
+
+void SoftEffect::PaintCoverage(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip,
+                               const uint8_t table[256], int dx, int dy, int mode) const {
+  if (!enable || work.IsEmpty()) return;
+  LxAlpha blurred;
+  if (!CHECKED_T("ai.Init(rcont.Width(),rcont.Height())!=NULL", BlurredCoverage(ai, rclip, blurred))) return;
+  blurred.Compose(img, IPoint{work.left + offset.x + dx, work.top + offset.y + dy}, Opaque(), table, mode);
+}
+
+int SoftEffect::PaintOutline(SImage& si, const LxOutline& ol, const uint8_t table[256], int dx, int dy) const {
+  if (!enable || ol.IsEmpty()) return 0;
+  const IRect r0 = ol.GetRect(0);
+  const IRect rc = ol.GetRect(3 * static_cast<int>(std::lround(CappedRadius())));
+  LxAlpha ai;
+  if (!CHECKED_T("ai.Init(r1.Width(),r1.Height())!=NULL", ai.Init(rc.Width(), rc.Height()) != nullptr)) return 1;
+  CHECKED_RC_T("ol.Render(ai,r1.TopLeft())", const_cast<LxOutline&>(ol).Render(ai, IPoint{rc.left, rc.top}));
+  LxAlpha blurred;
+  if (!ai.Blur(CappedRadius(), blurred)) return 1;
+  blurred.Compose(si, IPoint{rc.left + dx - r0.left, rc.top + dy - r0.top}, Opaque(), table, 1);
+  return 0;
+}

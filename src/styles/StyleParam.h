@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/HslColor.h"
+#include "frame/Matrix4.h"
 
 using ParamValue = int64_t;
 
@@ -25,6 +26,10 @@ inline ParamValue ToKey(float stored, double mul) { return Round(static_cast<dou
 // Angles: stored in radians, keys in whole degrees.
 float AngleFromKey(ParamValue degrees);
 ParamValue AngleToKey(float radians);
+
+// The vector (cos angle, sin angle) * length through the linear part of S: its length
+// and angle (0 .. 2 pi, y down). A zero vector keeps the given angle and length.
+void DeviceDirection(const Matrix4& S, float angle, float length, float& dangle, float& dlength);
 
 template <class T>
 ParamValue Address(T& v) {
