@@ -6,9 +6,11 @@
 #include <string>
 
 class BitmapMan;
+class LxScene;
 
 class StBase {
  public:
+  static LxScene* gscene;          // the current document (created by the program at start)
   static BitmapMan bitman;         // the pictures of the design (defined with the store)
   static std::string exe_path;     // folder of the executable, without a trailing '/'
   static int screen_w;             // primary screen in pixels (1024 x 768 until known)

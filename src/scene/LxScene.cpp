@@ -202,7 +202,7 @@ int LxScene::Redo() {
 
 void LxScene::SelectAll(int flag) {
   SetSel(flag);
-  selected = flag && !objs.empty();
+  selected = flag;
   if (!flag)
     focus_ = nullptr;
   else if (!focus_)
@@ -386,6 +386,68 @@ bool LxScene::CanMoveBackward() const {
   return false;
 }
 
+// The centre and the size measure (the root of the area) of an object's geometry at
+// identity matrices. Small objects (library items are of size 1) are measured again
+// at a larger scale so that whole pixels do not decide their size.
+static void Measure(LxObj& o, float& cx, float& cy, float& size) {
+  float f = 1;
+  for (int pass = 0; pass < 2; pass++) {
+    const Matrix4 m = Matrix4::Scaling(f, f);
+    o.Invalidate();
+    o.Update(m, m, m);
+    const IRect r = o.rect;
+    cx = (r.left + r.right) * 0.5f / f;
+    cy = (r.top + r.bottom) * 0.5f / f;
+    size = std::sqrt(static_cast<float>(r.Width()) * static_cast<float>(r.Height())) / f;
+    if (size * f >= 256) break;
+    f = 256 / std::max(size, 1.0f / 64);
+  }
+  o.Invalidate();
+}
+
+void LxScene::ReplaceWithLibraryItem(const LxObj& item) {
+  PushUndo();
+  Refreshed();
+  for (size_t i = 0; i < objs.size(); i++) {
+    if (!objs[i]->selected) continue;
+    PushUndo();
+    LxObj* P = objs[i].get();
+    std::unique_ptr<LxObj> N = ObjFactory::Create(item.type);
+    if (!N) continue;
+    item.CopyTo(*N);
+    N->SetSel(1);
+    int base = -1;
+    LxGroup* clipGroup = nullptr;
+    if (P->FindClipBase(base)) {
+      clipGroup = static_cast<LxGroup*>(P);
+      if (auto* g = dynamic_cast<LxGroup*>(N.get())) {
+        std::unique_ptr<LxObj> s = g->MergeToShape();
+        if (!CHECKED_T("s!=NULL", s != nullptr)) continue;
+        N = std::move(s);
+        N->SetSel(1);
+      }
+      N->ApplyStyle(*clipGroup->objs[static_cast<size_t>(base)]);
+    } else if (LxObj* st = P->GetStyleShape()) {
+      N->ApplyStyle(*st);
+    }
+    float pcx, pcy, psize, ncx, ncy, nsize;
+    Measure(*P, pcx, pcy, psize);
+    Measure(*N, ncx, ncy, nsize);
+    const float k = nsize > 0 ? psize / nsize : 1.0f;
+    N->Transform(Matrix4::Translation(-ncx, -ncy) * Matrix4::Scaling(k, k) * Matrix4::Translation(pcx, pcy));
+    N->Invalidate();
+    if (clipGroup) {
+      N->blend = 0;
+      clipGroup->objs[static_cast<size_t>(base)] = std::move(N);
+      clipGroup->Invalidate();
+    } else {
+      objs[i] = std::move(N);
+    }
+  }
+  focus_ = nullptr;
+  Refreshed();
+}
+
 // ---------------------------------------------------------------- live transform
 
 void LxScene::PreviewMove(float dx, float dy) {
@@ -532,3 +594,4 @@ bool LxScene::ExportVector(const std::string& path) {
   Invalidate();
   return ok;
 }
+LxScene* StBase::gscene = nullptr;

@@ -135,6 +135,9 @@ class LxScene : public LxSceneHolder {
   bool CanSendToBack() const;
   bool CanMoveForward() const;
   bool CanMoveBackward() const;
+  // Replaces every selected top-level object by a copy of a library item that takes
+  // over its style, centre and size (one undo step per object).
+  void ReplaceWithLibraryItem(const LxObj& item);
 
   // ---- live transform of the selection ----
   void PreviewMove(float dx, float dy);

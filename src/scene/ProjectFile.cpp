@@ -279,7 +279,11 @@ bool LxScene::OpenBytes(const uint8_t* data, size_t size, const std::string& pat
     Json::CharReaderBuilder builder;
     std::string errors;
     std::istringstream in(text);
-    if (!Json::parseFromStream(builder, in, &root, &errors)) return false;
+    try {
+      if (!Json::parseFromStream(builder, in, &root, &errors)) return false;
+    } catch (const std::exception&) {  // the parser's nesting limit
+      return false;
+    }
     LxSceneHolder fresh;
     if (!fresh.LoadJson(root)) return false;
     TakeOver(fresh, false);

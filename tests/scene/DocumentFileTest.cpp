@@ -177,6 +177,97 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedAndLeaveTheDocument) {
   }
 }
 
+TEST_F(DocumentFileTest, HostileArchivesAreRefusedWithoutReadingPastTheData) {
+  auto legacy = [](int count) {
+    ArchiveOut ar;
+    ar.WriteInt(14815);
+    ar.WriteInt(1);
+    ar.WriteColor(HslColor{});
+    ar.WriteInt(count);
+    ar.WriteInt(0);
+    return ar;
+  };
+  auto root = [](ArchiveOut& ar, int count) {
+    LxGroup g;
+    g.LxObj::Store(ar);
+    ar.WriteInt(1);
+    ar.WriteInt(count);
+  };
+  std::vector<std::pair<const char*, ArchiveOut>> cases;
+  cases.emplace_back("legacy count beyond the data", legacy(0x7fffffff));
+  {
+    ArchiveOut ar = legacy(1);
+    ar.WriteInt(1);
+    ar.WriteInt(4);  // style block version
+    cases.emplace_back("legacy block version 4", ar);
+  }
+  for (int n : {-1, 0x7fffffff}) {
+    ArchiveOut ar = legacy(1);
+    ar.WriteInt(0);
+    ar.WriteInt(0);
+    ar.WriteInt(0);
+    ar.WriteString("");
+    for (int k = 0; k < 7; k++) ar.WriteInt(0);
+    ar.WriteColor(HslColor{});
+    for (int k = 0; k < 5; k++) ar.WriteInt(0);
+    ar.WriteColor(HslColor{});
+    for (int k = 0; k < 4; k++) ar.WriteInt(0);
+    ar.WriteColor(HslColor{});
+    ar.WriteInt(0);
+    ar.WriteInt(0);
+    ar.WriteColor(HslColor{});
+    ar.WriteColor(HslColor{});
+    ar.WriteFloat(1);
+    ar.WriteFloat(1);
+    ar.WriteInt(n);  // font name bytes
+    cases.emplace_back("legacy font name count", ar);
+  }
+  {
+    ArchiveOut ar;
+    DocHeader(ar);
+    ar.Data().resize(ar.Size() - 4);
+    ar.WriteInt(0x7fffffff);  // pictures
+    cases.emplace_back("picture count", ar);
+  }
+  {
+    ArchiveOut ar;
+    DocHeader(ar);
+    root(ar, 0x7fffffff);
+    cases.emplace_back("child count", ar);
+  }
+  {
+    ArchiveOut ar;
+    ar.WriteInt(14815);
+    ar.WriteInt(10);
+    ar.WriteInt(0);
+    ar.WriteInt(800);  // half of the canvas size block
+    cases.emplace_back("canvas size block", ar);
+  }
+  {
+    ArchiveOut ar;
+    DocHeader(ar);
+    LxGroup g;
+    ArchiveOut base;
+    g.LxObj::Store(base);
+    ar.WriteInt(2);  // base record version
+    ar.WriteBytes(base.Data().data() + 4, base.Size() - 4);
+    ar.WriteInt(1);
+    ar.WriteInt(0);
+    cases.emplace_back("base record version", ar);
+  }
+  doc.objs.push_back(Square(IRect{0, 0, 5, 5}));
+  doc.objs[0]->selected = 1;
+  doc.PushUndo();
+  doc.cwidth = 555;
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    ReportCapture rc;  // hostile data may meet checked conditions on the way
+    ExpectRefused([&] { return doc.OpenArchive(c.second.Data().data(), c.second.Size(), "h"); }, "h");
+    EXPECT_TRUE(doc.CanUndo());
+    EXPECT_TRUE(doc.objs[0]->selected);
+  }
+}
+
 TEST_F(DocumentFileTest, NestingDeeperThanTheLimitIsAFailedOpen) {
   auto nested = [](int depth) {
     ArchiveOut ar;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "fonts/FtLib.h"
+#include "frame/StBase.h"
+#include "raster/BitmapMan.h"
 #include "raster/SImage.h"
+#include "scene/LxBitmap.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
 #include "support/TestSupport.h"
@@ -238,6 +241,66 @@ TEST_F(DocumentTest, ExportVectorFillsTheBackgroundUnlessTransparent) {
   doc.transparent = 1;
   ASSERT_TRUE(doc.ExportVector(dir.File("b.svg")));
   EXPECT_EQ(ReadFile(dir.File("b.svg")).find("rgb(255,255,255)"), std::string::npos);
+}
+
+TEST_F(DocumentTest, PicturesLiveWhileTheDocumentOrItsHistoryNamesThem) {
+  SImage img;
+  img.Create(4, 4, 0xFF0000FFu);
+  const std::string id = StBase::bitman.AddImage(img);
+  auto b = std::make_unique<LxBitmap>();
+  b->bmid = id;
+  b->selected = 1;
+  doc.objs.push_back(std::move(b));
+  doc.PushUndo();
+  doc.Delete();
+  doc.PushUndo();  // the next edit: the clean-up keeps what a snapshot names
+  Add(IRect{0, 0, 10, 10});
+  EXPECT_NE(StBase::bitman.GetBitmap(id, nullptr), nullptr);
+  doc.Undo();
+  doc.Undo();
+  ASSERT_EQ(doc.objs.size(), 1u);
+  EXPECT_EQ(doc.objs[0]->type, kKindBitmap);
+  doc.Clear();
+  EXPECT_FALSE(doc.CanUndo());
+  EXPECT_EQ(StBase::bitman.GetBitmap(id, nullptr), nullptr);
+}
+
+TEST_F(DocumentTest, ReplaceWithLibraryItemKeepsStylePlaceAndSize) {
+  LxShape* a = Add(IRect{0, 0, 40, 40}, 30);
+  Add(IRect{100, 100, 120, 120}, 60)->selected = 1;
+  a->stroke.enable = 1;
+  a->selected = 1;
+  Add(IRect{200, 0, 210, 10}, 90);  // not selected
+  auto item = std::make_unique<LxShape>();
+  auto tri = std::make_unique<LxOutline>();
+  ASSERT_EQ(FT_Outline_New(FtLib::library, 3, 1, tri.get()), 0);
+  const FT_Vector p[3] = {{0, 0}, {64 * 10, 0}, {0, 64 * 10}};
+  for (int k = 0; k < 3; k++) {
+    tri->points[k] = p[k];
+    tri->tags[k] = FT_CURVE_TAG_ON;
+  }
+  tri->contours[0] = 2;
+  item->SetOutline(*tri);
+  item->grad.color = HslColor{100, 100, 100};
+  doc.ReplaceWithLibraryItem(*item);
+  ASSERT_EQ(doc.objs.size(), 3u);
+  EXPECT_EQ(Lums(), (std::vector<float>{30, 60, 90}));  // the styles stayed
+  auto& n = dynamic_cast<LxShape&>(*doc.objs[0]);
+  EXPECT_EQ(n.src.n_points, 3);
+  EXPECT_TRUE(n.stroke.enable);
+  EXPECT_EQ(dynamic_cast<LxShape&>(*doc.objs[2]).src.n_points, 4);
+  const Matrix4 id;
+  for (size_t k : {0u, 1u}) {
+    doc.objs[k]->Invalidate();
+    doc.objs[k]->Update(id, id, id);
+  }
+  const IRect r0 = doc.objs[0]->rect, r1 = doc.objs[1]->rect;
+  EXPECT_NEAR((r0.left + r0.right) / 2.0, 20, 1);
+  EXPECT_NEAR((r1.top + r1.bottom) / 2.0, 110, 1);
+  EXPECT_NEAR(std::sqrt(double(r0.Width()) * r0.Height()), 40, 3);  // whole-pixel bounds
+  doc.Undo();
+  doc.Undo();
+  EXPECT_EQ(dynamic_cast<LxShape&>(*doc.objs[0]).src.n_points, 4);
 }
 
 }  // namespace
