@@ -8,6 +8,7 @@
 #include "fonts/FtLib.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
+#include "scene/TestLeaf.h"
 #include "support/TestSupport.h"
 
 namespace {
