@@ -598,3 +598,23 @@ std::string Base64(const uint8_t* data, size_t size) {
 }
 
 }  // namespace raster
+
+bool SImage::ToDevice(SImage& device, int ox, int oy) const {
+  if (!CHECKED_T("hdc!=0", device.buf != nullptr) || !buf) return false;
+  return Copy(device, IPoint{ox, oy}) != 0;
+}
+
+bool SImage::ToCBitmap(SImage& bmp) const {
+  if (!CHECKED_T("buf!=NULL", buf != nullptr)) return false;
+  return Copy(&bmp) != 0;
+}
+
+bool SImage::FromHBitmap(const SImage& bmp) {
+  if (!CHECKED_T("w>0", bmp.w > 0) || !CHECKED_T("h>0", bmp.h > 0)) return false;
+  SImage tmp;
+  if (!CHECKED_T("buf!=NULL", bmp.Copy(&tmp) != 0 && tmp.buf != nullptr)) return false;
+  const size_t n = size_t(tmp.w) * size_t(tmp.h);
+  for (size_t i = 0; i < n; i++) tmp.buf[i] |= 0xFF000000u;
+  Swap(tmp);
+  return true;
+}

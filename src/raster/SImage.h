@@ -89,6 +89,17 @@ class SImage {
   // bg (w * 3 bytes from the start of the row).
   uint8_t* ConvertRow(int y, uint32_t bg, int mode);
 
+  // --- the window-system layer's bitmaps (its bitmap type is SImage itself) ---
+
+  // Copies every pixel into a window's image at (ox, oy), clipped, as the screen shows
+  // it: alpha is ignored there. False (a failed check) without a target buffer.
+  bool ToDevice(SImage& device, int ox, int oy) const;
+  // A copy for the clipboard's bitmap slot.
+  bool ToCBitmap(SImage& bmp) const;
+  // Takes a bitmap from the clipboard: every pixel made opaque. A bitmap without size is
+  // a failed check ("w>0", "h>0") and leaves this image alone.
+  bool FromHBitmap(const SImage& bmp);
+
   // --- PNG, archive ---
 
   // PNG-encodes the image (left unpremultiplied afterwards) and stores the Base64

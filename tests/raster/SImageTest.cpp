@@ -420,3 +420,30 @@ TEST(SImageDraw, TintOutsideCoversTheFourBands) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SImageDevice, ConversionsToAndFromTheLayersBitmaps) {
+  SImage img;
+  img.Create(2, 2, 0x40102030);
+  SImage screen;
+  screen.Create(4, 4, 0x00FFFFFF);
+  ASSERT_TRUE(img.ToDevice(screen, 1, 1));
+  EXPECT_EQ(screen.buf[1 * 4 + 1], 0x40102030u);
+  EXPECT_EQ(screen.buf[0], 0x00FFFFFFu);
+  SImage clip;
+  ASSERT_TRUE(img.ToCBitmap(clip));
+  EXPECT_EQ(clip.w, 2);
+  SImage back;
+  ASSERT_TRUE(back.FromHBitmap(clip));
+  EXPECT_EQ(back.buf[3], 0xFF102030u);  // opaque once taken from the clipboard
+  ReportCapture cap;
+  SImage none;
+  EXPECT_FALSE(back.FromHBitmap(none));
+  EXPECT_EQ(back.w, 2);  // untouched
+  EXPECT_EQ(cap.FailedLine(), "w>0");
+  EXPECT_FALSE(img.ToDevice(none, 0, 0));
+  EXPECT_EQ(cap.FailedLine(1), "hdc!=0");
+}
+
+}  // namespace
