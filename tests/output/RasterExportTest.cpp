@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <webp/decode.h>
+
+#include <fstream>
+
+#include "fonts/FtLib.h"
+#include "frame/FileUtil.h"
+#include "frame/Settings.h"
+#include "geometry/CuShape.h"
+#include "output/RasterExport.h"
+#include "raster/SImage.h"
+#include "scene/LxScene.h"
+#include "scene/LxShape.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// A document with a fixed canvas of w x h and a red square in its middle.
+std::unique_ptr<LxScene> Design(int w, int h, bool transparent) {
+  EXPECT_TRUE(FtLib::EnsureLibrary());
+  auto scene = std::make_unique<LxScene>();
+  scene->fixed = 1;
+  scene->cwidth = w;
+  scene->cheight = h;
+  scene->transparent = transparent;
+  scene->bkcolor = {160, 240, 120};  // blue background
+  auto s = std::make_unique<LxShape>();
+  CuShape sq;
+  sq.MoveTo(0, 0);
+  sq.LineTo(10, 0);
+  sq.LineTo(10, 10);
+  sq.LineTo(0, 10);
+  sq.Close();
+  s->SetOutline(sq);
+  s->transform = Matrix4::Scaling(w / 2.0f, h / 2.0f);
+  scene->objs.push_back(std::move(s));
+  return scene;
+}
+
+TEST(RasterExport, TypesFromTheFileName) {
+  struct Case {
+    const char* path;
+    bool transparent;
+    int imt;
+  } cases[] = {{"a.PNG", false, RasterExport::kPng}, {"a.png", true, RasterExport::kPngAlpha},
+               {"a.Jpg", true, RasterExport::kJpeg}, {"a.JPEG", false, RasterExport::kJpeg},
+               {"a.webp", true, RasterExport::kWebpAlpha}, {"a.WebP", false, RasterExport::kWebp},
+               {"a.gif", false, -1}, {"png", false, RasterExport::kPng}};
+  for (const auto& c : cases) EXPECT_EQ(RasterExport::TypeOf(c.path, c.transparent), c.imt) << c.path;
+}
+
+TEST(RasterExport, StripsHoldAboutTenMillionPixels) {
+  EXPECT_EQ(RasterExport::StripCount(2236, 2236), 1);
+  EXPECT_EQ(RasterExport::StripCount(2237, 2237), 2);
+  EXPECT_EQ(RasterExport::StripCount(60000, 101), 2);
+  int a, b;
+  RasterExport::StripRows(101, 2, 0, a, b);
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 51);  // hs = 50.5, round half away
+  RasterExport::StripRows(101, 2, 1, a, b);
+  EXPECT_EQ(a, 51);
+  EXPECT_EQ(b, 101);
+}
+
+TEST(RasterExport, PngKeepsStraightAlphaOrComposesOverTheBackground) {
+  TempDir d;
+  for (bool transparent : {true, false}) {
+    auto scene = Design(41, 30, transparent);
+    RasterExport job;
+    ASSERT_EQ(job.SaveRaster(*scene, d.File("a.png"), 1), 0);
+    EXPECT_EQ(job.width, 41);  // an odd canvas is exactly its width
+    EXPECT_EQ(job.r1, (IRect{-20, -15, 21, 15}));
+    SImage img;
+    ASSERT_TRUE(img.LoadPng(d.File("a.png")));
+    ASSERT_EQ(img.w, 41);
+    ASSERT_EQ(img.h, 30);
+    // The square (reading premultiplies with a shift: 255 may come back as 254).
+    EXPECT_GE(img.buf[15 * 41 + 20], 0xFFFE0000u);
+    EXPECT_EQ(img.buf[15 * 41 + 20] & 0xFFFF, 0u);
+    EXPECT_EQ(img.buf[0], transparent ? 0u : 0xFF0000FFu);
+  }
+}
+
+TEST(RasterExport, JpegAndWebp) {
+  TempDir d;
+  auto scene = Design(64, 48, true);
+  Settings::WriteInt("Jpeg", "def_qual", 95);
+  RasterExport job;
+  RasterExport::Hooks hooks;
+  int asked = 0;
+  hooks.ask_jpeg = [&] { return ++asked == 1; };  // OK, then Cancel
+  ASSERT_EQ(job.SaveRaster(*scene, d.File("a.jpg"), 2, hooks), 0);
+  SImage img;
+  ASSERT_TRUE(img.LoadJpeg(d.File("a.jpg")));
+  EXPECT_EQ(img.w, 128);
+  const uint32_t corner = img.buf[0];  // composed over blue although transparent
+  EXPECT_LT(corner & 0xFF0000, 0x200000u);
+  EXPECT_GT(corner & 0xFF, 0xE0u);
+  EXPECT_EQ(job.SaveRaster(*scene, d.File("b.jpg"), 1, hooks), 1);  // cancelled
+  EXPECT_FALSE(std::ifstream(d.File("b.jpg")).good());
+
+  ASSERT_EQ(job.SaveRaster(*scene, d.File("a.webp"), 1), 0);
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(FileUtil::ReadWhole(d.File("a.webp"), bytes));
+  int w = 0, h = 0;
+  uint8_t* rgba = WebPDecodeRGBA(bytes.data(), bytes.size(), &w, &h);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(w, 64);
+  EXPECT_EQ(rgba[3], 0);  // transparent corner: four zero bytes
+  EXPECT_EQ(rgba[0], 0);
+  const uint8_t* mid = rgba + (24 * 64 + 32) * 4;
+  EXPECT_EQ(mid[0], 255);
+  EXPECT_EQ(mid[3], 255);
+  WebPFree(rgba);
+}
+
+TEST(RasterExport, RefusalsLeaveTheOldFile) {
+  TempDir d;
+  ASSERT_TRUE(WriteFile(d.File("keep.webp"), "old"));
+  ASSERT_TRUE(WriteFile(d.File("keep.gif"), "old"));
+  MessageCapture msgs;
+  RasterExport job;
+  auto big = Design(10001, 10, false);
+  EXPECT_EQ(job.SaveRaster(*big, d.File("keep.webp"), 1), 1);
+  auto scene = Design(10, 10, false);
+  EXPECT_EQ(job.SaveRaster(*scene, d.File("keep.gif"), 1), 1);
+  EXPECT_EQ(job.SaveRaster(*scene, d.File("no/such/folder/a.png"), 1), 1);
+  ASSERT_EQ(msgs.Count(), 3);
+  EXPECT_EQ(msgs.Texts()[0], RasterExport::kTooLarge);
+  EXPECT_EQ(msgs.Texts()[1], "File extension is not valid: " + d.File("keep.gif"));
+  EXPECT_EQ(msgs.Texts()[2], "File couldn't be opened for writing: " + d.File("no/such/folder/a.png"));
+  EXPECT_EQ(ReadFile(d.File("keep.webp")), "old");
+  EXPECT_EQ(ReadFile(d.File("keep.gif")), "old");
+}
+
+TEST(RasterExport, LargeExportsGoInStripsWithProgress) {
+  TempDir d;
+  auto scene = Design(2237, 2237, false);
+  RasterExport job;
+  RasterExport::Hooks hooks;
+  std::vector<int> progress;
+  hooks.progress = [&](int p) { progress.push_back(p); };
+  ASSERT_EQ(job.SaveRaster(*scene, d.File("big.png"), 1, hooks), 0);
+  EXPECT_EQ(progress, (std::vector<int>{50, 100}));
+  SImage img;
+  ASSERT_TRUE(img.LoadPng(d.File("big.png")));
+  EXPECT_EQ(img.h, 2237);
+  EXPECT_GE(img.buf[1118 * 2237 + 1118], 0xFFFE0000u);  // across the strip boundary
+  EXPECT_GE(img.buf[1119 * 2237 + 1118], 0xFFFE0000u);
+  EXPECT_EQ(img.buf[0], 0xFF0000FFu);
+}
+
+}  // namespace
