@@ -1,0 +1,77 @@
+#include "output/WebExport.h"
+
+#include <cstdio>
+
+#include "frame/CallTrace.h"
+#include "scene/LxScene.h"
+
+namespace {
+
+std::string BaseName(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+const char* WebExport::Extension(int format) {
+  switch (format) {
+    case kWebp: return "webp";
+    case kPng: return "png";
+    case kSvg: return "svg";
+    default: return "jpeg";
+  }
+}
+
+std::string WebExport::FallbackPath(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const auto dot = path.rfind('.');
+  const std::string stem = (dot == std::string::npos || (slash != std::string::npos && dot < slash)) ? path
+                                                                                                     : path.substr(0, dot);
+  return stem + "_fb.png";
+}
+
+void WebExport::Snippet(int format, Result& r) {
+  char buf[2048];
+  if (format == kWebp) {
+    std::snprintf(buf, sizeof buf,
+                  "<picture><source srcset=\"%s\" type=\"image/webp\"><img src=\"%s\" alt=\"Website Logo\" "
+                  "width=\"%d\" height=\"%d\"></picture>",
+                  r.file.c_str(), r.fallback.c_str(), r.width, r.height);
+    r.code = buf;
+    std::snprintf(buf, sizeof buf,
+                  "We've saved %s and a fallback PNG for older browsers: %s. Please use html code above on your "
+                  "webpage to be sure that older browsers correctly displays your image",
+                  r.file.c_str(), r.fallback.c_str());
+    r.note = buf;
+    return;
+  }
+  std::snprintf(buf, sizeof buf, "<img src=\"%s\" alt=\"Website Logo\" width=\"%d\" height=\"%d\">", r.file.c_str(),
+                r.width, r.height);
+  r.code = buf;
+  std::snprintf(buf, sizeof buf,
+                "Please set correct image width (%dpx) and height (%dpx) on your Web page\n\nLogo can be blurry or too "
+                "large otherwise!",
+                r.width, r.height);
+  r.note = buf;
+}
+
+bool WebExport::Save(LxScene& scene, int format, int k, const std::string& path, Result& result,
+                     const RasterExport::Hooks& hooks) {
+  k = k < 1 ? 1 : k > 4 ? 4 : k;
+  result = Result{};
+  result.file = BaseName(path);
+  if (format == kSvg) return CHECKED_T("StBase::gscene->ExportVector(path,0)", scene.ExportVector(path));
+  RasterExport job;
+  if (job.SaveRaster(scene, path, static_cast<float>(k), hooks) != 0) return false;
+  result.width = job.width / k;
+  result.height = job.height / k;
+  if (format == kWebp) {
+    const std::string fb = FallbackPath(path);
+    result.fallback = BaseName(fb);
+    RasterExport png;
+    if (png.SaveRaster(scene, fb, static_cast<float>(k), hooks) != 0) return false;
+  }
+  Snippet(format, result);
+  return true;
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fonts/FtLib.h"
+#include "geometry/CuShape.h"
+#include "output/WebExport.h"
+#include "raster/SImage.h"
+#include "scene/LxScene.h"
+#include "scene/LxShape.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::unique_ptr<LxScene> Canvas(int w, int h) {
+  EXPECT_TRUE(FtLib::EnsureLibrary());
+  auto scene = std::make_unique<LxScene>();
+  scene->fixed = 1;
+  scene->cwidth = w;
+  scene->cheight = h;
+  auto s = std::make_unique<LxShape>();
+  CuShape c;
+  c.RoundedSquare(1000, 500);
+  s->SetOutline(c);
+  s->transform = Matrix4::Scaling(h / 2.0f, h / 2.0f);
+  scene->objs.push_back(std::move(s));
+  return scene;
+}
+
+TEST(WebExport, PngAtTwiceTheDensity) {
+  TempDir d;
+  auto scene = Canvas(60, 40);
+  WebExport::Result r;
+  ASSERT_TRUE(WebExport::Save(*scene, WebExport::kPng, 2, d.File("logo.png"), r));
+  SImage img;
+  ASSERT_TRUE(img.LoadPng(d.File("logo.png")));
+  EXPECT_EQ(img.w, 120);
+  EXPECT_EQ(img.h, 80);
+  EXPECT_EQ(r.code, "<img src=\"logo.png\" alt=\"Website Logo\" width=\"60\" height=\"40\">");
+  EXPECT_EQ(r.note,
+            "Please set correct image width (60px) and height (40px) on your Web page\n\nLogo can be blurry or too "
+            "large otherwise!");
+}
+
+TEST(WebExport, WebpComesWithAPngFallback) {
+  TempDir d;
+  auto scene = Canvas(30, 20);
+  WebExport::Result r;
+  ASSERT_TRUE(WebExport::Save(*scene, WebExport::kWebp, 1, d.File("logo.webp"), r));
+  EXPECT_EQ(WebExport::FallbackPath(d.File("logo.webp")), d.File("logo_fb.png"));
+  SImage fb;
+  ASSERT_TRUE(fb.LoadPng(d.File("logo_fb.png")));
+  EXPECT_EQ(fb.w, 30);
+  EXPECT_EQ(r.code,
+            "<picture><source srcset=\"logo.webp\" type=\"image/webp\"><img src=\"logo_fb.png\" alt=\"Website Logo\" "
+            "width=\"30\" height=\"20\"></picture>");
+  EXPECT_NE(r.note.find("We've saved logo.webp and a fallback PNG for older browsers: logo_fb.png."), std::string::npos);
+  // 3x of a 4000-pixel canvas is beyond WebP's 10000 pixels: refused, nothing written.
+  auto wide = Canvas(4000, 20);
+  MessageCapture msgs;
+  EXPECT_FALSE(WebExport::Save(*wide, WebExport::kWebp, 3, d.File("wide.webp"), r));
+  EXPECT_EQ(msgs.Texts().at(0), RasterExport::kTooLarge);
+  EXPECT_FALSE(std::filesystem::exists(d.File("wide.webp")));
+  EXPECT_EQ(WebExport::FallbackPath("/a.b/logo"), "/a.b/logo_fb.png");
+}
+
+TEST(WebExport, SvgIsTheVectorExport) {
+  TempDir d;
+  auto scene = Canvas(30, 20);
+  WebExport::Result r;
+  ASSERT_TRUE(WebExport::Save(*scene, WebExport::kSvg, 3, d.File("logo.svg"), r));
+  EXPECT_NE(ReadFile(d.File("logo.svg")).find("width=\"30px\" height=\"20px\""), std::string::npos);
+}
+
+}  // namespace
