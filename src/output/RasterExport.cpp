@@ -128,7 +128,9 @@ int RasterExport::ExportLarge(LxScene& scene, int imt, float scale, const Hooks&
     jpg.input_components = 3;
     jpg.in_color_space = JCS_RGB;
     jpeg_set_defaults(&jpg);
-    jpeg_set_quality(&jpg, Settings::GetInt("Jpeg", "def_qual", 75),
+    const int quality =
+        jpeg_quality >= 10 && jpeg_quality <= 100 ? jpeg_quality : Settings::GetInt("Jpeg", "def_qual", 75);
+    jpeg_set_quality(&jpg, quality,
                      Settings::GetInt("Jpeg", "def_basel", 1) ? TRUE : FALSE);
     jpg.density_unit = 1;
     jpg.X_density = static_cast<UINT16>(scene.resolution);

@@ -26,6 +26,7 @@ class RasterExport {
 
   int width = 0, height = 0;
   std::string path;
+  int jpeg_quality = -1;  // 10..100 for this job; -1: the setting Jpeg/def_qual
   IRect r1;             // export rectangle at the scale
   uint32_t background = 0;
 

@@ -1,0 +1,93 @@
+// zenka-cli export and web on a project the test writes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "fonts/FtLib.h"
+#include "geometry/CuShape.h"
+#include "raster/SImage.h"
+#include "scene/LxScene.h"
+#include "scene/LxShape.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct CliRun {
+  int code;
+  std::string out, err;
+};
+
+CliRun Cli(const std::string& args) {
+  TempDir d;
+  const std::string cmd = std::string(ZENKA_BUILD_DIR) + "/bin/zenka-cli " + args + " >" + d.File("out") + " 2>" +
+                          d.File("err");
+  const int rc = std::system(cmd.c_str());
+  return CliRun{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(d.File("out")), ReadFile(d.File("err"))};
+}
+
+// A 300 x 200 canvas with a rounded square in the middle, saved as a project.
+void WriteProject(const std::string& path, int w = 300, int h = 200) {
+  ASSERT_TRUE(FtLib::EnsureLibrary());
+  LxScene doc;
+  doc.fixed = 1;
+  doc.cwidth = w;
+  doc.cheight = h;
+  auto s = std::make_unique<LxShape>();
+  CuShape c;
+  c.RoundedSquare(1000, 500);
+  s->SetOutline(c);
+  s->transform = Matrix4::Scaling(h / 2.0f, h / 2.0f);
+  doc.objs.push_back(std::move(s));
+  ASSERT_TRUE(doc.Save(path));
+}
+
+TEST(ExportCli, ExportsEveryFormatAtAnyScale) {
+  TempDir d;
+  WriteProject(d.File("a.zenka"));
+  CliRun r = Cli("export " + d.File("a.zenka") + " " + d.File("a.png") + " --scale 2 --transparent");
+  ASSERT_EQ(r.code, 0) << r.err;
+  SImage img;
+  ASSERT_TRUE(img.LoadPng(d.File("a.png")));
+  EXPECT_EQ(img.w, 600);
+  EXPECT_EQ(img.buf[0], 0u);  // transparent corner
+  r = Cli("export " + d.File("a.zenka") + " " + d.File("a.jpg") + " --quality 40");
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_TRUE(img.LoadJpeg(d.File("a.jpg")));
+  EXPECT_EQ(img.w, 300);
+  r = Cli("export " + d.File("a.zenka") + " " + d.File("a.svg"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(ReadFile(d.File("a.svg")).find("viewBox=\"0 0 300 200\""), std::string::npos);
+  // Errors: the program's message on standard error, a non-zero exit code.
+  r = Cli("export " + d.File("a.zenka") + " " + d.File("a.gif"));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("File extension is not valid: " + d.File("a.gif")), std::string::npos);
+  r = Cli("export " + d.File("missing.zenka") + " " + d.File("b.png"));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("File could not be opened: "), std::string::npos);
+  EXPECT_EQ(Cli("export " + d.File("a.zenka") + " " + d.File("b.png") + " --scale zero").code, 2);
+}
+
+TEST(ExportCli, WebWritesTheFallbackAndPrintsTheSnippet) {
+  TempDir d;
+  WriteProject(d.File("a.zenka"));
+  CliRun r = Cli("web " + d.File("a.zenka") + " " + d.File("logo.webp") + " --density 2");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("<picture><source srcset=\"logo.webp\" type=\"image/webp\"><img src=\"logo_fb.png\" "
+                       "alt=\"Website Logo\" width=\"300\" height=\"200\"></picture>"),
+            std::string::npos)
+      << r.out;
+  SImage fb;
+  ASSERT_TRUE(fb.LoadPng(d.File("logo_fb.png")));
+  EXPECT_EQ(fb.w, 600);
+}
+
+TEST(ExportCli, LargeExportsReportProgress) {
+  TempDir d;
+  WriteProject(d.File("big.zenka"), 2237, 2237);
+  CliRun r = Cli("export " + d.File("big.zenka") + " " + d.File("big.png"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("saving: 50%\nsaving: 100%"), std::string::npos) << r.err;
+}
+
+}  // namespace
