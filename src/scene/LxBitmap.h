@@ -35,6 +35,11 @@ class LxBitmap : public LxObj {
   bool Load(ArchiveIn& ar) override;
   void Store(ArchiveOut& ar) override;
   int Export(SvgEx* svg) override;
+  void FreeCaches() override {
+    LxObj::FreeCaches();
+    cacherect = IRect{};
+    valid = 0;
+  }
 
  private:
   // The picture warped into an image of device area r, colour-shifted.

@@ -223,7 +223,10 @@ int LxGroup::Render(SImage& img, IPoint zpos) {
   if (grect.IsEmpty()) return 0;
   if (!gimg.Create(grect.Width(), grect.Height(), 0)) return 0;
   const IPoint origin{-grect.left, -grect.top};
-  for (auto& c : objs) CHECKED_RC_T("(*it)->Render(gimg,-grect.TopLeft())", c->Render(gimg, origin));
+  for (auto& c : objs) {
+    CHECKED_RC_T("(*it)->Render(gimg,-grect.TopLeft())", c->Render(gimg, origin));
+    if (release_caches) c->FreeCaches();  // a one-shot render keeps nothing
+  }
   glitter.Render(1.0f, gimg, origin);
   reflect.Build(1.0f, gimg, origin);
   CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));

@@ -31,6 +31,9 @@ class LxGroup : public LxObj {
   static constexpr int kMaxNesting = 256;
 
   std::vector<std::unique_ptr<LxObj>> objs;  // bottom first
+  // Set for one-shot renders (exports): each child's caches are released as soon as it
+  // is composed, so that memory stays bounded whatever the output size.
+  bool release_caches = false;
 
   LxGroup() { type = kKindGroup; }
   ~LxGroup() override;
@@ -77,6 +80,10 @@ class LxGroup : public LxObj {
   void Store(ArchiveOut& ar) override;
   void Describe(std::string& text, bool full) const override;
   int Export(SvgEx* svg) override;
+  void FreeCaches() override {
+    LxObj::FreeCaches();
+    for (auto& c : objs) c->FreeCaches();
+  }
   // A child's reflection as a picture, and the gloss of a child group or bitmap clipped
   // to its outline, in vector form.
   int ExportReflect(SvgEx* svg, LxObj& child);

@@ -121,6 +121,12 @@ class LxObj {
   virtual bool MergeOutline(const LxObj&) { return false; }
   // A text whose text is empty; every other object answers false.
   virtual bool HasEmptyText() const { return false; }
+  // Releases the images kept between paints (render caches, masks); the next Render
+  // draws again. Exports call it after each strip so that memory stays bounded.
+  virtual void FreeCaches() {
+    gimg.Free();
+    reflect.image.Free();
+  }
 
   // ---- non-virtual helpers ----
   // The visual rectangle, united with the reflection's when asked and present.

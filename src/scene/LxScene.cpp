@@ -568,7 +568,20 @@ int LxScene::ExportRender(SImage& img, IPoint pos, float scale) {
   Invalidate();
   const Matrix4 m1 = Matrix4::Scaling(scale, scale);
   int rc = CHECKED_RC_T("LxGroup::Update(m1,m1,m1)", LxGroup::Update(m1, m1, m1));
-  if (rc == 0) rc = CHECKED_RC_T("LxGroup::Render(img,zpos)", LxGroup::Render(img, pos));
+  release_caches = true;
+  if (rc == 0 && !glitter.enable && !reflect.enable && blend == 0) {
+    // The root composes onto a transparent image: its children can go straight onto
+    // the export image, which saves a second image of the strip's size.
+    for (auto& c : objs) {
+      CHECKED_RC_T("(*it)->Render(gimg,-grect.TopLeft())", c->Render(img, pos));
+      c->FreeCaches();
+    }
+  } else if (rc == 0) {
+    rc = CHECKED_RC_T("LxGroup::Render(img,zpos)", LxGroup::Render(img, pos));
+  }
+  release_caches = false;
+  // An export draws once: the caches would only hold memory until the next strip.
+  FreeCaches();
   Invalidate();
   return rc;
 }

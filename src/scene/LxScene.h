@@ -84,7 +84,8 @@ class LxScene : public LxSceneHolder {
   const LxSceneHolder* SavedCopy() const { return saved_.get(); }
 
   // ---- project file ----
-  // Writes the document; false (after "File could not be saved: " + path) on any file
+  // Writes the document (the readable design form for a ".zkd" path); false (after
+  // "File could not be saved: " + path) on any file
   // error, the previous file being left as it was.
   bool Save(const std::string& path);
   // Replaces the contents by the file's; false (after "File could not be opened: " +
@@ -95,6 +96,8 @@ class LxScene : public LxSceneHolder {
   bool OpenBytes(const uint8_t* data, size_t size, const std::string& path);
   // The same from an unpacked archive (the document record).
   bool OpenArchive(const uint8_t* data, size_t size, const std::string& path);
+  // The same from the text of the readable design form (DesignForm.h).
+  bool OpenDesign(const uint8_t* data, size_t size, const std::string& path);
   // The project file's bytes for the current document; false when packing fails.
   bool SaveBytes(std::vector<uint8_t>& out);
 

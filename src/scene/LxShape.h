@@ -71,6 +71,12 @@ class LxShape : public LxObj {
   void Describe(std::string& text, bool full) const override;
   int Export(SvgEx* svg) override;
   std::unique_ptr<LxOutline> GetOutline() override;
+  void FreeCaches() override {
+    LxObj::FreeCaches();
+    ai.Free();
+    cacherect = IRect{};
+    valid = 0;
+  }
 
   // The source outline becomes a copy of outline.
   void SetOutline(const LxOutline& outline);

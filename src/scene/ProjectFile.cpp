@@ -12,6 +12,7 @@
 #include "frame/StBase.h"
 #include "frame/UserMessage.h"
 #include "raster/BitmapMan.h"
+#include "scene/DesignForm.h"
 #include "scene/LegacyRecord.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
@@ -230,7 +231,10 @@ bool LxScene::SaveBytes(std::vector<uint8_t>& out) {
 
 bool LxScene::Save(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!SaveBytes(bytes) || !FileUtil::WriteAtomic(path, bytes.data(), bytes.size())) {
+  const bool ok = DesignForm::IsDesignPath(path)
+                      ? DesignForm::Write(*this, path)
+                      : SaveBytes(bytes) && FileUtil::WriteAtomic(path, bytes.data(), bytes.size());
+  if (!ok) {
     UserMessage::Show("File could not be saved: " + path);
     return false;
   }
@@ -268,7 +272,26 @@ bool LxScene::OpenArchive(const uint8_t* data, size_t size, const std::string& p
   return true;
 }
 
+bool LxScene::OpenDesign(const uint8_t* data, size_t size, const std::string& path) {
+  LxSceneHolder fresh;
+  if (!DesignForm::FromString(fresh, std::string(reinterpret_cast<const char*>(data), size))) {
+    fresh.objs.clear();
+    DropUnusedPictures();
+    UserMessage::Show("File could not be opened: " + path);
+    return false;
+  }
+  TakeOver(fresh, true);
+  // The root's own record too: the form keeps every stored field.
+  objname = fresh.objname;
+  blend = fresh.blend;
+  transform = fresh.transform;
+  reflect = fresh.reflect;
+  glitter = fresh.glitter;
+  return true;
+}
+
 bool LxScene::OpenBytes(const uint8_t* data, size_t size, const std::string& path) {
+  if (DesignForm::IsDesignPath(path)) return OpenDesign(data, size, path);
   if (FileUtil::LowerTail(path, 5) == ".json") {
     // Lines joined without their breaks.
     std::string text;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fonts/FtLib.h"
+#include "ExportCommands.h"
 #include "frame/CallTrace.h"
 #include "frame/FileUtil.h"
 #include "frame/StBase.h"
@@ -21,10 +22,17 @@ void Usage() {
       "usage: zenka-cli COMMAND [ARGS]\n"
       "\n"
       "commands:\n"
+      "  convert IN OUT     rewrite a design as a project file, or as the readable form\n"
+      "                     when OUT ends in .zkd\n"
+      "  export IN OUT [--scale S] [--transparent|--opaque] [--quality Q]\n"
+      "                     export a design as PNG, JPEG, WebP or SVG (by OUT's extension)\n"
       "  image-info FILE    decode a PNG or JPEG picture and print its size\n"
       "  info FILE          print a project's settings, object tree and styles in use\n"
       "  svg IN OUT.svg     export a project as an SVG file\n"
-      "  version            print the program version\n",
+      "  version            print the program version\n"
+      "  web IN OUT [--density 1..4]\n"
+      "                     save for web pages (OUT .webp, .png, .jpeg or .svg; WebP gets a\n"
+      "                     PNG fallback beside it) and print the HTML code\n",
       stderr);
 }
 
@@ -115,6 +123,15 @@ int Svg(const std::string& in, const std::string& out) {
   return doc.ExportVector(out) ? 0 : 1;  // the writer has shown its message
 }
 
+// The format of OUT follows its extension: the readable design form for ".zkd",
+// the project file otherwise.
+int Convert(const std::string& in, const std::string& out) {
+  FtLib::EnsureLibrary();
+  LxScene doc;
+  if (!OpenProject(doc, in)) return 1;
+  return doc.Save(out) ? 0 : 1;  // Save has shown its message
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +156,9 @@ int main(int argc, char** argv) {
   if (cmd == "image-info" && argc == 3) return ImageInfo(argv[2]);
   if (cmd == "info" && argc == 3) return Info(argv[2]);
   if (cmd == "svg" && argc == 4) return Svg(argv[2], argv[3]);
+  if (cmd == "convert" && argc == 4) return Convert(argv[2], argv[3]);
+  if (cmd == "export" && argc >= 4) return ExportCommand(argc, argv);
+  if (cmd == "web" && argc >= 4) return WebCommand(argc, argv);
   if (cmd == "help" || cmd == "--help" || cmd == "-h") {
     Usage();
     return 0;

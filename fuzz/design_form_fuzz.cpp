@@ -1,0 +1,26 @@
+// Fuzz target: the readable design form, opened as a file ending in ".zkd" is. A design
+// that opens is written in the form again and read back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fonts/FtLib.h"
+#include "frame/CallTrace.h"
+#include "frame/UserMessage.h"
+#include "scene/DesignForm.h"
+#include "scene/LxScene.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = [] {
+    FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
+    UserMessage::SetSink([](const std::string&) {});
+    return FtLib::EnsureLibrary();
+  }();
+  static LxScene doc;
+  if (!ready) return 0;
+  if (doc.OpenBytes(data, size, "fuzz.zkd")) {
+    const std::string text = DesignForm::ToString(doc);
+    doc.OpenBytes(reinterpret_cast<const uint8_t*>(text.data()), text.size(), "again.zkd");
+  }
+  return 0;
+}
