@@ -125,3 +125,50 @@ TEST_F(GroupShapesTest, GroupGlossAndReflection) {
 }
 
 }  // namespace
+
+namespace {
+
+class GroupShapeEditsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FtLib::EnsureLibrary()); }
+};
+
+// A shape of two contours side by side, 100 pixels wide, at (100, 100).
+std::unique_ptr<LxShape> Pair() {
+  auto s = std::make_unique<LxShape>();
+  CuShape o;
+  for (float x0 : {0.0f, 20.0f}) {
+    o.MoveTo(x0, 0);
+    o.LineTo(x0 + 10, 0);
+    o.LineTo(x0 + 10, 10);
+    o.LineTo(x0, 10);
+    o.Close();
+  }
+  s->SetOutline(o);
+  s->transform = Matrix4::Scaling(100, 100) * Matrix4::Translation(100, 100);
+  return s;
+}
+
+TEST_F(GroupShapeEditsTest, UngroupingSplitsShapesAndMergingJoinsThem) {
+  LxGroup root;
+  root.objs.push_back(Pair());
+  root.objs[0]->selected = 1;
+  EXPECT_EQ(root.UngroupState(), 2);
+  root.Ungroup();
+  ASSERT_EQ(root.objs.size(), 2u);
+  const Matrix4 id;
+  root.Update(id, id, id);
+  EXPECT_LT(root.objs[0]->rect.right, root.objs[1]->rect.left);  // each contour where it was
+  EXPECT_EQ(root.objs[0]->rect.left, 49);
+  EXPECT_EQ(root.objs[1]->rect.right, 151);
+
+  // Merging the two back gives one shape of two contours covering both.
+  std::unique_ptr<LxObj> merged = root.MergeToShape();
+  ASSERT_NE(merged, nullptr);
+  EXPECT_EQ(merged->ContourCount(), 2);
+  merged->Update(id, id, id);
+  EXPECT_EQ(merged->rect.left, 49);
+  EXPECT_EQ(merged->rect.right, 151);
+}
+
+}  // namespace
