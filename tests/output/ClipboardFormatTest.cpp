@@ -13,11 +13,7 @@ namespace {
 std::unique_ptr<LxShape> Square(float x, const char* name) {
   auto s = std::make_unique<LxShape>();
   CuShape sq;
-  sq.MoveTo(0, 0);
-  sq.LineTo(10, 0);
-  sq.LineTo(10, 10);
-  sq.LineTo(0, 10);
-  sq.Close();
+  SquareOutline(sq);
   s->SetOutline(sq);
   s->transform = Matrix4::Scaling(20, 20) * Matrix4::Translation(x, 30);
   s->objname = name;

@@ -26,11 +26,7 @@ std::unique_ptr<LxScene> Design(int w, int h, bool transparent) {
   scene->bkcolor = {160, 240, 120};  // blue background
   auto s = std::make_unique<LxShape>();
   CuShape sq;
-  sq.MoveTo(0, 0);
-  sq.LineTo(10, 0);
-  sq.LineTo(10, 10);
-  sq.LineTo(0, 10);
-  sq.Close();
+  SquareOutline(sq);
   s->SetOutline(sq);
   s->transform = Matrix4::Scaling(w / 2.0f, h / 2.0f);
   scene->objs.push_back(std::move(s));

@@ -21,11 +21,7 @@ class ShapeTest : public ::testing::Test {
   static std::unique_ptr<LxShape> Square(float side, float cx, float cy) {
     auto s = std::make_unique<LxShape>();
     CuShape sq;
-    sq.MoveTo(0, 0);
-    sq.LineTo(10, 0);
-    sq.LineTo(10, 10);
-    sq.LineTo(0, 10);
-    sq.Close();
+    SquareOutline(sq);
     s->SetOutline(sq);
     s->transform = Matrix4::Scaling(side, side) * Matrix4::Translation(cx, cy);
     return s;

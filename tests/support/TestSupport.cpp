@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "frame/CallTrace.h"
+#include "geometry/CuShape.h"
 #include "frame/Settings.h"
 #include "frame/UserMessage.h"
 
@@ -84,4 +85,13 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void SquareOutline(CuShape& sq) {
+  sq.Reset();
+  sq.MoveTo(0, 0);
+  sq.LineTo(10, 0);
+  sq.LineTo(10, 10);
+  sq.LineTo(0, 10);
+  sq.Close();
 }

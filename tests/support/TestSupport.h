@@ -47,6 +47,10 @@ class TempDir {
   std::string path_;
 };
 
+// A 10 x 10 square outline from (0, 0): the geometry of many tests' shapes.
+class CuShape;
+void SquareOutline(CuShape& out);
+
 // The path of a file in tests/fixtures.
 std::string Fixture(const std::string& relative);
 bool WriteFile(const std::string& path, const std::string& bytes);
