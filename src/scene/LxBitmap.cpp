@@ -83,28 +83,15 @@ bool LxBitmap::Draw(SImage& out, const IRect& r) const {
 }
 
 int LxBitmap::Render(SImage& img, IPoint zpos) {
-  IRect A{-zpos.x, -zpos.y, img.w - zpos.x, img.h - zpos.y};
-  reflect.Clip(A);
-  A = IRect::Intersect(A, vrect);
-  if (A.IsEmpty() || !si) {
-    if (A.IsEmpty() && blend == 2 && img.buf) img.Fill(0);
-    valid = 1;
-    cacherect = IRect{};
-    return 0;
-  }
-  if (!(A == cacherect)) {
-    valid = 0;
-    cacherect = A;
-  }
-  if (!valid || !gimg.buf) {
+  IRect A;
+  if (!BeginCache(img, zpos, si != nullptr, A)) return 0;
+  if (StaleCache()) {
     Draw(gimg, A);
     glitter.Render(opacity, gimg, IPoint{-A.left, -A.top});
     reflect.Build(1.0f, gimg, IPoint{-A.left, -A.top});
     valid = 1;
   }
-  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));
-  CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
-            img.Overlay(gimg, IPoint{A.left + zpos.x, A.top + zpos.y}, blend));
+  EndCache(img, zpos, A);
   return 0;
 }
 

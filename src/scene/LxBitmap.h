@@ -17,7 +17,6 @@ class LxBitmap : public LxObj {
   Matrix4 dmatrix;   // level image pixels to device pixels
   Matrix4 ematrix;   // picture units to device pixels, without a pending selection move
   SImage* si = nullptr;  // the level image for the current scale, owned by the store
-  IRect cacherect;
 
   LxBitmap();
 
@@ -35,11 +34,6 @@ class LxBitmap : public LxObj {
   bool Load(ArchiveIn& ar) override;
   void Store(ArchiveOut& ar) override;
   int Export(SvgEx* svg) override;
-  void FreeCaches() override {
-    LxObj::FreeCaches();
-    cacherect = IRect{};
-    valid = 0;
-  }
 
  private:
   // The picture warped into an image of device area r, colour-shifted.

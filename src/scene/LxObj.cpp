@@ -156,3 +156,27 @@ std::vector<std::string> LxObj::SplitKey(const std::string& key) {
   }
   return parts;
 }
+
+bool LxObj::BeginCache(SImage& img, IPoint zpos, bool drawable, IRect& A) {
+  A = IRect{-zpos.x, -zpos.y, img.w - zpos.x, img.h - zpos.y};
+  reflect.Clip(A);  // the rows that the visible part of the reflection mirrors
+  A = IRect::Intersect(A, vrect);
+  if (A.IsEmpty() || !drawable) {
+    // A clipping mask that shows nothing leaves nothing below it.
+    if (A.IsEmpty() && drawable && blend == 2 && img.buf) img.Fill(0);
+    valid = 1;
+    cacherect = IRect{};
+    return false;
+  }
+  if (!(A == cacherect)) {
+    valid = 0;
+    cacherect = A;
+  }
+  return true;
+}
+
+void LxObj::EndCache(SImage& img, IPoint zpos, const IRect& A) {
+  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));
+  CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
+            img.Overlay(gimg, IPoint{A.left + zpos.x, A.top + zpos.y}, blend));
+}

@@ -58,6 +58,7 @@ class LxObj {
   std::vector<std::unique_ptr<LxOutline>> clips;
   IRect rect;             // exact device bounds of the geometry after the last Update
   IRect vrect;            // device bounds of everything the object paints
+  IRect cacherect;        // the device area the working image was last drawn for (leaves)
 
   static constexpr int32_t kBaseVersion = 1;
 
@@ -126,6 +127,8 @@ class LxObj {
   virtual void FreeCaches() {
     gimg.Free();
     reflect.image.Free();
+    cacherect = IRect{};
+    valid = 0;
   }
 
   // ---- non-virtual helpers ----
@@ -150,6 +153,15 @@ class LxObj {
   static IRect Union(const IRect& a, const IRect& b);
 
  protected:
+  // The cached drawing of a leaf. BeginCache finds the device area A that img shows of
+  // the object (widened by the rows its reflection mirrors); false when there is nothing
+  // to draw (a clipping mask showing nothing then clears img). The cache is stale when A
+  // moved; StaleCache() says whether it must be redrawn. EndCache composes the
+  // reflection, then the cache, onto img with the composition mode.
+  bool BeginCache(SImage& img, IPoint zpos, bool drawable, IRect& A);
+  bool StaleCache() const { return !valid || !gimg.buf; }
+  void EndCache(SImage& img, IPoint zpos, const IRect& A);
+
   // The name for DisplayName when the object has none ("unnamed"; texts give their text).
   virtual std::string UnnamedText() const { return "unnamed"; }
 };

@@ -220,21 +220,9 @@ int LxShape::UpdateDevice(const Matrix4& M, const Matrix4& G, const Matrix4& S) 
 }
 
 int LxShape::Render(SImage& img, IPoint zpos) {
-  IRect A{-zpos.x, -zpos.y, img.w - zpos.x, img.h - zpos.y};
-  reflect.Clip(A);  // the rows that the visible part of the reflection mirrors
-  A = IRect::Intersect(A, vrect);
-  if (A.IsEmpty() || empty) {
-    // A clipping mask that shows nothing leaves nothing below it.
-    if (A.IsEmpty() && !empty && blend == 2 && img.buf) img.Fill(0);
-    valid = 1;
-    cacherect = IRect{};
-    return 0;
-  }
-  if (!(A == cacherect)) {
-    valid = 0;
-    cacherect = A;
-  }
-  if (!valid || !gimg.buf) {
+  IRect A;
+  if (!BeginCache(img, zpos, !empty, A)) return 0;
+  if (StaleCache()) {
     // The effects that read the coverage say where they need it.
     grad.Clip(pbox, A);
     rclip = grad.workrect;
@@ -268,9 +256,7 @@ int LxShape::Render(SImage& img, IPoint zpos) {
     reflect.Build(opacity, gimg, offset);
     valid = 1;
   }
-  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));
-  CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
-            img.Overlay(gimg, IPoint{A.left + zpos.x, A.top + zpos.y}, blend));
+  EndCache(img, zpos, A);
   return 0;
 }
 

@@ -35,7 +35,6 @@ class LxShape : public LxObj {
   InnerGlowStyle inglow;
   float blur = 0;      // blur radius of the coverage mask, document units
   float embolden = 0;  // -1 .. 1: grows or shrinks the outline
-  IRect cacherect;     // the device area the cached image was drawn for
   IRect rclip;         // device area of the coverage mask
   IRect pbox;          // device bounds of the outline widened by three times the blur
   float halfw = 1.0f;  // half extents of the geometry in its unit box
@@ -74,8 +73,6 @@ class LxShape : public LxObj {
   void FreeCaches() override {
     LxObj::FreeCaches();
     ai.Free();
-    cacherect = IRect{};
-    valid = 0;
   }
 
   // The source outline becomes a copy of outline.

@@ -8,6 +8,7 @@
 #include "geometry/CuShape.h"
 #include "output/SvgEx.h"
 #include "scene/LxShape.h"
+#include "scene/ShapeFixtures.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -16,16 +17,7 @@ class ShapeTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(FtLib::EnsureLibrary()); }
 
-  // A square outline from (0, 0) to (10, 10), placed as a box of side `side` centred
-  // at (cx, cy).
-  static std::unique_ptr<LxShape> Square(float side, float cx, float cy) {
-    auto s = std::make_unique<LxShape>();
-    CuShape sq;
-    SquareOutline(sq);
-    s->SetOutline(sq);
-    s->transform = Matrix4::Scaling(side, side) * Matrix4::Translation(cx, cy);
-    return s;
-  }
+  static std::unique_ptr<LxShape> Square(float side, float cx, float cy) { return SquareShape(side, cx, cy); }
   static SImage Draw(LxShape& s, int w, int h, IPoint zpos = {0, 0}) {
     SImage img;
     img.Create(w, h);

@@ -6,6 +6,7 @@
 #include "geometry/CuShape.h"
 #include "output/SvgEx.h"
 #include "scene/LxShape.h"
+#include "scene/ShapeFixtures.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -13,15 +14,7 @@ namespace {
 class SoftEffectsTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(FtLib::EnsureLibrary()); }
-  // A square of side `side` pixels centred at (cx, cy) at zoom `zoom`.
-  static std::unique_ptr<LxShape> Square(float side, float cx, float cy) {
-    auto s = std::make_unique<LxShape>();
-    CuShape sq;
-    SquareOutline(sq);
-    s->SetOutline(sq);
-    s->transform = Matrix4::Scaling(side, side) * Matrix4::Translation(cx, cy);
-    return s;
-  }
+  static std::unique_ptr<LxShape> Square(float side, float cx, float cy) { return SquareShape(side, cx, cy); }
   static SImage Draw(LxShape& s, int w, int h, float zoom = 1) {
     SImage img;
     img.Create(w, h);
