@@ -1,0 +1,24 @@
+// What every window of the interface reaches for: the resource package with the
+// icons. The program loads it at start-up; tests load the one the build made.
+#pragma once
+
+#include <string>
+
+class ResMan;
+class SImage;
+
+namespace ui {
+
+class UiContext {
+ public:
+  // The package the interface draws its icons from (null until one is set).
+  static ResMan* resman;
+  // Loads data/ires.dat below folder into a package the context keeps, and uses it.
+  // False (after the package's message) when it cannot be read.
+  static bool LoadResources(const std::string& folder);
+  // An icon by name into image; a missing package or name is the failed check of the
+  // package.
+  static bool GetImage(const std::string& name, SImage& image);
+};
+
+}  // namespace ui
