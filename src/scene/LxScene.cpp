@@ -324,6 +324,32 @@ LxObj* LxScene::NewObject(int kind) {
   return LxGroup::NewObject(kind);
 }
 
+void LxScene::PasteObjects(const LxSceneHolder& from) {
+  SelectAll(0);
+  for (const auto& o : from.objs) {
+    auto copy = ObjFactory::Create(o->type);
+    if (!copy) continue;
+    o->CopyTo(*copy);
+    copy->SetSel(1);
+    objs.push_back(std::move(copy));
+  }
+  selected = 1;
+  Refreshed();
+  if (on_selection) on_selection();
+}
+
+LxObj* LxScene::AddPictureObject(const SImage& img, const std::string& name) {
+  PushUndo();
+  const std::string key = StBase::bitman.AddImage(img);
+  if (key.empty()) return nullptr;
+  Refreshed();
+  LxObj* obj = LxGroup::NewObject(kKindBitmap);
+  if (!obj) return nullptr;
+  static_cast<LxBitmap*>(obj)->bmid = key;
+  obj->objname = name;
+  return obj;
+}
+
 void LxScene::Delete() {
   std::vector<std::unique_ptr<LxObj>> keep;
   for (auto& o : objs)

@@ -138,6 +138,14 @@ class LxScene : public LxSceneHolder {
   bool CanSendToBack() const;
   bool CanMoveForward() const;
   bool CanMoveBackward() const;
+  // Paste: a copy of every top-level object of the holder joins the document on top,
+  // in order, at its stored position; the pasted objects are the new selection.
+  void PasteObjects(const LxSceneHolder& from);
+  // A picture from outside (a pasted bitmap): the undo checkpoint is taken first, so
+  // that its picture clean-up cannot free the picture that is about to be used; then
+  // the picture enters the store and a bitmap object named name shows it. Null when
+  // the store refuses the picture.
+  LxObj* AddPictureObject(const SImage& img, const std::string& name);
   // Replaces every selected top-level object by a copy of a library item that takes
   // over its style, centre and size (one undo step per object).
   void ReplaceWithLibraryItem(const LxObj& item);

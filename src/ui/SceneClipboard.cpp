@@ -1,0 +1,88 @@
+#include "ui/SceneClipboard.h"
+
+#include <vector>
+
+#include "frame/CallTrace.h"
+#include "frame/UserMessage.h"
+#include "output/ClipboardFormat.h"
+#include "platform/api/WindowSystem.h"
+#include "raster/ColorConv.h"
+#include "raster/SImage.h"
+#include "scene/LxScene.h"
+
+namespace ui {
+namespace {
+
+plat::Clipboard* ClipboardOf(plat::Window* window) {
+  (void)window;  // the clipboard is the program's; the window only names the owner
+  plat::WindowSystem* ws = plat::WindowSystem::Get();
+  return ws ? &ws->Clip() : nullptr;
+}
+
+}  // namespace
+
+bool SceneClipboard::CopyToClipboard(LxScene& scene, plat::Window* window) {
+  plat::Clipboard* clip = ClipboardOf(window);
+  if (!clip) return false;
+
+  LxScene holder;
+  ClipboardFormat::BuildHolder(scene, holder);
+
+  plat::ClipData data;
+  // The bitmap for other programs: the objects over the holder's background, opaque.
+  const IRect bb = holder.ExportBounds(1.0f);
+  if (!bb.IsEmpty()) {
+    SImage img;
+    if (CHECKED_T("img.Create(iw,ih)", img.Create(bb.Width(), bb.Height())) &&
+        CHECKED_RC_T("scene.ExportRender(img,-bb.TopLeft())",
+                     holder.ExportRender(img, IPoint{-bb.left, -bb.top}, 1.0f)) == 0) {
+      img.Flatten(HslToRgb(holder.bkcolor));
+      CHECKED_T("img.ToCBitmap(bmp)", img.ToCBitmap(data.bitmap));
+    }
+  }
+
+  std::vector<uint8_t> block;
+  if (ClipboardFormat::Write(holder, block))
+    data.formats.emplace_back(ClipboardFormat::kName, std::move(block));
+  else
+    UserMessage::Show(kCopyError);
+
+  if (data.bitmap.buf == nullptr && data.formats.empty()) return false;
+  return CHECKED_T("SetClipboardData(fmt,mh)!=NULL", clip->Put(std::move(data)));
+}
+
+bool SceneClipboard::PasteFromClipboard(LxScene& scene, plat::Window* window) {
+  plat::Clipboard* clip = ClipboardOf(window);
+  if (!clip) return false;
+
+  if (clip->HasFormat(ClipboardFormat::kName)) {
+    std::vector<uint8_t> block;
+    if (!clip->GetFormat(ClipboardFormat::kName, block) || block.empty()) {
+      UserMessage::Show(ClipboardFormat::kInvalid);
+      return false;
+    }
+    // The checkpoint comes before the read: the pictures the block brings are in the
+    // store from the read on, and a checkpoint's clean-up would free them while
+    // nothing in the document refers to them yet.
+    scene.PushUndo();
+    LxSceneHolder pasted;
+    if (!ClipboardFormat::Read(block.data(), block.size(), pasted)) return false;
+    scene.PasteObjects(pasted);
+    return true;
+  }
+
+  if (clip->HasBitmap()) {
+    SImage bmp, img;
+    if (!CHECKED_T("hbm!=NULL", clip->GetBitmap(bmp))) return false;
+    if (!img.FromHBitmap(bmp)) return false;
+    return scene.AddPictureObject(img, kPictureName) != nullptr;
+  }
+  return false;
+}
+
+bool SceneClipboard::IsClipboardData(plat::Window* window) {
+  plat::Clipboard* clip = ClipboardOf(window);
+  return clip && (clip->HasBitmap() || clip->HasFormat(ClipboardFormat::kName));
+}
+
+}  // namespace ui
