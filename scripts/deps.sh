@@ -19,6 +19,8 @@ PACKAGES=(
   fonts-league-spartan fonts-jetbrains-mono
   # icons of the resource package (content/icons/icons.list)
   famfamfam-silk
+  # other renderers that the export benchmark compares against (bench/export_compare.sh)
+  inkscape time
   # faces that stand in for the usual desktop fonts, found through fontconfig
   fonts-liberation2 fonts-croscore fonts-comic-neue fonts-urw-base35 fonts-dejavu-core
 )

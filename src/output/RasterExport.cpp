@@ -70,7 +70,7 @@ int RasterExport::SaveRaster(LxScene& scene, const std::string& p, float scale, 
   }
   if (width <= 0 || height <= 0) {
     // Nothing to draw: an empty design without a fixed canvas.
-    UserMessage::Show("File couldn't be opened for writing: " + path);
+    UserMessage::Show(kEmpty);
     return 1;
   }
   ExportTarget out;
@@ -79,10 +79,18 @@ int RasterExport::SaveRaster(LxScene& scene, const std::string& p, float scale, 
     return 1;
   }
   if (hooks.busy) hooks.busy(true);
-  const int rc = CHECKED_RC_T("ExportLarge(scene,mw,imt,scale)", ExportLarge(scene, imt, scale, hooks, out));
+  const int rc = ExportLarge(scene, imt, scale, hooks, out);
   if (hooks.busy) hooks.busy(false);
-  // The old file is replaced only by a complete one.
-  if (rc != 0 || !out.file.Commit()) {
+  if (rc == kWriteFailed || (rc == 0 && !out.file.Commit())) {
+    // A full disk or a failed encoder is the user's news, not a fault of the program.
+    out.file.Abandon();
+    UserMessage::Show("File could not be saved: " + path);
+    return 1;
+  }
+  if (rc != 0) {
+    // Drawing failed (the failed check inside has been reported): the report of the
+    // export itself follows, and the old file stays.
+    CHECKED_RC_T("ExportLarge(scene,mw,imt,scale)", rc);
     out.file.Abandon();
     return 1;
   }
@@ -102,9 +110,9 @@ int RasterExport::ExportLarge(LxScene& scene, int imt, float scale, const Hooks&
     const uint8_t* rows = reinterpret_cast<const uint8_t*>(img.buf);
     const size_t sz = imt == kWebpAlpha ? WebPEncodeLosslessRGBA(rows, width, height, width * 4, &encoded)
                                         : WebPEncodeLosslessRGB(rows, width, height, width * 4, &encoded);
-    const bool ok = sz > 0 && CHECKED_T("fwrite(out,1,sz,file)==sz", std::fwrite(encoded, 1, sz, fp) == sz);
+    const bool ok = sz > 0 && std::fwrite(encoded, 1, sz, fp) == sz;
     WebPFree(encoded);
-    return ok ? 0 : 1;
+    return ok ? 0 : kWriteFailed;
   }
 
   const int n = StripCount(width, height);
@@ -119,7 +127,7 @@ int RasterExport::ExportLarge(LxScene& scene, int imt, float scale, const Hooks&
     jerr.mgr.error_exit = JpegFail;
     if (setjmp(jerr.jump)) {
       jpeg_destroy_compress(&jpg);
-      return 1;
+      return kWriteFailed;
     }
     jpeg_create_compress(&jpg);
     jpeg_stdio_dest(&jpg, fp);
@@ -146,7 +154,7 @@ int RasterExport::ExportLarge(LxScene& scene, int imt, float scale, const Hooks&
     }
     if (setjmp(png_jmpbuf(png))) {
       png_destroy_write_struct(&png, &info);
-      return 1;
+      return kWriteFailed;
     }
     png_init_io(png, fp);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
@@ -156,13 +164,20 @@ int RasterExport::ExportLarge(LxScene& scene, int imt, float scale, const Hooks&
     png_set_pHYs(png, info, ppm, ppm, PNG_RESOLUTION_METER);
     png_write_info(png, info);
   }
-  for (int e = 0; e < n; e++) {
+  bool drawn = true;
+  for (int e = 0; e < n && drawn; e++) {
     int first, last;
     StripRows(height, n, e, first, last);
     if (last > first) {
-      if (!CHECKED_T("img.Create(r1.Width(),r1.Height())", img.Create(width, last - first))) break;
-      CHECKED_RC_T("scene->ExportRender(img,-r1.TopLeft(),scale)",
-                   scene.ExportRender(img, IPoint{-r1.left, -(r1.top + first)}, scale));
+      if (!CHECKED_T("img.Create(r1.Width(),r1.Height())", img.Create(width, last - first))) {
+        drawn = false;
+        break;
+      }
+      if (CHECKED_RC_T("scene->ExportRender(img,-r1.TopLeft(),scale)",
+                       scene.ExportRender(img, IPoint{-r1.left, -(r1.top + first)}, scale)) != 0) {
+        drawn = false;
+        break;
+      }
       for (int y = 0; y < img.h; y++) {
         uint8_t* row = img.ConvertRow(y, background, imt);
         if (imt == kJpeg) jpeg_write_scanlines(&jpg, &row, 1);
@@ -172,6 +187,12 @@ int RasterExport::ExportLarge(LxScene& scene, int imt, float scale, const Hooks&
     img.Free();  // each strip is released before the next is made
     if (n > 1 && hooks.progress) hooks.progress(100 * (e + 1) / n);
   }
+  if (!drawn) {
+    // An unfinished image is never completed: the encoder is dropped with the file.
+    if (imt == kJpeg) jpeg_destroy_compress(&jpg);
+    else png_destroy_write_struct(&png, &info);
+    return 1;
+  }
   if (imt == kJpeg) {
     jpeg_finish_compress(&jpg);
     jpeg_destroy_compress(&jpg);
@@ -179,5 +200,5 @@ int RasterExport::ExportLarge(LxScene& scene, int imt, float scale, const Hooks&
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
   }
-  return std::ferror(fp) ? 1 : 0;
+  return std::ferror(fp) ? kWriteFailed : 0;
 }

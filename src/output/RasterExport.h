@@ -41,9 +41,13 @@ class RasterExport {
   // Rows [first, last) of strip e of n over height rows.
   static void StripRows(int height, int n, int e, int& first, int& last);
 
+  static constexpr const char* kEmpty = "The design is empty: there is nothing to save.";
   static constexpr const char* kTooLarge =
       "Canvas resolution is too large for raster image. Please save as a vector file (SVG,EPS,PDF)";
 
  private:
+  // 0 when written; kWriteFailed when the encoder or a write failed (the disk is
+  // full, the folder went away); 1 when drawing failed after a reported check.
+  static constexpr int kWriteFailed = 2;
   int ExportLarge(LxScene& scene, int imt, float scale, const Hooks& hooks, struct ExportTarget& out);
 };

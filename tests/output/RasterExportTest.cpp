@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 #include <webp/decode.h>
 
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "fonts/FtLib.h"
@@ -147,3 +154,110 @@ TEST(RasterExport, LargeExportsGoInStripsWithProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The names in a folder, sorted.
+std::vector<std::string> Listing(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Writes beyond limit bytes fail with EFBIG while it lives, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit r = old_;
+    r.rlim_cur = limit;
+    ok_ = setrlimit(RLIMIT_FSIZE, &r) == 0;
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_signal_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  rlimit old_{};
+  void (*old_signal_)(int) = nullptr;
+  bool ok_ = false;
+};
+
+// A small tmpfs mounted on a folder, where the system allows it.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& dir) : dir_(dir) {
+    mounted_ = mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount(dir_.c_str());
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string dir_;
+  bool mounted_ = false;
+};
+
+}  // namespace
+
+TEST(RasterExport, AFullDiskKeepsTheOldFileAndSaysSo) {
+  // A picture of noise does not compress: every format needs far more than the room.
+  auto scene = Design(400, 400, true);
+  SImage noise;
+  ASSERT_TRUE(noise.Create(400, 400));
+  uint32_t seed = 1;
+  for (int i = 0; i < 400 * 400; i++) {
+    seed = seed * 1664525u + 1013904223u;
+    noise.buf[i] = seed | 0xFF000000u;
+  }
+  ASSERT_NE(scene->AddPictureObject(noise, "noise"), nullptr);
+
+  TempDir d;
+  const std::string disk = d.File("disk");
+  ASSERT_TRUE(FileUtil::MakeDirs(disk));
+  SmallDisk tmpfs(disk);
+  for (const char* name : {"a.png", "a.jpg", "a.webp"}) {
+    const std::string target = disk + "/" + name;
+    ASSERT_TRUE(WriteFile(target, "old"));
+    MessageCapture msgs;
+    RasterExport job;
+    int rc;
+    if (tmpfs.mounted()) {
+      rc = job.SaveRaster(*scene, target, 1);
+    } else {
+      FileSizeLimit limit(4096);
+      ASSERT_TRUE(limit.ok());
+      rc = job.SaveRaster(*scene, target, 1);
+    }
+    EXPECT_EQ(rc, 1) << name;
+    EXPECT_EQ(msgs.Texts(), std::vector<std::string>{"File could not be saved: " + target}) << name;
+    EXPECT_EQ(ReadFile(target), "old") << name;
+  }
+  // No temporary file is left behind.
+  EXPECT_EQ(Listing(disk), (std::vector<std::string>{"a.jpg", "a.png", "a.webp"}));
+}
+
+TEST(RasterExport, OddNamesAndAnEmptyDesign) {
+  TempDir d;
+  auto scene = Design(20, 10, false);
+  const std::string odd = d.File("logo \xC3\xBC 'q' \"d\" $(touch x) ;&|*?\t#1.PNG");
+  MessageCapture msgs;
+  RasterExport job;
+  EXPECT_EQ(job.SaveRaster(*scene, odd, 1), 0);
+  EXPECT_EQ(Listing(d.Path()), std::vector<std::string>{odd.substr(d.Path().size() + 1)});
+  SImage back;
+  ASSERT_NE(back.LoadPng(odd), 0);
+  EXPECT_EQ(back.w, 20);
+
+  // An empty design without a fixed canvas has nothing to save; the old file stays.
+  LxScene empty;
+  ASSERT_TRUE(WriteFile(d.File("empty.png"), "old"));
+  EXPECT_EQ(job.SaveRaster(empty, d.File("empty.png"), 1), 1);
+  EXPECT_EQ(msgs.Texts(), std::vector<std::string>{RasterExport::kEmpty});
+  EXPECT_EQ(ReadFile(d.File("empty.png")), "old");
+}
