@@ -164,6 +164,8 @@ int RasterExport::ExportLarge(LxScene& scene, int imt, float scale, const Hooks&
     png_set_pHYs(png, info, ppm, ppm, PNG_RESOLUTION_METER);
     png_write_info(png, info);
   }
+  // The progress window opens at 0 before the first strip.
+  if (n > 1 && hooks.progress) hooks.progress(0);
   bool drawn = true;
   for (int e = 0; e < n && drawn; e++) {
     int first, last;

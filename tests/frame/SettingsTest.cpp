@@ -11,17 +11,8 @@ namespace {
 // Points the store at a fresh folder for one test.
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = getenv("ZENKA_CONFIG_DIR");
-    setenv("ZENKA_CONFIG_DIR", dir_.File("cfg").c_str(), 1);
-    Settings::Reload();
-  }
-  void TearDown() override {
-    setenv("ZENKA_CONFIG_DIR", old_.c_str(), 1);
-    Settings::Reload();
-  }
-  TempDir dir_;
-  std::string old_;
+  SettingsDir settings_;
+  const TempDir& dir_ = settings_.Dir();
 };
 
 TEST_F(SettingsTest, MissingStoreGivesDefaults) {

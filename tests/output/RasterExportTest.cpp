@@ -144,7 +144,7 @@ TEST(RasterExport, LargeExportsGoInStripsWithProgress) {
   std::vector<int> progress;
   hooks.progress = [&](int p) { progress.push_back(p); };
   ASSERT_EQ(job.SaveRaster(*scene, d.File("big.png"), 1, hooks), 0);
-  EXPECT_EQ(progress, (std::vector<int>{50, 100}));
+  EXPECT_EQ(progress, (std::vector<int>{0, 50, 100}));
   SImage img;
   ASSERT_TRUE(img.LoadPng(d.File("big.png")));
   EXPECT_EQ(img.h, 2237);

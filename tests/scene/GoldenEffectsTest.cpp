@@ -3,7 +3,6 @@
 // written again only on purpose: ZENKA_UPDATE_GOLDEN=1 rewrites them. Each case's SVG is
 // also drawn by a real renderer and compared with our picture.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -16,18 +15,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-
-bool SavePng(const SImage& picture, const std::string& path) {
-  SImage img;  // saving unpremultiplies a copy
-  picture.Copy(&img);
-  img.Unpremultiply();
-  png_image p{};
-  p.version = PNG_IMAGE_VERSION;
-  p.width = static_cast<png_uint_32>(img.w);
-  p.height = static_cast<png_uint_32>(img.h);
-  p.format = PNG_FORMAT_BGRA;
-  return png_image_write_to_file(&p, path.c_str(), 0, img.buf, 0, nullptr) != 0;
-}
 
 int Worst(const SImage& a, const SImage& b) {
   if (a.w != b.w || a.h != b.h) return 999;

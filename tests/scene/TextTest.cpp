@@ -12,15 +12,11 @@ namespace {
 class TextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = StBase::exe_path;
-    StBase::exe_path = std::string(ZENKA_BUILD_DIR) + "/bin";
-    FtLib::FreeFt();
-    ASSERT_EQ(FtLib::InitFt(), 0);
+    fonts_ = std::make_unique<FontLibrary>();
+    ASSERT_TRUE(fonts_->Loaded());
   }
-  void TearDown() override {
-    FtLib::FreeFt();
-    StBase::exe_path = saved_;
-  }
+  void TearDown() override { fonts_.reset(); }
+  std::unique_ptr<FontLibrary> fonts_;
   static std::unique_ptr<LxText> Text(const std::string& s, const char* font = "Roboto Regular") {
     auto t = std::make_unique<LxText>();
     t->text = s;
@@ -33,7 +29,6 @@ class TextTest : public ::testing::Test {
     t.Invalidate();
     ASSERT_EQ(t.Update(id, id, id), 0);
   }
-  std::string saved_;
 };
 
 TEST_F(TextTest, EmptyTextsDrawNothing) {

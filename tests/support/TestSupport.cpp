@@ -1,16 +1,20 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "fonts/FtLib.h"
 #include "frame/CallTrace.h"
-#include "geometry/CuShape.h"
 #include "frame/Settings.h"
+#include "frame/StBase.h"
 #include "frame/UserMessage.h"
+#include "geometry/CuShape.h"
+#include "raster/SImage.h"
 
 namespace {
 ReportCapture* g_reports = nullptr;
@@ -94,4 +98,42 @@ void SquareOutline(CuShape& sq) {
   sq.LineTo(10, 10);
   sq.LineTo(0, 10);
   sq.Close();
+}
+
+SettingsDir::SettingsDir() {
+  if (const char* old = getenv("ZENKA_CONFIG_DIR")) {
+    old_ = old;
+    had_old_ = true;
+  }
+  setenv("ZENKA_CONFIG_DIR", dir_.File("cfg").c_str(), 1);
+  Settings::Reload();
+}
+
+SettingsDir::~SettingsDir() {
+  if (had_old_) setenv("ZENKA_CONFIG_DIR", old_.c_str(), 1);
+  else unsetenv("ZENKA_CONFIG_DIR");
+  Settings::Reload();
+}
+
+FontLibrary::FontLibrary() : saved_(StBase::exe_path) {
+  StBase::exe_path = std::string(ZENKA_BUILD_DIR) + "/bin";
+  FtLib::FreeFt();
+  loaded_ = FtLib::InitFt() == 0;
+}
+
+FontLibrary::~FontLibrary() {
+  FtLib::FreeFt();
+  StBase::exe_path = saved_;
+}
+
+bool SavePng(const SImage& picture, const std::string& path) {
+  SImage img;  // saving unpremultiplies a copy
+  picture.Copy(&img);
+  img.Unpremultiply();
+  png_image p{};
+  p.version = PNG_IMAGE_VERSION;
+  p.width = static_cast<png_uint_32>(img.w);
+  p.height = static_cast<png_uint_32>(img.h);
+  p.format = PNG_FORMAT_BGRA;
+  return png_image_write_to_file(&p, path.c_str(), 0, img.buf, 0, nullptr) != 0;
 }

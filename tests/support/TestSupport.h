@@ -47,6 +47,38 @@ class TempDir {
   std::string path_;
 };
 
+// The settings store in a fresh folder of its own while this lives (ZENKA_CONFIG_DIR
+// points there); the earlier store comes back afterwards.
+class SettingsDir {
+ public:
+  SettingsDir();
+  ~SettingsDir();
+  const TempDir& Dir() const { return dir_; }
+
+ private:
+  TempDir dir_;
+  std::string old_;
+  bool had_old_ = false;
+};
+
+// The packed font library of the build, loaded while this lives (StBase::exe_path
+// points at the build's bin folder meanwhile). Loaded() is false when it failed.
+class FontLibrary {
+ public:
+  FontLibrary();
+  ~FontLibrary();
+  bool Loaded() const { return loaded_; }
+
+ private:
+  std::string saved_;
+  bool loaded_ = false;
+};
+
+// Writes a picture as a PNG file (straight colour), for golden pictures and for
+// looking at what a failing test drew.
+class SImage;
+bool SavePng(const SImage& picture, const std::string& path);
+
 // A 10 x 10 square outline from (0, 0): the geometry of many tests' shapes.
 class CuShape;
 void SquareOutline(CuShape& out);

@@ -5,6 +5,9 @@
 //   zenka-smoke --probe FILE X Y    prints "R G B" of a pixel of an XWD screenshot
 //   zenka-smoke --png-probe FILE X Y  the same for a PNG file
 //   zenka-smoke --to-png FILE OUT   converts an XWD screenshot to PNG
+//   zenka-smoke --ui DATA_DIR       a dialog with every standard control, after copying a
+//                                   design (UiSmoke.h)
+//   zenka-smoke --paste DATA_DIR    pastes the clipboard's design and reports it
 //
 // Reports: "ready", "press <id>", "copied", "pasted text:<t>", "pasted bitmap:WxH:RRGGBB",
 // "pasted format:<n>", "key <code>[ ctrl][ alt][ shift]", "wheel <delta>", "timer 3",
@@ -20,6 +23,7 @@
 #include "platform/backends/gtk/GtkBackend.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "raster/ColorConv.h"
+#include "UiSmoke.h"
 
 using namespace plat;
 
@@ -227,6 +231,9 @@ int main(int argc, char** argv) {
     SImage img;
     return ReadXwd(args[1], img) && HeadlessBackend::WritePng(args[2], img) ? 0 : 2;
   }
+
+  if (args.size() == 2 && args[0] == "--ui") return smoke::RunUi(args[1], &argc, &argv);
+  if (args.size() == 2 && args[0] == "--paste") return smoke::RunPaste(args[1], &argc, &argv);
 
   std::unique_ptr<GtkBackend> backend = GtkBackend::Create(&argc, &argv);
   if (!backend) {

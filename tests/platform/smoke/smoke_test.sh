@@ -3,12 +3,17 @@
 # its notification, the clipboard in both directions (text, image/png, the private
 # format), keys, the wheel, timers, and a PDF page.
 #
-#   smoke_test.sh ZENKA_SMOKE [SCREENSHOT.png]
+#   smoke_test.sh ZENKA_SMOKE [SCREENSHOT.png [DATA_DIR]]
+#
+# With DATA_DIR (the folder holding data/stdfs.dat): a design copied in one running
+# program and pasted in another, and a dialog with every standard control, typed into
+# and read back.
 #
 # Exits 77 (skipped) when Xvfb, xdotool, xclip or xwd is missing.
 set -u
 SMOKE="$1"
 SHOT_OUT="${2:-}"
+DATA="${3:-}"
 
 for tool in Xvfb xdotool xclip xwd; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -20,7 +25,9 @@ done
 WORK="$(mktemp -d)"
 XPID=""
 APP=""
+UI=""
 cleanup() {
+  [ -n "$UI" ] && kill "$UI" 2>/dev/null
   [ -n "$APP" ] && kill "$APP" 2>/dev/null
   [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
   wait 2>/dev/null
@@ -59,10 +66,11 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
   "$SMOKE" --pdf "$WORK/page.pdf" >"$WORK/out.txt" 2>"$WORK/err.txt" &
 APP=$!
 
-# Waits until the program has reported a line that starts with $1.
+# Waits until the program has reported a line that starts with $1 (in $2, or out.txt).
 wait_for() {
+  local file="$WORK/${2:-out.txt}"
   for _ in $(seq 1 100); do
-    grep -q "^$1" "$WORK/out.txt" && return 0
+    grep -q "^$1" "$file" && return 0
     sleep 0.1
   done
   fail "no \"$1\" reported"
@@ -176,11 +184,42 @@ else
   APP=""
 fi
 
+if [ -n "$DATA" ]; then
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
+    "$SMOKE" --ui "$DATA" >"$WORK/ui.txt" 2>"$WORK/ui-err.txt" &
+  UI=$!
+  # A design copied in one program pastes as objects in another.
+  if wait_for "scene copied" ui.txt; then
+    wait_offer ZNK-CLP
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
+      "$SMOKE" --paste "$DATA" >"$WORK/paste.txt" 2>&1
+    grep -qx "pasted objects:2 names:left,right" "$WORK/paste.txt" ||
+      fail "paste in another program: $(cat "$WORK/paste.txt")"
+  fi
+  # Typing into the dialog, then reading the controls back.
+  if wait_for "dialog ready" ui.txt; then
+    UIWIN="$(xdotool search --sync --name '^Zenka UI Smoke$' | head -1)"
+    xdotool type --window "$UIWIN" --delay 20 "hello zenka"
+    xdotool key --window "$UIWIN" Tab space Return
+    wait_for "dialog ok" ui.txt
+    grep -qx "dialog ok edit:hello zenka check:1 radio:1 list:-1 track:3" "$WORK/ui.txt" ||
+      fail "dialog values: $(grep '^dialog' "$WORK/ui.txt")"
+  fi
+  for _ in $(seq 1 50); do
+    kill -0 "$UI" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$UI" 2>/dev/null && fail "the interface program did not end"
+fi
+
 if [ "$FAILS" -ne 0 ]; then
   echo "--- program output"
   cat "$WORK/out.txt"
   echo "--- program errors"
   cat "$WORK/err.txt"
+  for f in ui.txt ui-err.txt; do
+    [ -f "$WORK/$f" ] && { echo "--- $f"; cat "$WORK/$f"; }
+  done
   exit 1
 fi
 echo "smoke test passed"
