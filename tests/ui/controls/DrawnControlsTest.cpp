@@ -11,6 +11,7 @@
 #include "ui/controls/BarButton.h"
 #include "ui/controls/ColorBtn2.h"
 #include "ui/controls/ColorStatHSL.h"
+#include "ui/controls/ComboEdit.h"
 #include "ui/controls/FontPreviewWnd.h"
 #include "ui/controls/GradSlider.h"
 #include "ui/controls/GradView.h"
@@ -324,6 +325,37 @@ TEST_F(DrawnTest, LogoPulsesWhileHovered) {
   hl.Click(At(b, 80, 25));
   EXPECT_EQ(main.Count(msg::kUPress), 1);
   EXPECT_EQ(ImgLinkButton::ShiftAt(0), (HslColor{119.5f, 120, 120}));
+}
+
+}  // namespace
+}  // namespace ctl_test
+
+namespace ctl_test {
+namespace {
+
+TEST_F(DrawnTest, ComboEditShowsTheCurrentEntryAndReportsAChoice) {
+  ui::ComboEdit c;
+  ASSERT_TRUE(c.Create(&main, {10, 10, 130, 32}, 77));
+  c.SetEntries({"Basic", "Arrows", "Stars"}, 1);
+  int opened = 0;
+  c.open_menu = [&](ui::ComboEdit& self) {
+    opened++;
+    self.Choose(2);  // as the menu does when an entry is picked
+  };
+  hl.Settle();
+  EXPECT_EQ(Rgb(c.Backing(), 3, 3), ui::ComboEdit::kFace);
+  hl.MouseMove(At(c, 60, 10));
+  EXPECT_EQ(Rgb(c.Backing(), 3, 3), ui::ComboEdit::kHoverFace);
+  main.got.clear();
+  hl.Click(At(c, 60, 10));
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(c.Current(), 2);
+  EXPECT_EQ(main.Count(msg::kUListChange), 1);
+  // A choice out of range changes nothing.
+  c.Choose(7);
+  hl.Settle();
+  EXPECT_EQ(c.Current(), 2);
+  EXPECT_EQ(main.Count(msg::kUListChange), 1);
 }
 
 }  // namespace
