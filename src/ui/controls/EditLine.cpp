@@ -216,14 +216,33 @@ bool EditLine::Insert(const std::string& raw) {
   text_.replace(ba, bb - ba, t);
   SetText(text_);
   caret_ = anchor_ = a + CtlPaint::Chars(t);
+  ShowCaretNow();
   EnsureVisible();
   Changed();
   return true;
 }
 
+void EditLine::ShowCaretNow() {
+  caret_on_ = true;
+  if (Exists() && HasFocus()) SetTimer(kBlinkTimer, kBlinkMs);
+}
+
+void EditLine::OnFocus(bool gained, plat::Window* other) {
+  StdControl::OnFocus(gained, other);
+  if (gained) ShowCaretNow();
+  else KillTimer(kBlinkTimer);
+}
+
+void EditLine::OnTimer(int id) {
+  if (id != kBlinkTimer) return;
+  caret_on_ = !caret_on_;
+  Invalidate();
+}
+
 void EditLine::MoveCaret(int to, bool extend) {
   caret_ = std::clamp(to, 0, Length());
   if (!extend) anchor_ = caret_;
+  ShowCaretNow();
   EnsureVisible();
   Invalidate();
 }
@@ -461,7 +480,7 @@ void EditLine::OnPaint(SImage& img, const IRect&) {
       part.FillRect(sel, hl);
       CtlPaint::Text(part, sel, l.text, LXT_LEFT, hlt, -xs[ra]);
     }
-    if (HasFocus() && caret_ >= l.first && caret_ <= l.last && LineOf(caret_, lines) == li) {
+    if (HasFocus() && caret_on_ && caret_ >= l.first && caret_ <= l.last && LineOf(caret_, lines) == li) {
       const int cx = ox + xs[caret_ - l.first];
       part.VLine(std::min(cx, part.w - 1), oy, oy + step, CtlPaint::Sys(SysColor::kWindowText));
     }

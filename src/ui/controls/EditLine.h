@@ -78,8 +78,16 @@ class EditLine : public StdControl {
   bool OnKey(const plat::KeyEvent& e) override;
   void OnChar(uint32_t cp) override;
   void OnSize(int w, int h) override;
+  void OnFocus(bool gained, plat::Window* other) override;
+  void OnTimer(int id) override;
 
  private:
+  // The caret blinks while the field has the focus, and shows at once after every
+  // move or edit.
+  static constexpr int kBlinkTimer = 0x7E11;
+  static constexpr int kBlinkMs = 530;
+  void ShowCaretNow();
+
   struct Line {
     int first, last;  // characters [first, last) of the text
     std::string text;
@@ -104,6 +112,7 @@ class EditLine : public StdControl {
   int limit_ = 0;
   int caret_ = 0;
   int anchor_ = 0;
+  bool caret_on_ = true;
   int scroll_x_ = 0;
   int top_line_ = 0;
   bool dragging_ = false;

@@ -111,6 +111,31 @@ TEST_F(DlgControlsTest, TypingSelectionAndClipboardRoundTrip) {
   EXPECT_EQ(d.GetItemText(100), "bcone");
 }
 
+TEST_F(DlgControlsTest, CaretBlinksWhileFocusedAndShowsAtOnceAfterAMove) {
+  auto* e = d.ItemAs<ui::EditLine>(100);
+  ASSERT_NE(e, nullptr);
+  hl.Click(e);
+  hl.Type("ab");
+  const uint32_t ink = ui::CtlPaint::Sys(SysColor::kWindowText) & 0xFFFFFFu;
+  auto caret_shown = [&] {
+    const IPoint p = CaretAt(e, e->Caret());
+    return At(IPoint{std::min(p.x, e->DesktopRect().right - 1), p.y}) == ink;
+  };
+  EXPECT_TRUE(caret_shown());
+  hl.Advance(540);
+  EXPECT_FALSE(caret_shown());
+  hl.Advance(530);
+  EXPECT_TRUE(caret_shown());
+  hl.Advance(530);
+  ASSERT_FALSE(caret_shown());
+  hl.Key(key::kLeft);  // a move shows it again at once
+  EXPECT_TRUE(caret_shown());
+  // Without the focus there is no caret and no blinking.
+  hl.Click(d.Item(301));
+  hl.Advance(2000);
+  EXPECT_FALSE(caret_shown());
+}
+
 TEST_F(DlgControlsTest, MouseSelectsByCharacters) {
   auto* e = d.ItemAs<ui::EditLine>(100);
   d.SetItemText(100, "abcdefgh");
