@@ -206,10 +206,12 @@ bool EditLine::Insert(const std::string& raw) {
   }
   if ((options_ & kNumber) && t.find_first_not_of("0123456789") != std::string::npos) return false;
   auto [a, b] = Selection();
-  if (limit_ > 0) {
-    const int room = limit_ - (Length() - (b - a));
+  {
+    // A huge paste from another program would freeze the field's layout: typing and
+    // pasting stop at the limit.
+    const int room = (limit_ > 0 ? limit_ : kDefaultLimit) - (Length() - (b - a));
     if (room <= 0 && !t.empty()) return false;
-    if (CtlPaint::Chars(t) > room) t.resize(CtlPaint::ByteAt(t, room));
+    if (CtlPaint::Chars(t) > room) t.resize(CtlPaint::ByteAt(t, std::max(room, 0)));
   }
   if (t.empty() && a == b) return false;
   const size_t ba = CtlPaint::ByteAt(text_, a), bb = CtlPaint::ByteAt(text_, b);

@@ -33,8 +33,10 @@ class EditLine : public StdControl {
   unsigned Options() const { return options_; }
   bool IsReadOnly() const { return (options_ & kReadOnly) != 0; }
   bool IsMultiLine() const { return (options_ & kMultiLine) != 0; }
-  // At most this many characters can be typed or pasted (0: no limit).
+  // The most characters typing or pasting may make (0: the default, kDefaultLimit);
+  // text set by the program is not cut.
   void SetLimit(int chars) { limit_ = chars; }
+  static constexpr int kDefaultLimit = 32767;
 
   std::string GetValueText() const override { return text_; }
   // Replaces the text: caret at the end, nothing selected; tells kChanged.

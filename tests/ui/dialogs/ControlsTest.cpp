@@ -136,6 +136,22 @@ TEST_F(DlgControlsTest, CaretBlinksWhileFocusedAndShowsAtOnceAfterAMove) {
   EXPECT_FALSE(caret_shown());
 }
 
+TEST_F(DlgControlsTest, PastingAHugeLineStopsAtTheLimit) {
+  auto* e = d.ItemAs<ui::EditLine>(100);
+  ASSERT_NE(e, nullptr);
+  hl.Click(e);
+  plat::ClipData big;
+  big.text = std::string(40000, 'x') + "\nsecond line";
+  ASSERT_TRUE(ws.Clip().Put(std::move(big)));
+  hl.Key('V', mod::kCtrl);
+  EXPECT_EQ(d.GetItemText(100), std::string(ui::EditLine::kDefaultLimit, 'x'));
+  e->SetLimit(5);
+  e->SetValueText("abc");
+  hl.Key(key::kEnd);
+  hl.Type("defgh");
+  EXPECT_EQ(d.GetItemText(100), "abcde");
+}
+
 TEST_F(DlgControlsTest, MouseSelectsByCharacters) {
   auto* e = d.ItemAs<ui::EditLine>(100);
   d.SetItemText(100, "abcdefgh");
