@@ -4,19 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzQuiet.h"
 #include "fonts/FtLib.h"
-#include "frame/CallTrace.h"
 #include "frame/Container.h"
-#include "frame/UserMessage.h"
 #include "output/ClipboardFormat.h"
 #include "scene/LxScene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool once = [] {
-    FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
-    UserMessage::SetSink([](const std::string&) {});
-    return FtLib::EnsureLibrary();
-  }();
+  static const bool once = fuzz::Quiet() && FtLib::EnsureLibrary();
   if (!once || size == 0) return 0;
   std::vector<uint8_t> block(data + 1, data + size);
   if (data[0] & 1) {

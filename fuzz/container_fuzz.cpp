@@ -8,10 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzQuiet.h"
 #include "frame/Archive.h"
-#include "frame/CallTrace.h"
 #include "frame/Container.h"
-#include "frame/UserMessage.h"
 #include "raster/SImage.h"
 
 namespace {
@@ -48,11 +47,7 @@ void Walk(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool once = [] {
-    FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
-    UserMessage::SetSink([](const std::string&) {});
-    return true;
-  }();
+  static const bool once = fuzz::Quiet();
   (void)once;
   if (size == 0) return 0;
   if (data[0] & 1) {

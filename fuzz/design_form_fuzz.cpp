@@ -4,18 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzQuiet.h"
 #include "fonts/FtLib.h"
-#include "frame/CallTrace.h"
-#include "frame/UserMessage.h"
 #include "scene/DesignForm.h"
 #include "scene/LxScene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = [] {
-    FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
-    UserMessage::SetSink([](const std::string&) {});
-    return FtLib::EnsureLibrary();
-  }();
+  static const bool ready = fuzz::Quiet() && FtLib::EnsureLibrary();
   static LxScene doc;
   if (!ready) return 0;
   if (doc.OpenBytes(data, size, "fuzz.zkd")) {

@@ -4,16 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzQuiet.h"
 #include "fonts/FtLib.h"
-#include "frame/CallTrace.h"
-#include "frame/UserMessage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool once = [] {
-    FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
-    UserMessage::SetSink([](const std::string&) {});
-    return FtLib::EnsureLibrary();
-  }();
+  static const bool once = fuzz::Quiet() && FtLib::EnsureLibrary();
   if (!once || size == 0) return 0;
   if (data[0] & 1) FtLib::ReadLibArchive(data + 1, size - 1);
   else FtLib::ReadLibFile(data + 1, size - 1);

@@ -2,18 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frame/CallTrace.h"
-#include "frame/UserMessage.h"
+#include "FuzzQuiet.h"
 #include "raster/SImage.h"
 
 namespace {
-// Installed on the first input, once every global of the program exists.
-bool Setup() {
-  FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
-  UserMessage::SetSink([](const std::string&) {});
-  return true;
-}
-
 // Smaller limits than the program's, so that one input stays fast and small; the
 // checks they exercise are the same.
 constexpr int64_t kFuzzMaxPixels = int64_t(1) << 22;
@@ -21,7 +13,7 @@ constexpr long kFuzzMaxMemory = 256L << 20;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = Setup();
+  static const bool ready = fuzz::Quiet();  // once every global of the program exists
   (void)ready;
   SImage img;
   if (raster::DecodeJpeg(img, data, size, kFuzzMaxPixels, kFuzzMaxMemory) && img.buf) {

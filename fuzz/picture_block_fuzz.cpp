@@ -2,15 +2,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzQuiet.h"
 #include "frame/Archive.h"
-#include "frame/CallTrace.h"
 #include "raster/BitmapMan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool once = [] {
-    FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
-    return true;
-  }();
+  static const bool once = fuzz::Quiet();
   (void)once;
   BitmapMan store;
   ArchiveIn ar(data, size);

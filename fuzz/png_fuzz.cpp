@@ -4,23 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frame/CallTrace.h"
-#include "frame/UserMessage.h"
+#include "FuzzQuiet.h"
 #include "raster/SImage.h"
 
-namespace {
-// A read past the end of the data is a failed check: the report answers Retry and
-// decoding must then end without harm. Installed on the first input, once every
-// global of the program exists.
-bool Setup() {
-  FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
-  UserMessage::SetSink([](const std::string&) {});
-  return true;
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = Setup();
+  static const bool ready = fuzz::Quiet();  // once every global of the program exists
   (void)ready;
   static const uint8_t kEmpty = 0;
   SImage img;

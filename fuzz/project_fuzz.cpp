@@ -7,17 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "FuzzQuiet.h"
 #include "fonts/FtLib.h"
-#include "frame/CallTrace.h"
-#include "frame/UserMessage.h"
 #include "scene/LxScene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool ready = [] {
-    FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
-    UserMessage::SetSink([](const std::string&) {});
-    return FtLib::EnsureLibrary();
-  }();
+  static const bool ready = fuzz::Quiet() && FtLib::EnsureLibrary();
   static LxScene doc;
   if (!ready || size == 0) return 0;
   const bool ok = (data[0] & 1) ? doc.OpenArchive(data + 1, size - 1, "fuzz.zenka")

@@ -4,18 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/CallTrace.h"
+#include "FuzzQuiet.h"
 #include "frame/Container.h"
-#include "frame/UserMessage.h"
 #include "library/ResMan.h"
 #include "raster/SImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool once = [] {
-    FatalReport::SetPresenter([](const std::string&) { return ReportAnswer::Retry; });
-    UserMessage::SetSink([](const std::string&) {});
-    return true;
-  }();
+  static const bool once = fuzz::Quiet();
   (void)once;
   if (size == 0) return 0;
   std::vector<uint8_t> file(data + 1, data + size);

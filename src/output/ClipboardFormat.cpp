@@ -13,17 +13,9 @@ void ClipboardFormat::BuildHolder(LxScene& scene, LxSceneHolder& holder) {
     return;
   }
   // The object-level values only: the canvas settings keep a new holder's defaults.
-  for (const auto& o : scene.objs) {
-    if (!o->selected) continue;
-    holder.objs.push_back(nullptr);
-    auto copy = ObjFactory::Create(o->type);
-    if (!copy) {
-      holder.objs.pop_back();
-      continue;
-    }
-    o->CopyTo(*copy);
-    holder.objs.back() = std::move(copy);
-  }
+  for (const auto& o : scene.objs)
+    if (o->selected)
+      if (auto copy = ObjFactory::Copy(*o)) holder.objs.push_back(std::move(copy));
 }
 
 bool ClipboardFormat::Write(LxSceneHolder& holder, std::vector<uint8_t>& block) {

@@ -167,7 +167,7 @@ int RasterExport::ExportLarge(LxScene& scene, int imt, float scale, const Hooks&
   // The progress window opens at 0 before the first strip.
   if (n > 1 && hooks.progress) hooks.progress(0);
   bool drawn = true;
-  for (int e = 0; e < n && drawn; e++) {
+  for (int e = 0; e < n; e++) {
     int first, last;
     StripRows(height, n, e, first, last);
     if (last > first) {

@@ -43,12 +43,8 @@ bool LxSceneHolder::SameState(const LxSceneHolder& o) const {
 
 void LxSceneHolder::CopyStateTo(LxSceneHolder& d) const {
   d.objs.clear();
-  for (const auto& c : objs) {
-    auto n = ObjFactory::Create(c->type);
-    if (!n) continue;
-    c->CopyTo(*n);
-    d.objs.push_back(std::move(n));
-  }
+  for (const auto& c : objs)
+    if (auto n = ObjFactory::Copy(*c)) d.objs.push_back(std::move(n));
   CopySettingsTo(d);
 }
 
@@ -327,9 +323,8 @@ LxObj* LxScene::NewObject(int kind) {
 void LxScene::PasteObjects(const LxSceneHolder& from) {
   SelectAll(0);
   for (const auto& o : from.objs) {
-    auto copy = ObjFactory::Create(o->type);
+    auto copy = ObjFactory::Copy(*o);
     if (!copy) continue;
-    o->CopyTo(*copy);
     copy->SetSel(1);
     objs.push_back(std::move(copy));
   }
@@ -438,9 +433,8 @@ void LxScene::ReplaceWithLibraryItem(const LxObj& item) {
     if (!objs[i]->selected) continue;
     PushUndo();
     LxObj* P = objs[i].get();
-    std::unique_ptr<LxObj> N = ObjFactory::Create(item.type);
+    std::unique_ptr<LxObj> N = ObjFactory::Copy(item);
     if (!N) continue;
-    item.CopyTo(*N);
     N->SetSel(1);
     int base = -1;
     LxGroup* clipGroup = nullptr;

@@ -31,6 +31,12 @@ std::unique_ptr<LxObj> ObjFactory::Create(int kind) {
   return m ? m() : nullptr;
 }
 
+std::unique_ptr<LxObj> ObjFactory::Copy(const LxObj& o) {
+  std::unique_ptr<LxObj> c = Create(o.type);
+  if (c) o.CopyTo(*c);
+  return c;
+}
+
 ObjFactory::Maker ObjFactory::SetMaker(int kind, Maker maker) {
   if (kind < kFirstKind || kind > kLastKind) return nullptr;
   Maker old = g_makers[kind - kFirstKind];

@@ -14,6 +14,10 @@ using Maker = std::unique_ptr<LxObj> (*)();
 // state; null for a kind that has no maker.
 std::unique_ptr<LxObj> Create(int kind);
 
+// A new object of o's kind made a copy of o (children included); null for a kind
+// that has no maker.
+std::unique_ptr<LxObj> Copy(const LxObj& o);
+
 // Replaces the maker of a kind from -1 to 2 and returns the previous one (null for a
 // kind outside that range, which is left alone). A null maker makes the kind unknown.
 // Tests use it to stand a small object class of their own in for a kind.

@@ -23,15 +23,6 @@ namespace {
 
 const std::string kOpenFailed = "File could not be opened: ";
 
-std::unique_ptr<LxShape> Square(const IRect& r, float lum = 120) {
-  auto s = std::make_unique<LxShape>();
-  auto ol = RectOutline(IRect{-50, -50, 50, 50});
-  s->SetOutline(*ol);
-  s->transform = Place(r);
-  s->grad.color = HslColor{0, 240, lum};
-  return s;
-}
-
 std::vector<uint8_t> Unpacked(const std::vector<uint8_t>& file) {
   std::vector<uint8_t> body;
   EXPECT_EQ(Container::Unpack(file.data(), file.size(), file_magic::kProject, FileKind::Project, body),

@@ -14,16 +14,6 @@
 
 namespace {
 
-// A square shape covering r (document units) in the given lightness.
-std::unique_ptr<LxShape> Square(const IRect& r, float lum = 120) {
-  auto s = std::make_unique<LxShape>();
-  auto ol = RectOutline(IRect{-50, -50, 50, 50});
-  s->SetOutline(*ol);
-  s->transform = Place(r);
-  s->grad.color = HslColor{0, 240, lum};
-  return s;
-}
-
 class DocumentTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(FtLib::EnsureLibrary()); }

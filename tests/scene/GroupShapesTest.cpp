@@ -9,6 +9,7 @@
 #include "output/SvgEx.h"
 #include "scene/LxGroup.h"
 #include "scene/LxShape.h"
+#include "scene/ShapeFixtures.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -133,25 +134,9 @@ class GroupShapeEditsTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(FtLib::EnsureLibrary()); }
 };
 
-// A shape of two contours side by side, 100 pixels wide, at (100, 100).
-std::unique_ptr<LxShape> Pair() {
-  auto s = std::make_unique<LxShape>();
-  CuShape o;
-  for (float x0 : {0.0f, 20.0f}) {
-    o.MoveTo(x0, 0);
-    o.LineTo(x0 + 10, 0);
-    o.LineTo(x0 + 10, 10);
-    o.LineTo(x0, 10);
-    o.Close();
-  }
-  s->SetOutline(o);
-  s->transform = Matrix4::Scaling(100, 100) * Matrix4::Translation(100, 100);
-  return s;
-}
-
 TEST_F(GroupShapeEditsTest, UngroupingSplitsShapesAndMergingJoinsThem) {
   LxGroup root;
-  root.objs.push_back(Pair());
+  root.objs.push_back(TwoSquaresShape());
   root.objs[0]->selected = 1;
   EXPECT_EQ(root.UngroupState(), 2);
   root.Ungroup();

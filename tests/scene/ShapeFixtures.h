@@ -16,3 +16,20 @@ inline std::unique_ptr<LxShape> SquareShape(float side, float cx, float cy) {
   s->transform = Matrix4::Scaling(side, side) * Matrix4::Translation(cx, cy);
   return s;
 }
+
+// Two such squares of side 10 side by side (one outline of two contours), placed as a
+// box 100 pixels across centred at (100, 100).
+inline std::unique_ptr<LxShape> TwoSquaresShape() {
+  auto s = std::make_unique<LxShape>();
+  CuShape o;
+  for (float x0 : {0.0f, 20.0f}) {
+    o.MoveTo(x0, 0);
+    o.LineTo(x0 + 10, 0);
+    o.LineTo(x0 + 10, 10);
+    o.LineTo(x0, 10);
+    o.Close();
+  }
+  s->SetOutline(o);
+  s->transform = Matrix4::Scaling(100, 100) * Matrix4::Translation(100, 100);
+  return s;
+}

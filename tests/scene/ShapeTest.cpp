@@ -180,17 +180,7 @@ TEST_F(ShapeTest, ArchiveRoundTripAndSplittingIntoContours) {
   EXPECT_FALSE(back.IsEqual(*s));
 
   // Two contours side by side become two shapes that stay where they were.
-  auto two = std::make_unique<LxShape>();
-  CuShape o;
-  for (float x0 : {0.0f, 20.0f}) {
-    o.MoveTo(x0, 0);
-    o.LineTo(x0 + 10, 0);
-    o.LineTo(x0 + 10, 10);
-    o.LineTo(x0, 10);
-    o.Close();
-  }
-  two->SetOutline(o);
-  two->transform = Matrix4::Scaling(100, 100) * Matrix4::Translation(100, 100);
+  auto two = TwoSquaresShape();
   auto parts = two->SplitContours();
   ASSERT_EQ(parts.size(), 2u);
   const Matrix4 id;

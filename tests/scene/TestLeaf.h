@@ -14,6 +14,7 @@
 #include "geometry/LxOutline.h"
 #include "output/SvgEx.h"
 #include "scene/LxGroup.h"
+#include "scene/LxShape.h"
 #include "scene/ObjFactory.h"
 #include "styles/StyleParam.h"
 
@@ -37,6 +38,16 @@ inline std::unique_ptr<LxOutline> RectOutline(const IRect& r) {
 inline Matrix4 Place(const IRect& r) {
   return Matrix4::Scaling(static_cast<float>(r.Width()), static_cast<float>(r.Height())) *
          Matrix4::Translation((r.left + r.right) / 2.0f, (r.top + r.bottom) / 2.0f);
+}
+
+// A square shape covering r (document units), filled red in the given lightness.
+inline std::unique_ptr<LxShape> Square(const IRect& r, float lum = 120) {
+  auto s = std::make_unique<LxShape>();
+  auto ol = RectOutline(IRect{-50, -50, 50, 50});
+  s->SetOutline(*ol);
+  s->transform = Place(r);
+  s->grad.color = HslColor{0, 240, lum};
+  return s;
 }
 
 class TestLeaf : public LxObj {

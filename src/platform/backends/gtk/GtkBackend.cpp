@@ -222,25 +222,27 @@ struct GtkBackend::Impl {
     }
   }
 
+  // The queue's turn, from the idle source or the timer; inside a backend's nested
+  // wait it is only noted and comes when the wait ends.
+  void RunPending() {
+    if (nested) {
+      wake_missed = true;
+      return;
+    }
+    if (ws()) ws()->DispatchPending();
+  }
+
   static gboolean OnIdle(gpointer p) {
     auto* d = static_cast<Impl*>(p);
     d->idle_id = 0;
-    if (d->nested) {
-      d->wake_missed = true;
-      return G_SOURCE_REMOVE;
-    }
-    if (d->ws()) d->ws()->DispatchPending();
+    d->RunPending();
     return G_SOURCE_REMOVE;
   }
 
   static gboolean OnTimeout(gpointer p) {
     auto* d = static_cast<Impl*>(p);
     d->timer_id = 0;
-    if (d->nested) {
-      d->wake_missed = true;
-      return G_SOURCE_REMOVE;
-    }
-    if (d->ws()) d->ws()->DispatchPending();
+    d->RunPending();
     return G_SOURCE_REMOVE;
   }
 
