@@ -54,7 +54,7 @@ void BM_RenderTextLine(benchmark::State& state) {
     const FT_Outline& src = face->glyph->outline;
     if (src.n_points > 0) {
       LxOutline g;
-      FT_Outline_New(FtLib::library, src.n_points, src.n_contours, &g);
+      FT_Outline_New(FtHandle::library, src.n_points, src.n_contours, &g);
       FT_Outline_Copy(&src, &g);
       g.Transform(Matrix4::Scaling(1, -1) * Matrix4::Translation(float(pen), 40));
       if (line.IsEmpty()) line = std::move(g);

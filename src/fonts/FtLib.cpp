@@ -16,7 +16,6 @@
 #include "frame/UserMessage.h"
 #include "frame/WebOpener.h"
 
-FT_Library FtLib::library = nullptr;
 FontRecord FtLib::fonts[FtLib::kTableSize];
 int FtLib::n_fonts = 0;
 
@@ -26,10 +25,7 @@ bool EndsInTf(const std::string& name) { return FileUtil::LowerTail(name, 2) == 
 
 }  // namespace
 
-bool FtLib::EnsureLibrary() {
-  if (!library && FT_Init_FreeType(&library) != 0) library = nullptr;
-  return library != nullptr;
-}
+bool FtLib::EnsureLibrary() { return FtHandle::Ensure(); }
 
 void FtLib::ClearRecord(FontRecord& r, bool release) {
   if (release && r.face) CHECKED_RC_T("FT_Done_Face(fd->face)", FT_Done_Face(r.face));
@@ -46,8 +42,8 @@ void FtLib::ClearRecord(FontRecord& r, bool release) {
 int FtLib::InitFt(const Status& status) {
   CHECKED_T("n_fonts==0", n_fonts == 0);
   for (auto& r : fonts) ClearRecord(r, false);
-  if (!library) {
-    int rc = CHECKED_RC_T("FT_Init_FreeType(&library)", FT_Init_FreeType(&library));
+  if (!FtHandle::library) {
+    int rc = CHECKED_RC_T("FT_Init_FreeType(&library)", FT_Init_FreeType(&FtHandle::library));
     if (rc) return rc;
   }
   const std::string exe = StBase::exe_path;
@@ -74,10 +70,10 @@ int FtLib::FreeFt() {
   }
   ClearRecord(fonts[TMP_FONT], true);
   n_fonts = 0;
-  if (library) {
-    int e = CHECKED_RC_T("FT_Done_FreeType(library)", FT_Done_FreeType(library));
+  if (FtHandle::library) {
+    int e = CHECKED_RC_T("FT_Done_FreeType(library)", FT_Done_FreeType(FtHandle::library));
     if (e) rc = e;
-    library = nullptr;
+    FtHandle::library = nullptr;
   }
   return rc;
 }
@@ -141,7 +137,7 @@ int FtLib::LoadFont(bool temporary, int codepage, const SystemFontRequest* req,
     std::string base = p.substr(slash + 1, dot - slash - 1);
     if (base.empty()) return 1;
     FT_Face face;
-    if (OpenFileFace(library, p, &face)) {
+    if (OpenFileFace(FtHandle::library, p, &face)) {
       UserMessage::Show(kBadFileMessage + p);
       return 1;
     }
@@ -162,7 +158,7 @@ int FtLib::LoadFont(bool temporary, int codepage, const SystemFontRequest* req,
     if (!CHECKED_T(FatalReport::kNoMemory, data != nullptr)) return 1;
     std::copy(bytes.begin(), bytes.end(), data.get());
     FT_Face face;
-    if (OpenMemoryFace(library, data.get(), bytes.size(), &face, index)) return 1;
+    if (OpenMemoryFace(FtHandle::library, data.get(), bytes.size(), &face, index)) return 1;
     r.face = face;
     r.fdt = std::move(data);
     r.fdt_size = bytes.size();
@@ -218,7 +214,7 @@ int FtLib::ReadLibArchive(const uint8_t* data, size_t size) {
                 ar.ReadBytes(fdt.get(), static_cast<size_t>(ffl)) == static_cast<size_t>(ffl));
       FT_Face face = nullptr;
       if (CHECKED_RC_T("FT_New_Memory_Face(library,fd->fdt,ffl,0,&fd->face)",
-                       OpenMemoryFace(library, fdt.get(), static_cast<size_t>(ffl), &face)) != 0)
+                       OpenMemoryFace(FtHandle::library, fdt.get(), static_cast<size_t>(ffl), &face)) != 0)
         continue;
       r.face = face;
       r.fdt = std::move(fdt);

@@ -6,8 +6,8 @@
 // load order: the system fonts listed in the settings (matched through fontconfig),
 // the font files of the "fonts" folder beside the executable, and the packed font
 // library data/stdfs.dat. Text asks the table for a face by display name
-// ("Roboto Bold"). Every outline of the program allocates through FtLib::library, so
-// the handle must exist before the first outline is built.
+// ("Roboto Bold"). The FreeType handle itself is FtHandle's: the font library creates
+// it at start-up and releases it at shut-down.
 #pragma once
 
 #include <ft2build.h>
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "fonts/SystemFonts.h"
+#include "raster/FtHandle.h"
 
 struct FontRecord {
   FT_Face face = nullptr;
@@ -32,8 +33,6 @@ struct FontRecord {
 
 class FtLib {
  public:
-  static FT_Library library;
-
   static constexpr int kTableSize = 1000;
   static constexpr int TMP_FONT = 999;
   static constexpr int kMaxUserFonts = 500;  // system fonts and font files

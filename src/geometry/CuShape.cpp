@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "fonts/FtLib.h"
 #include "frame/CallTrace.h"
+#include "raster/FtHandle.h"
 
 int32_t CuShape::To26_6(float v) { return static_cast<int32_t>(std::trunc(v * 64.0f)); }
 
@@ -37,7 +37,7 @@ int CuShape::Close() {
   }
   FT_Outline o3{};
   int rc = CHECKED_RC_T("FT_Outline_New(FtLib::library,p1+p2,c1+1,&o3)",
-                        FT_Outline_New(FtLib::library, n + k, c + 1, &o3));
+                        FT_Outline_New(FtHandle::library, n + k, c + 1, &o3));
   if (rc) return rc;
   if (points && n > 0 && c > 0) {
     std::memcpy(o3.points, points, sizeof(FT_Vector) * n);
@@ -52,7 +52,7 @@ int CuShape::Close() {
   o3.contours[c] = static_cast<short>(n + k - 1);
   o3.flags |= flags & ~FT_OUTLINE_OWNER;  // keep the fill rule; o3 owns its arrays
   if (points) CHECKED_RC_T("FT_Outline_Done(FtLib::library,(FT_Outline*)this)",
-                           FT_Outline_Done(FtLib::library, static_cast<FT_Outline*>(this)));
+                           FT_Outline_Done(FtHandle::library, static_cast<FT_Outline*>(this)));
   static_cast<FT_Outline&>(*this) = o3;
   newpnts.clear();
   return 0;

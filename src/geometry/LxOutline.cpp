@@ -11,10 +11,10 @@
 
 #include FT_STROKER_H
 
-#include "fonts/FtLib.h"
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
 #include "geometry/PathSink.h"
+#include "raster/FtHandle.h"
 #include "raster/LxAlpha.h"
 #include "raster/ToneCurve.h"
 
@@ -102,7 +102,7 @@ LxOutline& LxOutline::operator=(LxOutline&& o) noexcept {
 
 void LxOutline::Free() {
   if (points) {
-    CHECKED_RC_T("FT_Outline_Done(FtLib::library,(FT_Outline*)this)", FT_Outline_Done(FtLib::library, this));
+    CHECKED_RC_T("FT_Outline_Done(FtLib::library,(FT_Outline*)this)", FT_Outline_Done(FtHandle::library, this));
   }
   static_cast<FT_Outline&>(*this) = FT_Outline{};
 }
@@ -111,7 +111,7 @@ int LxOutline::Copy(LxOutline& dst) const {
   if (&dst == this) return 0;
   dst.Free();
   int rc = CHECKED_RC_T("FT_Outline_New(FtLib::library,n_points,n_contours,(FT_Outline*)dst)",
-                        FT_Outline_New(FtLib::library, n_points, n_contours, &dst));
+                        FT_Outline_New(FtHandle::library, n_points, n_contours, &dst));
   if (rc != 0) return rc;
   return CHECKED_RC_T("FT_Outline_Copy((FT_Outline*)this,(FT_Outline*)dst)", FT_Outline_Copy(this, &dst));
 }
@@ -183,7 +183,7 @@ int LxOutline::Merge(LxOutline& other) {
     return 0;  // nothing to append
   FT_Outline o3{};
   if (CHECKED_RC_T("FT_Outline_New(FtLib::library,p1+p2,c1+c2,&o3)",
-                   FT_Outline_New(FtLib::library, p1 + p2, c1 + c2, &o3)) != 0)
+                   FT_Outline_New(FtHandle::library, p1 + p2, c1 + c2, &o3)) != 0)
     return -1;
   for (int k = 0; k < c2; k++) other.contours[k] = static_cast<short>(other.contours[k] + p1);
   if (p1 > 0 && c1 > 0) {
@@ -202,7 +202,7 @@ int LxOutline::Merge(LxOutline& other) {
 int LxOutline::Invert(const IRect& rect) {
   LxOutline brd;
   if (CHECKED_RC_T("FT_Outline_New(FtLib::library,4,1,(FT_Outline*)&brd)",
-                   FT_Outline_New(FtLib::library, 4, 1, &brd)) != 0)
+                   FT_Outline_New(FtHandle::library, 4, 1, &brd)) != 0)
     return -1;
   const FT_Pos l = FT_Pos(rect.left) * 64, t = FT_Pos(rect.top) * 64;
   const FT_Pos r = FT_Pos(rect.right) * 64, b = FT_Pos(rect.bottom) * 64;
@@ -226,7 +226,7 @@ int LxOutline::ExtractContour(int index, LxOutline& dst) const {
   if (first < 0 || np <= 0 || last >= n_points) return -1;
   dst.Free();
   if (CHECKED_RC_T("FT_Outline_New(FtLib::library,np,1,(FT_Outline*)o2)",
-                   FT_Outline_New(FtLib::library, np, 1, &dst)) != 0)
+                   FT_Outline_New(FtHandle::library, np, 1, &dst)) != 0)
     return -1;
   std::memcpy(dst.points, points + first, np * sizeof(FT_Vector));
   std::memcpy(dst.tags, tags + first, np);
@@ -272,7 +272,7 @@ int LxOutline::FromJson(const Json::Value& value) {
 
   if (!CHECKED_T("points == NULL", points == nullptr)) Free();
   if (CHECKED_RC_T("FT_Outline_New(FtLib::library,n_points,n_contours,(FT_Outline*)this)",
-                   FT_Outline_New(FtLib::library, np, nc, this)) != 0)
+                   FT_Outline_New(FtHandle::library, np, nc, this)) != 0)
     return 0;
 
   int p = 0, c = 0;
@@ -317,7 +317,7 @@ int LxOutline::Load(ArchiveIn& ar) {
 
   if (!CHECKED_T("points==NULL", points == nullptr)) Free();
   if (CHECKED_RC_T("FT_Outline_New(FtLib::library,n_points,n_contours,(FT_Outline*)this)",
-                   FT_Outline_New(FtLib::library, np, nc, this)) != 0)
+                   FT_Outline_New(FtHandle::library, np, nc, this)) != 0)
     return 0;
   for (int i = 0; i < np; i++) {
     points[i].x = ar.ReadInt();
@@ -532,7 +532,7 @@ int LxOutline::StrokeWith(const LxOutline& src, float radius, bool outside) {
   }
   Free();
   FT_Stroker stroker = nullptr;
-  if (CHECKED_RC_T("FT_Stroker_New(FtLib::library,&stroker)", FT_Stroker_New(FtLib::library, &stroker)) != 0)
+  if (CHECKED_RC_T("FT_Stroker_New(FtLib::library,&stroker)", FT_Stroker_New(FtHandle::library, &stroker)) != 0)
     return -1;
   FT_Stroker_Set(stroker, TruncPos(radius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0x40000);
   int result = -1;
@@ -546,7 +546,7 @@ int LxOutline::StrokeWith(const LxOutline& src, float radius, bool outside) {
     if (rc == 0 && np <= FT_UInt(kStrokeLimit) && nc <= FT_UInt(kStrokeLimit)) {
       CHECKED_T("(np!=0)&&(nc!=0)", (np != 0) && (nc != 0));
       if (CHECKED_RC_T("FT_Outline_New(FtLib::library,np,nc,(FT_Outline*)this)",
-                       FT_Outline_New(FtLib::library, np, FT_Int(nc), this)) == 0) {
+                       FT_Outline_New(FtHandle::library, np, FT_Int(nc), this)) == 0) {
         n_points = 0;
         n_contours = 0;
         if (outside)
@@ -581,7 +581,7 @@ int LxOutline::Render(LxAlpha& mask, IPoint pos) {
   FT_Raster_Params params{};
   params.target = &bm;
   params.flags = FT_RASTER_FLAG_AA;
-  int rc = FT_Outline_Render(FtLib::library, this, &params);
+  int rc = FT_Outline_Render(FtHandle::library, this, &params);
   FT_Outline_Translate(this, -dx, -dy);
   return rc;
 }

@@ -6,7 +6,7 @@
 // grows to the right, y grows downward. Every contour is closed.
 //
 // An outline is empty (all fields 0 / null, IsEmpty() true) or owns its arrays, which
-// are allocated and released through FreeType with FtLib::library. Copies are made
+// are allocated and released through FreeType with FtHandle::library. Copies are made
 // explicitly with Copy; moving hands the arrays over.
 //
 // Normal orientation: after Transform (and inside Invert) an outline that FreeType

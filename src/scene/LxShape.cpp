@@ -427,7 +427,7 @@ void UiShape::Close() {
   if (pending_.empty()) return;
   const int n = src.n_points, c = src.n_contours, k = static_cast<int>(pending_.size());
   LxOutline next;
-  if (FT_Outline_New(FtLib::library, n + k, c + 1, &next) != 0) return;
+  if (FT_Outline_New(FtHandle::library, n + k, c + 1, &next) != 0) return;
   for (int i = 0; i < n; i++) {
     next.points[i] = src.points[i];
     next.tags[i] = src.tags[i];

@@ -182,7 +182,7 @@ int LxText::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
     if (g.n_points > LxOutline::kStrokeLimit || g.n_contours > LxOutline::kStrokeLimit) break;
     if (g.n_points > 0 && g.n_contours > 0) {
       LxOutline piece;
-      if (FT_Outline_New(FtLib::library, g.n_points, g.n_contours, &piece) != 0) break;
+      if (FT_Outline_New(FtHandle::library, g.n_points, g.n_contours, &piece) != 0) break;
       FT_Outline_Copy(&g, &piece);
       piece.FixOrientation();
       FT_Outline_Translate(&piece, pen, 0);

@@ -28,7 +28,7 @@ TEST(FaceRender, EveryPackedFaceRendersText) {
       const FT_Outline& src = face->glyph->outline;
       if (src.n_points > 0) {
         LxOutline ol;
-        ASSERT_EQ(FT_Outline_New(FtLib::library, src.n_points, src.n_contours, &ol), 0);
+        ASSERT_EQ(FT_Outline_New(FtHandle::library, src.n_points, src.n_contours, &ol), 0);
         ASSERT_EQ(FT_Outline_Copy(&src, &ol), 0);
         // Glyphs grow upward; the image grows downward from the baseline at y 45.
         Matrix4 flip = Matrix4::Scaling(1, -1) * Matrix4::Translation(float(pen), 45);

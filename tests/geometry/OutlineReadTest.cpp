@@ -18,11 +18,11 @@
 
 namespace {
 
-// Swaps FtLib::library for a library whose allocations are counted, so a test can
+// Swaps FtHandle::library for a library whose allocations are counted, so a test can
 // see that rejected input allocates nothing and leaks nothing.
 class CountedLibrary {
  public:
-  CountedLibrary() : saved_(FtLib::library) {
+  CountedLibrary() : saved_(FtHandle::library) {
     mem_.user = this;
     mem_.alloc = [](FT_Memory m, long size) -> void* {
       auto* self = static_cast<CountedLibrary*>(m->user);
@@ -38,11 +38,11 @@ class CountedLibrary {
       return std::realloc(block, static_cast<size_t>(size));
     };
     EXPECT_EQ(FT_New_Library(&mem_, &lib_), 0);
-    FtLib::library = lib_;
+    FtHandle::library = lib_;
     allocs = live = 0;
   }
   ~CountedLibrary() {
-    FtLib::library = saved_;
+    FtHandle::library = saved_;
     FT_Done_Library(lib_);
   }
   int allocs = 0;

@@ -28,7 +28,7 @@ inline LxOutline MakeOutline(const std::vector<Contour>& cs) {
   int np = 0;
   for (const Contour& c : cs) np += static_cast<int>(c.size());
   LxOutline o;
-  EXPECT_EQ(FT_Outline_New(FtLib::library, np, static_cast<FT_Int>(cs.size()), &o), 0);
+  EXPECT_EQ(FT_Outline_New(FtHandle::library, np, static_cast<FT_Int>(cs.size()), &o), 0);
   int p = 0;
   for (size_t k = 0; k < cs.size(); k++) {
     for (const Pt& q : cs[k]) {

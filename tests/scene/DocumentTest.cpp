@@ -263,7 +263,7 @@ TEST_F(DocumentTest, ReplaceWithLibraryItemKeepsStylePlaceAndSize) {
   Add(IRect{200, 0, 210, 10}, 90);  // not selected
   auto item = std::make_unique<LxShape>();
   auto tri = std::make_unique<LxOutline>();
-  ASSERT_EQ(FT_Outline_New(FtLib::library, 3, 1, tri.get()), 0);
+  ASSERT_EQ(FT_Outline_New(FtHandle::library, 3, 1, tri.get()), 0);
   const FT_Vector p[3] = {{0, 0}, {64 * 10, 0}, {0, 64 * 10}};
   for (int k = 0; k < 3; k++) {
     tri->points[k] = p[k];

@@ -21,7 +21,7 @@
 // An outline of one rectangle contour in device pixels.
 inline std::unique_ptr<LxOutline> RectOutline(const IRect& r) {
   auto o = std::make_unique<LxOutline>();
-  EXPECT_EQ(FT_Outline_New(FtLib::library, 4, 1, o.get()), 0);
+  EXPECT_EQ(FT_Outline_New(FtHandle::library, 4, 1, o.get()), 0);
   const FT_Vector p[4] = {{r.left * 64, r.top * 64},
                           {r.left * 64, r.bottom * 64},
                           {r.right * 64, r.bottom * 64},
