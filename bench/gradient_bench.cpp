@@ -45,7 +45,7 @@ void BM_RenderGradient(benchmark::State& state) {
   static Scene s;
   const bool radial = state.range(0) != 0;
   for (auto _ : state) {
-    RenderGradient(s.img, s.g, s.mask, {0, 0}, {100, 200, 0}, {3900, 3500, 0}, 1.0f, 0, radial);
+    RenderGradient(s.img, s.g, s.mask, {0, 0}, {100, 200, 0}, {3900, 3500, 0}, 1.0f, MaskMode::kReplace, radial);
     benchmark::DoNotOptimize(s.img.buf);
   }
   Rate(state);

@@ -38,7 +38,7 @@ void BM_Compose(benchmark::State& state) {
   img.Create(2048, 2048, 0x80402010);
   uint8_t table[256];
   for (int i = 0; i < 256; i++) table[i] = static_cast<uint8_t>(i * 3 / 4);
-  const int mode = static_cast<int>(state.range(0));
+  const auto mode = static_cast<MaskMode>(state.range(0));
   for (auto _ : state) {
     m.Compose(img, {0, 0}, 0xFF3070C0, table, mode);
     benchmark::DoNotOptimize(img.buf);

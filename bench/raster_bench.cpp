@@ -50,7 +50,7 @@ void BM_Overlay(benchmark::State& state) {
     state.PauseTiming();
     std::memcpy(dst.buf, pristine.buf, size_t(kBytes));
     state.ResumeTiming();
-    dst.Overlay(src, IPoint{0, 0}, blend);
+    dst.Overlay(src, IPoint{0, 0}, static_cast<Blend>(blend));
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kBytes);

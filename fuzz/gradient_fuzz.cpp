@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LxAlpha m;
   m.Init(16, 16);
   for (int i = 0; i < 256; i++) m.buf[i] = static_cast<uint8_t>(i);
-  RenderGradient(img, g, m, {0, 0}, {1, 2, 0}, {13, 9, 0}, 0.7f, 1, false);
-  RenderGradient(img, g, m, {0, 0}, {8, 8, 0}, {12, 8, 3}, 1.0f, 3, true);
+  RenderGradient(img, g, m, {0, 0}, {1, 2, 0}, {13, 9, 0}, 0.7f, MaskMode::kOver, false);
+  RenderGradient(img, g, m, {0, 0}, {8, 8, 0}, {12, 8, 3}, 1.0f, MaskMode::kAtop, true);
   std::vector<Gradient::ExportStop> stops;
   g.ExportStops(stops);
   return 0;

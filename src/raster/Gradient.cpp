@@ -60,19 +60,19 @@ class RadialIndex {
   int64_t R[1024];
 };
 
-template <int mode>
+template <MaskMode mode>
 inline void Compose(uint8_t* p, uint32_t F, int m) {
   const int Fb[4] = {int(F & 255), int((F >> 8) & 255), int((F >> 16) & 255), int(F >> 24)};
   const int Fa = Fb[3];
   switch (mode) {
-    case 0:
+    case MaskMode::kReplace:
       if (m == 255) {
         for (int c = 0; c < 4; c++) p[c] = static_cast<uint8_t>(Fb[c]);
       } else {
         for (int c = 0; c < 4; c++) p[c] = static_cast<uint8_t>((Fb[c] * (m + 1)) >> 8);
       }
       break;
-    case 1:
+    case MaskMode::kOver:
       if (m == 255) {
         if (Fa == 255) {
           for (int c = 0; c < 4; c++) p[c] = static_cast<uint8_t>(Fb[c]);
@@ -85,14 +85,14 @@ inline void Compose(uint8_t* p, uint32_t F, int m) {
         p[3] = static_cast<uint8_t>(I + ((p[3] * J) >> 8));
       }
       break;
-    case 2: {
+    case MaskMode::kBehind: {
       if (p[3] >= 255) break;
       int I = 256 - p[3];
       if (m < 255) I = (m * I) >> 8;
       for (int c = 0; c < 4; c++) p[c] = static_cast<uint8_t>(std::min(255, p[c] + ((Fb[c] * I) >> 8)));
       break;
     }
-    case 3: {
+    case MaskMode::kAtop: {
       if (p[3] == 0) break;
       int G = Fa, D = p[3];
       if (m < 255) {
@@ -107,7 +107,7 @@ inline void Compose(uint8_t* p, uint32_t F, int m) {
   }
 }
 
-template <int mode>
+template <MaskMode mode>
 void Paint(SImage& img, const LxAlpha& mask, IPoint pos, const IRect& in, const uint32_t* table, int n,
            const LinearIndex& lin, const RadialIndex* rad) {
   for (int y = in.top; y < in.bottom; y++) {
@@ -120,7 +120,7 @@ void Paint(SImage& img, const LxAlpha& mask, IPoint pos, const IRect& in, const 
       int64_t idx = rad ? rad->At(x - lin.x0, y - lin.y0) : (acc >> 16);
       idx = idx < 0 ? 0 : idx > n ? n : idx;
       const uint32_t F = table[idx];
-      if (mode == 0 && mv == 255) {
+      if (mode == MaskMode::kReplace && mv == 255) {
         row[x] = F;  // the common case of a fill: the table entry itself
         continue;
       }
@@ -246,7 +246,7 @@ void Gradient::Read(ArchiveIn& ar) {
 }
 
 void RenderGradient(SImage& img, const Gradient& g, const LxAlpha& mask, IPoint pos, Vec3f p0,
-                    Vec3f p1, float opacity, int mode, bool radial) {
+                    Vec3f p1, float opacity, MaskMode mode, bool radial) {
   if (!img.buf || !mask.buf) return;
   IRect in = IRect::Intersect(IRect{0, 0, img.w, img.h}, IRect{pos.x, pos.y, pos.x + mask.w, pos.y + mask.h});
   if (in.IsEmpty()) return;
@@ -262,10 +262,10 @@ void RenderGradient(SImage& img, const Gradient& g, const LxAlpha& mask, IPoint 
   std::unique_ptr<RadialIndex> rad;
   if (radial) rad = std::make_unique<RadialIndex>(n / L);
   switch (mode) {
-    case 0: Paint<0>(img, mask, pos, in, table, n, lin, rad.get()); break;
-    case 1: Paint<1>(img, mask, pos, in, table, n, lin, rad.get()); break;
-    case 2: Paint<2>(img, mask, pos, in, table, n, lin, rad.get()); break;
-    case 3: Paint<3>(img, mask, pos, in, table, n, lin, rad.get()); break;
+    case MaskMode::kReplace: Paint<MaskMode::kReplace>(img, mask, pos, in, table, n, lin, rad.get()); break;
+    case MaskMode::kOver: Paint<MaskMode::kOver>(img, mask, pos, in, table, n, lin, rad.get()); break;
+    case MaskMode::kBehind: Paint<MaskMode::kBehind>(img, mask, pos, in, table, n, lin, rad.get()); break;
+    case MaskMode::kAtop: Paint<MaskMode::kAtop>(img, mask, pos, in, table, n, lin, rad.get()); break;
     default: break;
   }
 }

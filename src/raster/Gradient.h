@@ -9,6 +9,7 @@
 
 #include "frame/HslColor.h"
 #include "frame/Types.h"
+#include "raster/ComposeModes.h"
 
 class ArchiveIn;
 class ArchiveOut;
@@ -54,10 +55,9 @@ class Gradient {
 };
 
 // Paints g between p0 and p1 (z counts in the length only) through mask placed at
-// pos: linear, or radial with radius |p1 - p0|. Modes 0 replace, 1 over, 2 behind,
-// 3 atop.
+// pos with the given mode: linear, or radial with radius |p1 - p0|.
 void RenderGradient(SImage& img, const Gradient& g, const LxAlpha& mask, IPoint pos, Vec3f p0,
-                    Vec3f p1, float opacity, int mode, bool radial);
+                    Vec3f p1, float opacity, MaskMode mode, bool radial);
 // Preview: fills g.rct (clipped) with the linear gradient from g.from to g.to, over.
 void FillGradient(SImage& img, const Gradient& g);
 // Control backgrounds: a two-colour ramp at an angle (radians) over a rectangle.

@@ -99,14 +99,14 @@ bool LxAlpha::Blur(float radius, LxAlpha& out) const {
   return true;
 }
 
-void LxAlpha::Compose(SImage& img, IPoint pos, uint32_t colour, const uint8_t* table, int mode) const {
+void LxAlpha::Compose(SImage& img, IPoint pos, uint32_t colour, const uint8_t* table, MaskMode mode) const {
   if (!buf || !img.buf) return;
   IRect placed{pos.x, pos.y, pos.x + w, pos.y + h};
   IRect in = IRect::Intersect(placed, IRect{0, 0, img.w, img.h});
   if (in.IsEmpty()) return;
   const int A = colour >> 24;
   const int CR = (colour >> 16) & 255, CG = (colour >> 8) & 255, CB = colour & 255;
-  if (mode == 3 && table) img.TintOutside(in, (colour & 0x00FFFFFFu) | (uint32_t(table[0]) << 24));
+  if (mode == MaskMode::kAtop && table) img.TintOutside(in, (colour & 0x00FFFFFFu) | (uint32_t(table[0]) << 24));
   const int C[3] = {CB, CG, CR};  // memory order of a pixel: blue, green, red, alpha
   for (int y = in.top; y < in.bottom; y++) {
     const uint8_t* m = buf + static_cast<size_t>(y - pos.y) * w + (in.left - pos.x);
@@ -116,22 +116,22 @@ void LxAlpha::Compose(SImage& img, IPoint pos, uint32_t colour, const uint8_t* t
       if (r == 0) continue;
       const int a = p[3];
       switch (mode) {
-        case 0:
+        case MaskMode::kReplace:
           for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(((r + 1) * C[c]) >> 8);
           p[3] = static_cast<uint8_t>(r);
           break;
-        case 1:
+        case MaskMode::kOver:
           for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(p[c] + (((C[c] - p[c]) * r) >> 8));
           p[3] = static_cast<uint8_t>(((a * (256 - r)) >> 8) + r);
           break;
-        case 2: {
+        case MaskMode::kBehind: {
           if (a >= 255) break;
           const int u = r * (256 - a);
           for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(p[c] + ((C[c] * u) >> 16));
           p[3] = static_cast<uint8_t>(a + (u >> 8));
           break;
         }
-        case 3: {
+        case MaskMode::kAtop: {
           if (a == 0) break;
           const int v = (a * (r + 1)) >> 8;
           for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>((p[c] * (256 - r) + C[c] * v) >> 8);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/Types.h"
+#include "raster/ComposeModes.h"
 
 class SImage;
 
@@ -54,9 +55,8 @@ class LxAlpha {
 
   // Paints colour (0xAARRGGBB, straight) through this mask placed at pos into img.
   // With a table the coverage of mask value m is table[m], else (m * (A + 1)) >> 8.
-  // Modes: 0 replace, 1 over, 2 behind, 3 atop (mode 3 with a table also tints the
-  // image outside the mask with coverage table[0]).
-  void Compose(SImage& img, IPoint pos, uint32_t colour, const uint8_t* table, int mode) const;
+  // Atop with a table also tints the image outside the mask with coverage table[0].
+  void Compose(SImage& img, IPoint pos, uint32_t colour, const uint8_t* table, MaskMode mode) const;
 
   // Lights and shades img from this mask read as a height field (heights[m]): every
   // pixel with alpha compares the heights at distance a on either side along angle

@@ -173,25 +173,25 @@ void SImage::CopyA(SImage& dst, IPoint pos, int k) const {
   }
 }
 
-int SImage::Overlay(const SImage& img, IPoint pos, int blend) {
-  if (!buf) return 1;
+bool SImage::Overlay(const SImage& img, IPoint pos, Blend blend) {
+  if (!buf) return true;
   Meeting m;
   if (!img.buf || !Meet(w, h, pos.x, pos.y, img.w, img.h, m)) {
     // Nothing of img lies on this image: a clipping mask leaves nothing.
-    if (blend == 2) std::memset(buf, 0, size_t(w) * size_t(h) * 4);
-    return 1;
+    if (blend == Blend::kClipping) std::memset(buf, 0, size_t(w) * size_t(h) * 4);
+    return true;
   }
   IPoint p2{m.sx, m.sy};
   if (!CHECKED_T("(p2.x>=0)&&(p2.y>=0)&&(p2.x<img.w)&&(p2.y<img.h)",
                  (p2.x >= 0) && (p2.y >= 0) && (p2.x < img.w) && (p2.y < img.h)))
-    return 0;
+    return false;
   pixman_op_t op;
   switch (blend) {
-    case 0: op = PIXMAN_OP_OVER; break;
-    case 1: op = PIXMAN_OP_OUT_REVERSE; break;
-    case 2: op = PIXMAN_OP_IN_REVERSE; break;
-    case 3: op = PIXMAN_OP_ATOP; break;
-    case 4: op = PIXMAN_OP_ADD; break;
+    case Blend::kOverlay: op = PIXMAN_OP_OVER; break;
+    case Blend::kKnockout: op = PIXMAN_OP_OUT_REVERSE; break;
+    case Blend::kClipping: op = PIXMAN_OP_IN_REVERSE; break;
+    case Blend::kIntersection: op = PIXMAN_OP_ATOP; break;
+    case Blend::kAddition: op = PIXMAN_OP_ADD; break;
     default: op = PIXMAN_OP_OVER_REVERSE; break;
   }
   // Both images are wrapped in place; pixman only reads the source.
@@ -201,7 +201,7 @@ int SImage::Overlay(const SImage& img, IPoint pos, int blend) {
   if (ok) pixman_image_composite32(op, src, nullptr, dst, m.sx, m.sy, 0, 0, m.dx, m.dy, m.cw, m.ch);
   if (src) pixman_image_unref(src);
   if (dst) pixman_image_unref(dst);
-  if (ok && blend == 2) {
+  if (ok && blend == Blend::kClipping) {
     // Clear the bands around the intersection.
     for (int y = 0; y < h; y++) {
       uint32_t* row = buf + size_t(y) * w;
@@ -216,9 +216,9 @@ int SImage::Overlay(const SImage& img, IPoint pos, int blend) {
   return ok;
 }
 
-void SImage::BlendRect(const IRect& r, uint32_t argb, int mode) {
+void SImage::BlendRect(const IRect& r, uint32_t argb, MaskMode mode) {
   IRect c = Clip(r, w, h);
-  if (!buf || c.IsEmpty() || (mode != 1 && mode != 3)) return;
+  if (!buf || c.IsEmpty() || (mode != MaskMode::kOver && mode != MaskMode::kAtop)) return;
   uint32_t a = argb >> 24;
   uint32_t s[3];
   for (int i = 0; i < 3; i++) s[i] = (uint32_t(Byte(argb, i)) * (a + 1)) >> 8;
@@ -228,7 +228,7 @@ void SImage::BlendRect(const IRect& r, uint32_t argb, int mode) {
       uint32_t p = row[x];
       uint32_t pa = p >> 24;
       uint32_t out = 0;
-      if (mode == 1) {
+      if (mode == MaskMode::kOver) {
         for (int i = 0; i < 3; i++) out |= std::min(255u, ((uint32_t(Byte(p, i)) * (256 - a)) >> 8) + s[i]) << (8 * i);
         out |= std::min(255u, ((pa * (256 - a)) >> 8) + a) << 24;
       } else {
@@ -247,7 +247,7 @@ void SImage::TintOutside(const IRect& r, uint32_t argb) {
                           {r.right, r.top, w, r.bottom},
                           {0, r.bottom, w, h}};
   for (const IRect& b : bands)
-    if (!b.IsEmpty()) BlendRect(b, argb, 3);
+    if (!b.IsEmpty()) BlendRect(b, argb, MaskMode::kAtop);
 }
 
 int SImage::Resample(SImage& dest) const {

@@ -15,6 +15,7 @@
 
 #include "frame/HslColor.h"
 #include "frame/Types.h"
+#include "raster/ComposeModes.h"
 #include "raster/ColorConv.h"
 
 class ArchiveIn;
@@ -61,14 +62,14 @@ class SImage {
   int Copy(SImage& dest, IPoint pos) const;
   // As Copy, mixing: colour (this * (255 - k) + dest * k) / 255, alpha min(255, this + k).
   void CopyA(SImage& dest, IPoint pos, int k) const;
-  // Composes img onto this image at pos. blend 0 S over D, 1 D out S, 2 D in S
-  // (everything outside img cleared), 3 S atop D, 4 S plus D, other D over S.
-  // Nonzero on success (also when nothing overlaps); 0 when the operation failed.
-  int Overlay(const SImage& img, IPoint pos, int blend);
-  // Blends the straight colour argb into the clipped rectangle: mode 1 over,
-  // mode 3 atop; other modes do nothing.
-  void BlendRect(const IRect& r, uint32_t argb, int mode);
-  // BlendRect mode 3 over the parts of the image outside r.
+  // Composes img onto this image at pos with an object's mode (see Blend; Clipping
+  // also clears everything outside img). True on success, also when nothing
+  // overlaps; false when the operation failed.
+  bool Overlay(const SImage& img, IPoint pos, Blend blend);
+  // Blends the straight colour argb into the clipped rectangle, over or atop; other
+  // modes do nothing.
+  void BlendRect(const IRect& r, uint32_t argb, MaskMode mode);
+  // BlendRect atop over the parts of the image outside r.
   void TintOutside(const IRect& r, uint32_t argb);
   // Area-averaging scale of the whole image into dest's size.
   int Resample(SImage& dest) const;

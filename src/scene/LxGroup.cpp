@@ -229,9 +229,9 @@ int LxGroup::Render(SImage& img, IPoint zpos) {
   }
   glitter.Render(1.0f, gimg, origin);
   reflect.Build(1.0f, gimg, origin);
-  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));
+  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, static_cast<Blend>(blend)));
   CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
-            img.Overlay(gimg, IPoint{grect.left + zpos.x, grect.top + zpos.y}, blend));
+            img.Overlay(gimg, IPoint{grect.left + zpos.x, grect.top + zpos.y}, static_cast<Blend>(blend)));
   return 0;
 }
 

@@ -176,7 +176,7 @@ bool LxObj::BeginCache(SImage& img, IPoint zpos, bool drawable, IRect& A) {
 }
 
 void LxObj::EndCache(SImage& img, IPoint zpos, const IRect& A) {
-  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));
+  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, static_cast<Blend>(blend)));
   CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
-            img.Overlay(gimg, IPoint{A.left + zpos.x, A.top + zpos.y}, blend));
+            img.Overlay(gimg, IPoint{A.left + zpos.x, A.top + zpos.y}, static_cast<Blend>(blend)));
 }

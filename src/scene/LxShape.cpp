@@ -251,7 +251,7 @@ int LxShape::Render(SImage& img, IPoint zpos) {
     }
     CHECKED_RC_T("stroke.Render(opacity,gimg,-grect.TopLeft())", stroke.Render(opacity, gimg, offset));
     if (ai.buf) emboss.Render(gimg, offset, ai, rclip, opacity);
-    outglow.Render(opacity, gimg, offset, 2);
+    outglow.Render(opacity, gimg, offset, MaskMode::kBehind);
     if (ai.buf) outshad.Render(gimg, offset, ai, rclip, opacity);
     reflect.Build(opacity, gimg, offset);
     valid = 1;

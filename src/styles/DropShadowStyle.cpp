@@ -25,7 +25,7 @@ void DropShadowStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, cons
                              float objOpacity) const {
   uint8_t table[256];
   MakeTable(table, objOpacity);
-  PaintCoverage(img, offset, ai, rclip, table, dx, dy, 2);
+  PaintCoverage(img, offset, ai, rclip, table, dx, dy, MaskMode::kBehind);
 }
 
 int DropShadowStyle::Export(SvgEx* svg, const LxOutline& ol, float objOpacity) const {
@@ -41,7 +41,7 @@ int DropShadowStyle::Export(SvgEx* svg, const LxOutline& ol, float objOpacity) c
   MakeTable(table, objOpacity);
   SImage si;
   si.Create(rc.Width(), rc.Height());
-  blurred.Compose(si, IPoint{0, 0}, Opaque(), table, 0);
+  blurred.Compose(si, IPoint{0, 0}, Opaque(), table, MaskMode::kReplace);
   CHECKED_T("svg->image(si,ox,oy)", svg->image(si, rc.left + dx, rc.top + dy));
   return 0;
 }

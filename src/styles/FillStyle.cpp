@@ -88,7 +88,7 @@ void FillStyle::Render(SImage& img, IPoint offset, const LxAlpha& mask, const IR
   if (workrect.IsEmpty()) return;
   const IPoint pos{maskRect.left + offset.x, maskRect.top + offset.y};
   const Vec3f q0{p0.x + offset.x, p0.y + offset.y, p0.z}, q1{p1.x + offset.x, p1.y + offset.y, p1.z};
-  paint::ThroughMask(img, mask, pos, fill, color, gd, q0, q1, objOpacity * opacity, 0);
+  paint::ThroughMask(img, mask, pos, fill, color, gd, q0, q1, objOpacity * opacity, MaskMode::kReplace);
 }
 
 int FillStyle::Export(SvgEx* svg, const IRect* box, float objOpacity) {

@@ -202,7 +202,7 @@ void GlossStyle::Render(float objOpacity, SImage& img, IPoint offset) const {
   g.AddStop(0, objOpacity * level, HslColor{0, 0, 240});
   g.AddStop(1, (1 - grad) * level * objOpacity, HslColor{0, 0, 240});
   RenderGradient(img, g, ai, IPoint{ri.left, ri.top}, Vec3f{p0.x + offset.x, p0.y + offset.y, p0.z},
-                 Vec3f{p1.x + offset.x, p1.y + offset.y, p1.z}, 1.0f, 3, false);
+                 Vec3f{p1.x + offset.x, p1.y + offset.y, p1.z}, 1.0f, MaskMode::kAtop, false);
 }
 
 int GlossStyle::Export(SvgEx* svg, float gopac, const LxOutline* mask) const {

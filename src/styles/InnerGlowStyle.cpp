@@ -62,7 +62,7 @@ void InnerGlowStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, const
                             float objOpacity) const {
   uint8_t table[256];
   MakeTable(table, objOpacity);
-  PaintCoverage(img, offset, ai, rclip, table, 0, 0, 3);
+  PaintCoverage(img, offset, ai, rclip, table, 0, 0, MaskMode::kAtop);
 }
 
 int InnerGlowStyle::ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const {

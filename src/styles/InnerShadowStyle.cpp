@@ -16,7 +16,7 @@ void InnerShadowStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, con
                               float objOpacity) const {
   uint8_t table[256];
   MakeTable(table, objOpacity);
-  PaintCoverage(img, offset, ai, rclip, table, dx, dy, 3);
+  PaintCoverage(img, offset, ai, rclip, table, dx, dy, MaskMode::kAtop);
 }
 
 int InnerShadowStyle::ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const {

@@ -75,7 +75,7 @@ void OuterGlowStyle::Clip(const IRect& A) {
   work = w;
 }
 
-void OuterGlowStyle::Render(float objOpacity, SImage& img, IPoint offset, int mode) {
+void OuterGlowStyle::Render(float objOpacity, SImage& img, IPoint offset, MaskMode mode) {
   if (!enable || work.IsEmpty()) return;
   LxAlpha m;
   if (!CHECKED_T("_ai.Init(rcont.Width(),rcont.Height())!=NULL", m.Init(work.Width(), work.Height()) != nullptr))
@@ -94,7 +94,7 @@ int OuterGlowStyle::Export(SvgEx* svg, float objOpacity) {
   if (!enable || work.IsEmpty()) return 0;
   SImage si;
   si.Create(work.Width(), work.Height());
-  Render(objOpacity, si, IPoint{-work.left, -work.top}, 0);
+  Render(objOpacity, si, IPoint{-work.left, -work.top}, MaskMode::kReplace);
   CHECKED_T("svg->image(si,rcont.left,rcont.top)", svg->image(si, work.left, work.top));
   return 0;
 }

@@ -33,8 +33,8 @@ class OuterGlowStyle : public SoftEffect {
   void Update(const Matrix4& S, const Matrix4& G, const LxOutline& ol, IRect& bounds);
   // The working rectangle within the visible area A; empty when too small to blur.
   void Clip(const IRect& A);
-  // Mode 2 (behind) into the shape's image, mode 0 into an export picture.
-  void Render(float objOpacity, SImage& img, IPoint offset, int mode);
+  // Behind what the shape's image holds, or replacing into an export picture.
+  void Render(float objOpacity, SImage& img, IPoint offset, MaskMode mode);
   // An embedded picture of the glow. 0.
   int Export(SvgEx* svg, float objOpacity);
   void MakeTable(uint8_t table[256], float objOpacity) const;

@@ -18,7 +18,7 @@ uint32_t Argb(const HslColor& c, float opacity) {
 }
 
 void ThroughMask(SImage& img, const LxAlpha& mask, IPoint pos, int fillType, const HslColor& colour,
-                 const Gradient& g, Vec3f p0, Vec3f p1, float opacity, int mode) {
+                 const Gradient& g, Vec3f p0, Vec3f p1, float opacity, MaskMode mode) {
   if (fillType == 1 || fillType == 2) {
     RenderGradient(img, g, mask, pos, p0, p1, opacity, mode, fillType == 2);
   } else {

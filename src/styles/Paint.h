@@ -6,6 +6,7 @@
 
 #include "frame/HslColor.h"
 #include "frame/Types.h"
+#include "raster/ComposeModes.h"
 
 class Gradient;
 class LxAlpha;
@@ -14,11 +15,10 @@ class SvgEx;
 
 namespace paint {
 
-// Paints through mask placed at pos with composition mode 0..3 (Part of the mask
-// operations): fill type 1 linear and 2 radial gradient from p0 to p1, otherwise the
+// Paints through mask placed at pos with the given mode: fill type 1 linear and 2 radial gradient from p0 to p1, otherwise the
 // solid colour with alpha trunc(opacity * 255).
 void ThroughMask(SImage& img, const LxAlpha& mask, IPoint pos, int fillType, const HslColor& colour,
-                 const Gradient& g, Vec3f p0, Vec3f p1, float opacity, int mode);
+                 const Gradient& g, Vec3f p0, Vec3f p1, float opacity, MaskMode mode);
 
 // Fills the writer's current path, or the rectangle when box is given, with the
 // solid colour or the gradient (its stops at opacity * stop opacity).

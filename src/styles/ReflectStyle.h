@@ -48,7 +48,7 @@ class ReflectStyle {
   void Build(float objOpacity, const SImage& img, IPoint offset);
   // Composes the reflection into img with the object's composition mode. Nonzero on
   // success (also when there is nothing to compose).
-  int Overlay(SImage& img, IPoint zpos, int blend) const;
+  int Overlay(SImage& img, IPoint zpos, Blend blend) const;
   // A picture of R mirrored from src (the object's own image) into the writer. 0.
   int Export(SvgEx* svg, const SImage& src, float objOpacity) const;
 };

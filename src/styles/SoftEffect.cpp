@@ -71,7 +71,7 @@ bool SoftEffect::BlurredCoverage(const LxAlpha& ai, const IRect& rclip, LxAlpha&
 uint32_t SoftEffect::Opaque() const { return 0xFF000000u | HslToRgb(color); }
 
 void SoftEffect::PaintCoverage(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip,
-                               const uint8_t table[256], int dx, int dy, int mode) const {
+                               const uint8_t table[256], int dx, int dy, MaskMode mode) const {
   if (!enable || work.IsEmpty()) return;
   LxAlpha blurred;
   if (!CHECKED_T("ai.Init(rcont.Width(),rcont.Height())!=NULL", BlurredCoverage(ai, rclip, blurred))) return;
@@ -87,6 +87,6 @@ int SoftEffect::PaintOutline(SImage& si, const LxOutline& ol, const uint8_t tabl
   CHECKED_RC_T("ol.Render(ai,r1.TopLeft())", const_cast<LxOutline&>(ol).Render(ai, IPoint{rc.left, rc.top}));
   LxAlpha blurred;
   if (!ai.Blur(CappedRadius(), blurred)) return 1;
-  blurred.Compose(si, IPoint{rc.left + dx - r0.left, rc.top + dy - r0.top}, Opaque(), table, 1);
+  blurred.Compose(si, IPoint{rc.left + dx - r0.left, rc.top + dy - r0.top}, Opaque(), table, MaskMode::kOver);
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "frame/Matrix4.h"
 #include "frame/Types.h"
+#include "raster/ComposeModes.h"
 #include "styles/StyleParam.h"
 
 class ArchiveIn;
@@ -50,10 +51,10 @@ class SoftEffect {
   void Table(uint8_t table[256], float objOpacity, double x1, double x2, bool inverted) const;
   // Blurs the shape's coverage (ai over rclip) over the working rectangle.
   bool BlurredCoverage(const LxAlpha& ai, const IRect& rclip, LxAlpha& out) const;
-  // Paints the blurred coverage through table into img (mode 2 behind, 3 atop), moved by
+  // Paints the blurred coverage through table into img (behind or atop), moved by
   // (dx, dy); nothing when disabled or without a working rectangle.
   void PaintCoverage(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, const uint8_t table[256],
-                     int dx, int dy, int mode) const;
+                     int dx, int dy, MaskMode mode) const;
   // The inner effects' export: ol's coverage over its GetRect(3 * margin), blurred, painted
   // over si (whose frame is ol's GetRect(0)) through table, moved by (dx, dy). 0 or 1.
   int PaintOutline(SImage& si, const class LxOutline& ol, const uint8_t table[256], int dx, int dy) const;

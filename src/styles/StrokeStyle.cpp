@@ -139,7 +139,7 @@ int StrokeStyle::Render(float objOpacity, SImage& img, IPoint offset) {
   const IPoint at{ri.left - offset.x, ri.top - offset.y};
   int rc = CHECKED_RC_T("ol.Render(ai,-p+ri.TopLeft())", band.Render(ai, at));
   if (rc) return rc;
-  const int mode = style == 0 ? 1 : style == 1 ? 2 : 3;
+  const MaskMode mode = style == 0 ? MaskMode::kOver : style == 1 ? MaskMode::kBehind : MaskMode::kAtop;
   const Vec3f q0{p0.x + offset.x, p0.y + offset.y, p0.z}, q1{p1.x + offset.x, p1.y + offset.y, p1.z};
   paint::ThroughMask(img, ai, IPoint{ri.left, ri.top}, fill, color, gd, q0, q1, objOpacity * opacity, mode);
   return 0;

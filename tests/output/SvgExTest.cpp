@@ -163,7 +163,7 @@ TEST(SvgEx, GradientsMatchARealRenderer) {
     LxAlpha full;
     full.Init(W, H);
     std::fill(full.buf, full.buf + W * H, 255);
-    RenderGradient(ours, g, full, {0, 0}, {c.x0, c.y0, 0}, {c.x1, c.y1, 0}, 1.0f, 0, c.radial);
+    RenderGradient(ours, g, full, {0, 0}, {c.x0, c.y0, 0}, {c.x1, c.y1, 0}, 1.0f, MaskMode::kReplace, c.radial);
 
     SvgEx s(W, H);
     if (c.radial) s.radgrad(c.x0 + 0.5f, c.y0 + 0.5f, std::hypot(c.x1 - c.x0, c.y1 - c.y0));
@@ -225,7 +225,7 @@ TEST(SvgEx, PathsMatchARealRenderer) {
     ASSERT_EQ(shape->Render(mask, {0, 0}), 0);
     SImage ours;
     ours.Create(W, H);
-    mask.Compose(ours, {0, 0}, 0xFF2050A0, nullptr, 0);
+    mask.Compose(ours, {0, 0}, 0xFF2050A0, nullptr, MaskMode::kReplace);
 
     SvgEx s(W, H);
     ASSERT_EQ(shape->Export(&s), 0);

@@ -59,7 +59,7 @@ TEST(Overlay, EveryOperatorMatchesPorterDuffOnEveryBytePair) {
         }
       SImage before;
       ASSERT_TRUE(dst.Copy(&before));
-      ASSERT_TRUE(dst.Overlay(src, IPoint{0, 0}, blend));
+      ASSERT_TRUE(dst.Overlay(src, IPoint{0, 0}, static_cast<Blend>(blend)));
       for (int i = 0; i < 256 * 256; i++) {
         uint32_t s = src.buf[i], d = before.buf[i], got = dst.buf[i];
         if (got != ReferencePixel(blend, s, d)) mismatches++;
@@ -94,7 +94,7 @@ TEST(Overlay, ClipsTheSourceAndClearsAroundAClippingMask) {
       for (int i = 0; i < 30; i++) dst.buf[i] = Pack(7 * i, 200 - 3 * i, 90, 255 - 5 * i);
       SImage before;
       ASSERT_TRUE(dst.Copy(&before));
-      ASSERT_TRUE(dst.Overlay(src, pos, blend));
+      ASSERT_TRUE(dst.Overlay(src, pos, static_cast<Blend>(blend)));
       for (int y = 0; y < 5; y++)
         for (int x = 0; x < 6; x++) {
           const uint32_t* s = src.Pixel(x - pos.x, y - pos.y);
@@ -111,7 +111,7 @@ TEST(Overlay, EmptySourceClearsOnlyForAClippingMask) {
   for (int blend = 0; blend <= 5; blend++) {
     SImage dst;
     ASSERT_TRUE(dst.Create(2, 2, 0x80402010u));
-    ASSERT_TRUE(dst.Overlay(none, IPoint{0, 0}, blend));
+    ASSERT_TRUE(dst.Overlay(none, IPoint{0, 0}, static_cast<Blend>(blend)));
     for (int i = 0; i < 4; i++) EXPECT_EQ(dst.buf[i], blend == 2 ? 0u : 0x80402010u) << blend;
   }
 }
@@ -124,7 +124,7 @@ TEST(Overlay, OverKeepsAScreenBackgroundAroundAnIcon) {
   EXPECT_EQ(screen.buf[0], 0x00FFFFFFu);
   ASSERT_TRUE(icon.Create(3, 1));
   icon.buf[1] = 0xFF102030u;
-  ASSERT_TRUE(screen.Overlay(icon, IPoint{0, 0}, 0));
+  ASSERT_TRUE(screen.Overlay(icon, IPoint{0, 0}, Blend::kOverlay));
   EXPECT_EQ(screen.buf[0], 0x00FFFFFFu);
   EXPECT_EQ(screen.buf[1], 0xFF102030u);
   EXPECT_EQ(screen.buf[2], 0x00FFFFFFu);

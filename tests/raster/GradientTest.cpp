@@ -87,7 +87,7 @@ TEST(Gradient, LinearAxisOfTenPixelsUsesTheEndEntriesOutside) {
   SImage img;
   img.Create(30, 1);
   LxAlpha m = FullMask(30, 1);
-  RenderGradient(img, g, m, {0, 0}, {10, 0, 0}, {20, 0, 0}, 1.0f, 0, false);
+  RenderGradient(img, g, m, {0, 0}, {10, 0, 0}, {20, 0, 0}, 1.0f, MaskMode::kReplace, false);
   uint32_t t[116];
   ASSERT_TRUE(g.BuildTable(t, 116, 1.0f));  // n = 100 + 15
   EXPECT_EQ(img.buf[0], t[0]);
@@ -99,7 +99,7 @@ TEST(Gradient, LinearAxisOfTenPixelsUsesTheEndEntriesOutside) {
   // A gradient of length 0 draws nothing, even through a full mask.
   SImage blank;
   blank.Create(30, 1);
-  RenderGradient(blank, g, m, {0, 0}, {5, 0, 0}, {5, 0, 0}, 1.0f, 0, false);
+  RenderGradient(blank, g, m, {0, 0}, {5, 0, 0}, {5, 0, 0}, 1.0f, MaskMode::kReplace, false);
   for (int x = 0; x < 30; x++) EXPECT_EQ(blank.buf[x], 0u);
 }
 
@@ -110,7 +110,7 @@ TEST(Gradient, RadialIndexFollowsTheDistance) {
   img.Create(S, S);
   LxAlpha m = FullMask(S, S);
   const float L = 80;
-  RenderGradient(img, g, m, {0, 0}, {100, 100, 0}, {100 + L, 100, 0}, 1.0f, 0, true);
+  RenderGradient(img, g, m, {0, 0}, {100, 100, 0}, {100 + L, 100, 0}, 1.0f, MaskMode::kReplace, true);
   const int n = 100 + 120;
   std::vector<uint32_t> t(n + 1);
   ASSERT_TRUE(g.BuildTable(t.data(), n + 1, 1.0f));
@@ -130,16 +130,17 @@ TEST(Gradient, ComposeModesThroughPartialCoverage) {
   Gradient g = TwoStops(kRed, kRed);
   g.opacs[0].opacity = g.opacs[1].opacity = 0.5f;  // F = 0x7F7F0000
   struct Case {
-    int mode, m;
+    MaskMode mode;
+    int m;
     uint32_t before, after;
   } cases[] = {
-      {0, 255, 0x12345678, 0x7F7F0000},
-      {0, 128, 0x12345678, 0x3F3F0000},  // (F * 129) >> 8
-      {1, 255, 0xFF000080, 0xFF7F0040},  // F + (D * 129) >> 8
-      {2, 255, 0xFF000080, 0xFF000080},  // behind an opaque pixel: nothing
-      {2, 255, 0x00000000, 0x7F7F0000},
-      {3, 255, 0x00000000, 0x00000000},  // atop a transparent pixel: nothing
-      {3, 255, 0x80000080, 0x803F0040},
+      {MaskMode::kReplace, 255, 0x12345678, 0x7F7F0000},
+      {MaskMode::kReplace, 128, 0x12345678, 0x3F3F0000},  // (F * 129) >> 8
+      {MaskMode::kOver, 255, 0xFF000080, 0xFF7F0040},  // F + (D * 129) >> 8
+      {MaskMode::kBehind, 255, 0xFF000080, 0xFF000080},  // behind an opaque pixel: nothing
+      {MaskMode::kBehind, 255, 0x00000000, 0x7F7F0000},
+      {MaskMode::kAtop, 255, 0x00000000, 0x00000000},  // atop a transparent pixel: nothing
+      {MaskMode::kAtop, 255, 0x80000080, 0x803F0040},
   };
   for (const auto& c : cases) {
     SImage img;
@@ -148,7 +149,7 @@ TEST(Gradient, ComposeModesThroughPartialCoverage) {
     m.Init(1, 1);
     m.buf[0] = static_cast<uint8_t>(c.m);
     RenderGradient(img, g, m, {0, 0}, {0, 0, 0}, {10, 0, 0}, 1.0f, c.mode, false);
-    EXPECT_EQ(img.buf[0], c.after) << "mode " << c.mode << " m " << c.m;
+    EXPECT_EQ(img.buf[0], c.after) << "mode " << static_cast<int>(c.mode) << " m " << c.m;
   }
 }
 

@@ -83,18 +83,18 @@ TEST(LxAlpha, ComposeModes) {
   // One mask pixel of value 200 over one image pixel, for each mode and start pixel.
   // Colour: red 200, green 100, blue 0, alpha 255 (coverage r = 200 * 256 >> 8 = 200).
   struct Case {
-    int mode;
+    MaskMode mode;
     uint32_t before;  // 0xAARRGGBB, premultiplied
     uint32_t after;
   } cases[] = {
-      {0, 0x00000000, 0xC89D4E00},  // replace: c = (201 * C) >> 8, alpha = r
-      {0, 0xFF102030, 0xC89D4E00},
-      {1, 0xFF000000, 0xFF9C4E00},  // over: c + ((C - c) * r >> 8)
-      {1, 0x00000000, 0xC89C4E00},
-      {2, 0xFF102030, 0xFF102030},  // behind: an opaque pixel keeps its colour
-      {2, 0x00000000, 0xC89C4E00},  // behind a transparent pixel: (C * r) >> 8, alpha r
-      {3, 0x00000000, 0x00000000},  // atop: a transparent pixel stays transparent
-      {3, 0x80404040, 0x805C350E},
+      {MaskMode::kReplace, 0x00000000, 0xC89D4E00},  // replace: c = (201 * C) >> 8, alpha = r
+      {MaskMode::kReplace, 0xFF102030, 0xC89D4E00},
+      {MaskMode::kOver, 0xFF000000, 0xFF9C4E00},  // over: c + ((C - c) * r >> 8)
+      {MaskMode::kOver, 0x00000000, 0xC89C4E00},
+      {MaskMode::kBehind, 0xFF102030, 0xFF102030},  // behind: an opaque pixel keeps its colour
+      {MaskMode::kBehind, 0x00000000, 0xC89C4E00},  // behind a transparent pixel: (C * r) >> 8, alpha r
+      {MaskMode::kAtop, 0x00000000, 0x00000000},  // atop: a transparent pixel stays transparent
+      {MaskMode::kAtop, 0x80404040, 0x805C350E},
   };
   for (const auto& c : cases) {
     SImage img;
@@ -103,7 +103,7 @@ TEST(LxAlpha, ComposeModes) {
     m.Init(1, 1);
     m.buf[0] = 200;
     m.Compose(img, {0, 0}, 0xFFC86400, nullptr, c.mode);
-    EXPECT_EQ(img.buf[0], c.after) << "mode " << c.mode << " from " << std::hex << c.before;
+    EXPECT_EQ(img.buf[0], c.after) << "mode " << static_cast<int>(c.mode) << " from " << std::hex << c.before;
   }
 }
 
@@ -112,19 +112,19 @@ TEST(LxAlpha, ComposeLeavesZeroCoverageAndTintsOutsideInMode3) {
   img.Create(3, 1, 0xFF204060);
   LxAlpha m;
   m.Init(1, 1);  // value 0
-  m.Compose(img, {1, 0}, 0xFFFFFFFF, nullptr, 0);
+  m.Compose(img, {1, 0}, 0xFFFFFFFF, nullptr, MaskMode::kReplace);
   EXPECT_EQ(img.buf[1], 0xFF204060u);
   // An inverted table gives full strength outside the mask.
   uint8_t table[256];
   for (int i = 0; i < 256; i++) table[i] = static_cast<uint8_t>(255 - i);
   m.buf[0] = 255;
-  m.Compose(img, {1, 0}, 0xFF000000, table, 3);
+  m.Compose(img, {1, 0}, 0xFF000000, table, MaskMode::kAtop);
   EXPECT_EQ(img.buf[1], 0xFF204060u);  // table[255] = 0: untouched
   EXPECT_EQ(img.buf[0] & 0x00FFFFFF, 0u);  // tinted black at table[0] = 255
   EXPECT_EQ(img.buf[2] & 0x00FFFFFF, 0u);
   // A mask wholly outside changes nothing.
   img.Create(2, 2, 0x11223344);
-  m.Compose(img, {5, 5}, 0xFF000000, table, 3);
+  m.Compose(img, {5, 5}, 0xFF000000, table, MaskMode::kAtop);
   EXPECT_EQ(img.buf[0], 0x11223344u);
 }
 

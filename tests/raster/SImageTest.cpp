@@ -397,14 +397,14 @@ TEST(SImageDraw, BlendRectOverAndAtop) {
   SImage img;
   ASSERT_TRUE(img.Create(3, 1));
   img.buf[1] = 0x80404040u;
-  img.BlendRect(IRect{0, 0, 1, 1}, 0x80FFFFFFu, 1);
+  img.BlendRect(IRect{0, 0, 1, 1}, 0x80FFFFFFu, MaskMode::kOver);
   EXPECT_EQ(img.buf[0], 0x80808080u);  // s = 255 * 129 >> 8 = 128 over nothing
-  img.BlendRect(IRect{1, 0, 3, 1}, 0x80FF0000u, 3);
+  img.BlendRect(IRect{1, 0, 3, 1}, 0x80FF0000u, MaskMode::kAtop);
   EXPECT_EQ(img.buf[1], 0x80602020u);  // (64 * 128 + 128 * 128) >> 8 = 96 red
   EXPECT_EQ(img.buf[2], 0u);           // atop leaves transparent pixels
-  img.BlendRect(IRect{0, 0, 3, 1}, 0xFF123456u, 2);
+  img.BlendRect(IRect{0, 0, 3, 1}, 0xFF123456u, MaskMode::kBehind);
   EXPECT_EQ(img.buf[0], 0x80808080u);  // other modes do nothing
-  img.BlendRect(IRect{0, 0, 1, 1}, 0xFF123456u, 1);
+  img.BlendRect(IRect{0, 0, 1, 1}, 0xFF123456u, MaskMode::kOver);
   EXPECT_EQ(img.buf[0], 0xFF123456u);
 }
 

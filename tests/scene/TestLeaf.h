@@ -102,7 +102,7 @@ class TestLeaf : public LxObj {
       return 0;
     }
     gimg.Create(a.Width(), a.Height(), color);
-    img.Overlay(gimg, IPoint{a.left + zpos.x, a.top + zpos.y}, blend);
+    img.Overlay(gimg, IPoint{a.left + zpos.x, a.top + zpos.y}, static_cast<Blend>(blend));
     return 0;
   }
   std::unique_ptr<LxOutline> GetOutline() override { return rect.IsEmpty() ? nullptr : RectOutline(rect); }

@@ -225,7 +225,7 @@ void BaseButton::Ramp(SImage& si, const IRect& r, uint32_t c0, uint32_t c1, floa
 }
 
 void BaseButton::Sheen(SImage& si, const IRect& r, int alpha) {
-  si.BlendRect(r, ARGB_MAKE(alpha, 255, 255, 255), 1);
+  si.BlendRect(r, ARGB_MAKE(alpha, 255, 255, 255), MaskMode::kOver);
 }
 
 void BaseButton::Caption(SImage& si, const std::string& text, const IRect& r, int align,
@@ -241,7 +241,7 @@ void BaseButton::Caption(SImage& si, const std::string& text, const IRect& r, in
 }
 
 void BaseButton::DrawIcon(SImage& si, int x, int y) const {
-  if (iconshow && icon.buf) si.Overlay(icon, IPoint{x, y}, 0);
+  if (iconshow && icon.buf) si.Overlay(icon, IPoint{x, y}, Blend::kOverlay);
 }
 
 }  // namespace ui

@@ -25,11 +25,11 @@ void ImgLinkButton::Draw(SImage& dc, const IRect& r) {
     SImage shifted;
     if (icon.Copy(&shifted)) {
       shifted.ColorShift(ShiftAt(plat::WindowSystem::Get()->Now() - start), 1);
-      dc.Overlay(shifted, at, 0);
+      dc.Overlay(shifted, at, Blend::kOverlay);
       return;
     }
   }
-  dc.Overlay(icon, at, 0);
+  dc.Overlay(icon, at, Blend::kOverlay);
 }
 
 int ImgLinkButton::OnMove(unsigned, int, int) {
