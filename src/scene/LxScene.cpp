@@ -6,9 +6,7 @@
 
 #include "frame/CallTrace.h"
 #include "frame/StBase.h"
-#include "output/SvgEx.h"
 #include "raster/BitmapMan.h"
-#include "raster/ColorConv.h"
 #include "scene/LxBitmap.h"
 #include "scene/LxShape.h"
 #include "scene/LxText.h"
@@ -606,25 +604,4 @@ int LxScene::ExportRender(SImage& img, IPoint pos, float scale) {
   return rc;
 }
 
-bool LxScene::ExportVector(const std::string& path) {
-  Invalidate();
-  const Matrix4 m1;
-  CHECKED_RC_T("LxGroup::Update(m1,m1,m1)", LxGroup::Update(m1, m1, m1));
-  const IRect R = ExportRect(1);
-  const Matrix4 m0 = Matrix4::Translation(static_cast<float>(-R.left), static_cast<float>(-R.top));
-  CHECKED_RC_T("LxGroup::Update(m0,m0,m0)", LxGroup::Update(m0, m0, m0));
-  CHECKED_RC_T("LxGroup::ResetClips()", LxGroup::ResetClips());
-  CHECKED_T("LxGroup::UpdateClips()", (UpdateClips(), true));
-  SvgEx svg(R.Width(), R.Height());
-  if (!transparent) {
-    double rgb[3];
-    HslToRgbUnit(bkcolor, rgb);
-    svg.fillrect(0, 0, static_cast<float>(R.Width()), static_cast<float>(R.Height()), static_cast<float>(rgb[0]),
-                 static_cast<float>(rgb[1]), static_cast<float>(rgb[2]), 1.0f);
-  }
-  CHECKED_RC_T("LxGroup::Export(NULL,&svg)", LxGroup::Export(&svg));
-  const bool ok = svg.write(path);
-  Invalidate();
-  return ok;
-}
 LxScene* StBase::gscene = nullptr;

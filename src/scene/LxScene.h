@@ -168,8 +168,6 @@ class LxScene : public LxSceneHolder {
   IRect ExportRect(float scale);
   IRect ExportBounds(float scale);
   int ExportRender(SImage& img, IPoint pos, float scale);
-  // false when the SVG file cannot be written.
-  bool ExportVector(const std::string& path);
 
  private:
   // The picture clean-up with the 100 MiB rule.
