@@ -17,7 +17,7 @@ void UndoStack::FreePictures() {
   std::vector<std::string> ub, fb;
   CollectPictures(ub);
   if (kept_) kept_(fb);
-  if (StBase::bitman.FreeBitmaps(ub, fb) > kPictureLimit) {
+  if (StBase::bitman.FreeBitmaps(ub, fb) > picture_limit_) {
     Clear();
     const std::vector<std::string> ub2;
     CHECKED_T("StBase::bitman.FreeBitmaps(ub2,fb)==0", StBase::bitman.FreeBitmaps(ub2, fb) == 0);
@@ -39,7 +39,11 @@ bool UndoStack::Push(const LxSceneHolder& doc) {
 bool UndoStack::Undo(LxSceneHolder& doc) {
   if (pos_ < 0) return false;
   if (!CHECKED_T("pundo<(int)undoes.size()", pos_ < static_cast<int>(states_.size()))) return false;
-  if (pos_ == static_cast<int>(states_.size()) - 1 && Push(doc)) pos_--;
+  if (pos_ == static_cast<int>(states_.size()) - 1 && Push(doc)) {
+    // The present is kept for Redo; its clean-up may have dropped the whole history.
+    if (states_.empty()) return false;
+    pos_--;
+  }
   if (pos_ < 0) return false;
   states_[pos_]->CopyStateTo(doc);
   pos_--;

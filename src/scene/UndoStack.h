@@ -23,7 +23,8 @@ class UndoStack {
   // the snapshots (the document's own, the style library's).
   using PictureList = std::function<void(std::vector<std::string>&)>;
 
-  explicit UndoStack(PictureList kept) : kept_(std::move(kept)) {}
+  explicit UndoStack(PictureList kept, size_t picture_limit = kPictureLimit)
+      : kept_(std::move(kept)), picture_limit_(picture_limit) {}
 
   bool CanUndo() const { return pos_ >= 0; }
   bool CanRedo() const { return !states_.empty() && pos_ < static_cast<int>(states_.size()) - 2; }
@@ -34,7 +35,8 @@ class UndoStack {
   // current snapshot already holds doc's state.
   bool Push(const LxSceneHolder& doc);
   // doc back to the state before the last checkpoint; false when there is none (doc
-  // untouched).
+  // untouched), also when keeping the present dropped the history through the
+  // picture clean-up.
   bool Undo(LxSceneHolder& doc);
   // doc forward to the state that the last Undo left; false when there is none.
   bool Redo(LxSceneHolder& doc);
@@ -42,7 +44,7 @@ class UndoStack {
   // Identifiers of the pictures that the snapshots name, each once, added to ids.
   void CollectPictures(std::vector<std::string>& ids) const;
   // Frees the pictures of the store named neither by a snapshot nor by the kept list;
-  // when the pictures named only by snapshots hold more than kPictureLimit bytes, the
+  // when the pictures named only by snapshots hold more than the limit's bytes, the
   // history is dropped and they are freed too.
   void FreePictures();
 
@@ -50,4 +52,5 @@ class UndoStack {
   std::vector<std::unique_ptr<LxSceneHolder>> states_;
   int pos_ = -1;
   PictureList kept_;
+  size_t picture_limit_;
 };
