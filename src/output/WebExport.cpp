@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/CallTrace.h"
+#include "output/SvgExport.h"
 #include "scene/LxScene.h"
 
 namespace {
@@ -61,7 +62,7 @@ bool WebExport::Save(LxScene& scene, int format, int k, const std::string& path,
   k = k < 1 ? 1 : k > 4 ? 4 : k;
   result = Result{};
   result.file = BaseName(path);
-  if (format == kSvg) return CHECKED_T("StBase::gscene->ExportVector(path,0)", scene.ExportVector(path));
+  if (format == kSvg) return CHECKED_T("StBase::gscene->ExportVector(path,0)", SvgExport::Save(scene, path));
   RasterExport job;
   if (job.SaveRaster(scene, path, static_cast<float>(k), hooks) != 0) return false;
   result.width = job.width / k;

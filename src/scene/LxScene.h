@@ -1,8 +1,13 @@
-// The document: the design being edited. LxSceneHolder is a group holding the
-// top-level objects (bottom first) and the six stored settings; undo snapshots and the
-// saved copy are holders too. LxScene adds the selection, the live transform of the
-// selection, the undo history, canvas rendering, the style list, the export helpers
-// and the project file (LxScene.cpp, ProjectFile.cpp).
+// The document: the design being edited, a holder of the top-level objects and the
+// settings (LxSceneHolder.h) with what editing adds: the undo history (UndoStack.h),
+// the selection, the live transform of the selection, canvas rendering, the style
+// list, the renders of exports and the project file. One class in several files:
+//   LxScene.cpp           life cycle, the root's object operations, undo, style pages
+//   LxSceneSelection.cpp  selection by clicks and bands, the focused text
+//   LxSceneEdits.cpp      edits of the top-level list, pastes, library replacements
+//   LxSceneTransform.cpp  the live transform of the selection and its commit
+//   LxSceneRender.cpp     canvas rendering and the renders of exports
+//   LxSceneFile.cpp       saving and opening project files and designs
 #pragma once
 
 #include <cstdint>
@@ -11,50 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "scene/LxGroup.h"
+#include "scene/LxSceneHolder.h"
+#include "scene/UndoStack.h"
 
-class ArchiveIn;
 class LxText;
-
-class LxSceneHolder : public LxGroup {
- public:
-  // The stored settings.
-  int32_t fixed = 0;  // exports use the canvas rectangle
-  int32_t cwidth = 800, cheight = 600;
-  int32_t units = 0;  // 0 pixels, 1 inches, 2 cm
-  int32_t resolution = 72;
-  HslColor bkcolor{0, 0, 240};
-  int32_t transparent = 0;
-
-  LxSceneHolder() { type = kKindGroup; }
-
-  void CopySettingsTo(LxSceneHolder& dst) const;
-  bool SameSettings(const LxSceneHolder& o) const;
-  // The top-level objects and the settings (not the root's own kind or flags).
-  bool SameState(const LxSceneHolder& o) const;
-  // dst's objects become copies of these, and its settings these.
-  void CopyStateTo(LxSceneHolder& dst) const;
-  // Identifiers of the pictures that the bitmap objects of the tree name, each once.
-  void CollectPictures(std::vector<std::string>& ids) const;
-
-  // The document record (tag, version, settings, pictures, root group); false when the
-  // reader refuses it. Short data throw ArchiveError. The holder must be empty.
-  bool LoadDocument(ArchiveIn& ar);
-  void StoreDocument(ArchiveOut& ar);
-  // The JSON form into this (empty) holder; false when the value is not an object.
-  bool LoadJson(const Json::Value& value) override;
-
- private:
-  bool LoadLegacy(ArchiveIn& ar, int32_t version);
-};
 
 class LxScene : public LxSceneHolder {
  public:
-  static constexpr int32_t kTag = 14815;
-  static constexpr int32_t kDocVersion = 10;
-  // Bytes held only by undo snapshots above which the history is dropped.
-  static constexpr size_t kUndoPictureLimit = 104857600;
-
   // Runtime state.
   int32_t clickc = 0;   // cycles through stacked objects under repeated clicks
   int32_t editing = 0;  // a live selection transform is pending
@@ -63,8 +31,6 @@ class LxScene : public LxSceneHolder {
   IPoint zpos;
   Matrix4 pms;  // pending style scale
   Matrix4 pmo;  // pending selection transform, canvas pixels
-  std::vector<std::unique_ptr<LxSceneHolder>> undoes;
-  int32_t pundo = -1;
   LxGroup stylelist;  // the styles used in the document, after four grey entries
 
   // Identifiers of pictures held by others that the picture clean-up must keep (the
@@ -110,11 +76,13 @@ class LxScene : public LxSceneHolder {
   void SelectOnly(const LxObj* obj) override;
 
   // ---- undo ----
+  // A checkpoint before an edit: 1 when taken, 0 when nothing changed since the last.
   int PushUndo();
+  // 0 when a step was undone or redone, 1 when there was none (nothing changes then).
   int Undo();
   int Redo();
-  bool CanUndo() const { return pundo >= 0; }
-  bool CanRedo() const { return !undoes.empty() && pundo < static_cast<int>(undoes.size()) - 2; }
+  bool CanUndo() const { return undo_.CanUndo(); }
+  bool CanRedo() const { return undo_.CanRedo(); }
 
   // ---- selection ----
   bool IsSel() const { return selected != 0; }
@@ -161,19 +129,20 @@ class LxScene : public LxSceneHolder {
   using LxGroup::Update;
   int Update();
   int Render(SImage& img, IPoint pos, bool focus);
+
+  // ---- style pages ----
   int EnableState(int page);
   void RefreshStyleList();
 
-  // ---- export helpers ----
+  // ---- renders of exports (output/ writes the files) ----
   IRect ExportRect(float scale);
   IRect ExportBounds(float scale);
   int ExportRender(SImage& img, IPoint pos, float scale);
-  // false when the SVG file cannot be written.
-  bool ExportVector(const std::string& path);
 
  private:
-  // The picture clean-up with the 100 MiB rule.
-  void FreePictures();
+  // The pictures the clean-up keeps besides the history's: the document's and those
+  // of extra_pictures.
+  void KeptPictures(std::vector<std::string>& ids) const;
   // Takes over the objects and settings of a holder just read.
   void TakeOver(LxSceneHolder& fresh, bool withSettings);
   // Runtime state back to its initial values.
@@ -182,6 +151,7 @@ class LxScene : public LxSceneHolder {
   void DropUnusedPictures();
   void Refreshed() { valid = 0; }
 
+  UndoStack undo_{[this](std::vector<std::string>& ids) { KeptPictures(ids); }};
   std::unique_ptr<LxSceneHolder> saved_;
   LxText* focus_ = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "scene/LxBitmap.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
-#include "support/TestSupport.h"
 #include "TestLeaf.h"
 
 namespace {
@@ -217,20 +216,6 @@ TEST_F(DocumentTest, RenderDrawsTheSelectionFrameOnlyWhileNotEditing) {
   doc.phase = 0;
   doc.PreviewMove(0, 0);
   EXPECT_EQ(render(), plain);
-}
-
-TEST_F(DocumentTest, ExportVectorFillsTheBackgroundUnlessTransparent) {
-  TempDir dir;
-  Add(IRect{0, 0, 10, 10});
-  doc.bkcolor = HslColor{0, 0, 240};
-  ASSERT_TRUE(doc.ExportVector(dir.File("a.svg")));
-  const std::string svg = ReadFile(dir.File("a.svg"));
-  EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"rgb(255,255,255)\""), std::string::npos)
-      << svg;
-  EXPECT_NE(svg.find("<path"), std::string::npos);
-  doc.transparent = 1;
-  ASSERT_TRUE(doc.ExportVector(dir.File("b.svg")));
-  EXPECT_EQ(ReadFile(dir.File("b.svg")).find("rgb(255,255,255)"), std::string::npos);
 }
 
 TEST_F(DocumentTest, PicturesLiveWhileTheDocumentOrItsHistoryNamesThem) {

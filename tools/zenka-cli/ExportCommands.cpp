@@ -8,6 +8,7 @@
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
 #include "output/RasterExport.h"
+#include "output/SvgExport.h"
 #include "output/WebExport.h"
 #include "scene/LxScene.h"
 
@@ -53,7 +54,7 @@ int ExportCommand(int argc, char** argv) {
   LxScene doc;
   if (!OpenDesign(doc, in)) return 1;
   if (transparent >= 0) doc.transparent = transparent;
-  if (FileUtil::LowerTail(out, 4) == ".svg") return doc.ExportVector(out) ? 0 : 1;
+  if (FileUtil::LowerTail(out, 4) == ".svg") return SvgExport::Save(doc, out) ? 0 : 1;
   RasterExport job;
   job.jpeg_quality = static_cast<int>(quality);
   return job.SaveRaster(doc, out, static_cast<float>(scale), StderrProgress()) == 0 ? 0 : 1;

@@ -9,6 +9,7 @@
 #include "frame/FileUtil.h"
 #include "frame/StBase.h"
 #include "frame/UserMessage.h"
+#include "output/SvgExport.h"
 #include "raster/SImage.h"
 #include "scene/LxBitmap.h"
 #include "scene/LxScene.h"
@@ -120,7 +121,7 @@ int Svg(const std::string& in, const std::string& out) {
   if (FtLib::InitFt() != 0) FtLib::EnsureLibrary();
   LxScene doc;
   if (!OpenProject(doc, in)) return 1;
-  return doc.ExportVector(out) ? 0 : 1;  // the writer has shown its message
+  return SvgExport::Save(doc, out) ? 0 : 1;  // the writer has shown its message
 }
 
 // The format of OUT follows its extension: the readable design form for ".zkd",

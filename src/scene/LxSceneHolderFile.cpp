@@ -1,22 +1,14 @@
-// The project file: the document record in an archive, compressed and scrambled; the
-// legacy scene versions 0 to 9; the JSON form of shape designs.
+// The holder's records: the document record of project files and clipboard blocks,
+// the legacy scene versions 0 to 9, the JSON form of shape designs.
 #include <json/json.h>
-
-#include <cmath>
-#include <sstream>
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "frame/Container.h"
-#include "frame/FileUtil.h"
 #include "frame/StBase.h"
-#include "frame/UserMessage.h"
 #include "raster/BitmapMan.h"
-#include "scene/DesignForm.h"
 #include "scene/LegacyRecord.h"
-#include "scene/LxScene.h"
+#include "scene/LxSceneHolder.h"
 #include "scene/LxShape.h"
-#include "scene/LxText.h"
 
 namespace {
 
@@ -148,8 +140,8 @@ bool JsonReadGroup(LxGroup& g, const Json::Value& value, int depth) {
 // ---------------------------------------------------------------- document record
 
 void LxSceneHolder::StoreDocument(ArchiveOut& ar) {
-  ar.WriteInt(LxScene::kTag);
-  ar.WriteInt(LxScene::kDocVersion);
+  ar.WriteInt(kTag);
+  ar.WriteInt(kDocVersion);
   ar.WriteInt(fixed);
   ar.WriteInt(cwidth);
   ar.WriteInt(cheight);
@@ -165,10 +157,10 @@ void LxSceneHolder::StoreDocument(ArchiveOut& ar) {
 
 bool LxSceneHolder::LoadDocument(ArchiveIn& ar) {
   if (!CHECKED_T("objs.size()==0", objs.empty())) return false;
-  if (ar.ReadInt() != LxScene::kTag) return false;
+  if (ar.ReadInt() != kTag) return false;
   const int32_t version = ar.ReadInt();
-  if (version > LxScene::kDocVersion || version < 0) return false;
-  if (version < LxScene::kDocVersion) return LoadLegacy(ar, version);
+  if (version > kDocVersion || version < 0) return false;
+  if (version < kDocVersion) return LoadLegacy(ar, version);
   fixed = ar.ReadInt();
   int32_t size[2];
   ar.ReadExact(size, sizeof size);
@@ -220,113 +212,3 @@ bool LxSceneHolder::LoadLegacy(ArchiveIn& ar, int32_t version) {
 }
 
 bool LxSceneHolder::LoadJson(const Json::Value& value) { return JsonReadGroup(*this, value, 1); }
-
-// ---------------------------------------------------------------- save and open
-
-bool LxScene::SaveBytes(std::vector<uint8_t>& out) {
-  ArchiveOut ar;
-  StoreDocument(ar);
-  return Container::Pack(ar.Data().data(), ar.Size(), file_magic::kProject, FileKind::Project, out);
-}
-
-bool LxScene::Save(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  const bool ok = DesignForm::IsDesignPath(path)
-                      ? DesignForm::Write(*this, path)
-                      : SaveBytes(bytes) && FileUtil::WriteAtomic(path, bytes.data(), bytes.size());
-  if (!ok) {
-    UserMessage::Show("File could not be saved: " + path);
-    return false;
-  }
-  return true;
-}
-
-void LxScene::TakeOver(LxSceneHolder& fresh, bool withSettings) {
-  ResetRuntime();
-  objs = std::move(fresh.objs);
-  fresh.objs.clear();
-  if (withSettings) fresh.CopySettingsTo(*this);
-  undoes.clear();
-  pundo = -1;
-  FreePictures();
-  Invalidate();
-}
-
-bool LxScene::OpenArchive(const uint8_t* data, size_t size, const std::string& path) {
-  LxSceneHolder fresh;
-  CopySettingsTo(fresh);
-  bool ok = false;
-  try {
-    ArchiveIn ar(data, size);
-    ok = fresh.LoadDocument(ar);
-  } catch (const ArchiveError&) {
-    ok = false;
-  }
-  if (!ok) {
-    fresh.objs.clear();
-    DropUnusedPictures();
-    UserMessage::Show("File could not be opened: " + path);
-    return false;
-  }
-  TakeOver(fresh, true);
-  return true;
-}
-
-bool LxScene::OpenDesign(const uint8_t* data, size_t size, const std::string& path) {
-  LxSceneHolder fresh;
-  if (!DesignForm::FromString(fresh, std::string(reinterpret_cast<const char*>(data), size))) {
-    fresh.objs.clear();
-    DropUnusedPictures();
-    UserMessage::Show("File could not be opened: " + path);
-    return false;
-  }
-  TakeOver(fresh, true);
-  // The root's own record too: the form keeps every stored field.
-  objname = fresh.objname;
-  blend = fresh.blend;
-  transform = fresh.transform;
-  reflect = fresh.reflect;
-  glitter = fresh.glitter;
-  return true;
-}
-
-bool LxScene::OpenBytes(const uint8_t* data, size_t size, const std::string& path) {
-  if (DesignForm::IsDesignPath(path)) return OpenDesign(data, size, path);
-  if (FileUtil::LowerTail(path, 5) == ".json") {
-    // Lines joined without their breaks.
-    std::string text;
-    text.reserve(size);
-    for (size_t i = 0; i < size; i++)
-      if (data[i] != '\n' && data[i] != '\r') text.push_back(static_cast<char>(data[i]));
-    Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream in(text);
-    try {
-      if (!Json::parseFromStream(builder, in, &root, &errors)) return false;
-    } catch (const std::exception&) {  // the parser's nesting limit
-      return false;
-    }
-    LxSceneHolder fresh;
-    if (!fresh.LoadJson(root)) return false;
-    TakeOver(fresh, false);
-    return true;
-  }
-  std::vector<uint8_t> body;
-  if (size == 0 ||
-      Container::Unpack(data, size, file_magic::kProject, FileKind::Project, body) != Container::Result::Ok) {
-    UserMessage::Show("File could not be opened: " + path);
-    return false;
-  }
-  return OpenArchive(body.data(), body.size(), path);
-}
-
-bool LxScene::Open(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  if (!FileUtil::ReadWhole(path, bytes)) {
-    if (FileUtil::LowerTail(path, 5) == ".json") return false;
-    UserMessage::Show("File could not be opened: " + path);
-    return false;
-  }
-  return OpenBytes(bytes.data(), bytes.size(), path);
-}

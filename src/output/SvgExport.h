@@ -1,0 +1,14 @@
+// The whole design as an SVG file: the export rectangle at scale 1 (the fixed canvas,
+// or the bounds of the objects), the background unless the document is transparent,
+// then every object's vector form. The file is replaced atomically.
+#pragma once
+
+#include <string>
+
+class LxScene;
+
+class SvgExport {
+ public:
+  // True when the file was written; false after the writer's file message.
+  [[nodiscard]] static bool Save(LxScene& scene, const std::string& path);
+};

@@ -1,0 +1,47 @@
+// The holder's settings and state: copies and comparisons, and the pictures it names.
+#include "scene/LxSceneHolder.h"
+
+#include <algorithm>
+
+#include "scene/LxBitmap.h"
+#include "scene/ObjFactory.h"
+
+void LxSceneHolder::CopySettingsTo(LxSceneHolder& d) const {
+  d.fixed = fixed;
+  d.cwidth = cwidth;
+  d.cheight = cheight;
+  d.units = units;
+  d.resolution = resolution;
+  d.bkcolor = bkcolor;
+  d.transparent = transparent;
+}
+
+bool LxSceneHolder::SameSettings(const LxSceneHolder& o) const {
+  return fixed == o.fixed && cwidth == o.cwidth && cheight == o.cheight && units == o.units &&
+         resolution == o.resolution && bkcolor.hue == o.bkcolor.hue && bkcolor.sat == o.bkcolor.sat &&
+         bkcolor.lum == o.bkcolor.lum && transparent == o.transparent;
+}
+
+bool LxSceneHolder::SameState(const LxSceneHolder& o) const {
+  if (!SameSettings(o) || objs.size() != o.objs.size()) return false;
+  for (size_t i = 0; i < objs.size(); i++)
+    if (objs[i]->type != o.objs[i]->type || !objs[i]->IsEqual(*o.objs[i])) return false;
+  return true;
+}
+
+void LxSceneHolder::CopyStateTo(LxSceneHolder& d) const {
+  d.objs.clear();
+  for (const auto& c : objs)
+    if (auto n = ObjFactory::Copy(*c)) d.objs.push_back(std::move(n));
+  CopySettingsTo(d);
+}
+
+static void CollectPicturesOf(const LxObj& o, std::vector<std::string>& ids) {
+  if (auto* b = dynamic_cast<const LxBitmap*>(&o)) {
+    if (std::find(ids.begin(), ids.end(), b->bmid) == ids.end()) ids.push_back(b->bmid);
+  } else if (auto* g = dynamic_cast<const LxGroup*>(&o)) {
+    for (const auto& c : g->objs) CollectPicturesOf(*c, ids);
+  }
+}
+
+void LxSceneHolder::CollectPictures(std::vector<std::string>& ids) const { CollectPicturesOf(*this, ids); }
