@@ -7,6 +7,7 @@
 #include "fonts/FtLib.h"
 #include "frame/StBase.h"
 #include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 #include "scene/LxBitmap.h"
 #include "scene/LxText.h"
 
@@ -45,7 +46,7 @@ void BM_RotatedPhoto(benchmark::State& state) {
     for (int x = 0; x < 4000; x++)
       photo.buf[y * 4000 + x] = 0xFF000000u | uint32_t((x * 255 / 4000) << 16) | uint32_t((y * 255 / 3000) << 8) | 0x40;
   LxBitmap b;
-  b.bmid = StBase::bitman.AddImage(photo);
+  b.bmid = App().bitman.AddImage(photo);
   const float a = 0.3f, s = 0.4f;
   Matrix4 rot;
   rot.m[0][0] = std::cos(a) * s;

@@ -1,17 +1,12 @@
-// Process-wide state: the executable's folder, the screen description and the
-// user-interface scale factor. The document, the style library and the bitmap
-// store join here as they are built.
+// Process-wide facts: the executable's folder, the screen description and the
+// user-interface scale factor. The document and the picture store are the
+// application state's (scene/AppState.h).
 #pragma once
 
 #include <string>
 
-class BitmapMan;
-class LxScene;
-
 class StBase {
  public:
-  static LxScene* gscene;          // the current document (created by the program at start)
-  static BitmapMan bitman;         // the pictures of the design (defined with the store)
   static std::string exe_path;     // folder of the executable, without a trailing '/'
   static int screen_w;             // primary screen in pixels (1024 x 768 until known)
   static int screen_h;

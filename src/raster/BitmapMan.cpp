@@ -10,9 +10,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "frame/StBase.h"
 
-BitmapMan StBase::bitman;
 
 int BitmapEntry::CreateMips(const SImage& img0) {
   const int W = img0.w, H = img0.h;

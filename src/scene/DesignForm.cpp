@@ -15,8 +15,8 @@
 
 #include "frame/Archive.h"
 #include "frame/FileUtil.h"
-#include "frame/StBase.h"
 #include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 #include "scene/LxBitmap.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
@@ -680,7 +680,7 @@ bool ReadPicture(const Json::Value& v) {
   block.WriteBytes(record.data(), record.size());
   try {
     ArchiveIn in(block.Data().data(), block.Size());
-    return StBase::bitman.Read(in) != 0 && in.Remaining() == 0;
+    return App().bitman.Read(in) != 0 && in.Remaining() == 0;
   } catch (const ArchiveError&) {
     return false;
   }
@@ -726,8 +726,8 @@ std::string DesignForm::ToString(const LxSceneHolder& doc) {
   doc.CollectPictures(ids);
   Json::Value pictures(Json::arrayValue);
   for (const std::string& id : ids)
-    for (size_t i = 0; i < StBase::bitman.Count(); i++)
-      if (const BitmapEntry* e = StBase::bitman.Entry(i); e && e->id == id && e->imgs > 0) {
+    for (size_t i = 0; i < App().bitman.Count(); i++)
+      if (const BitmapEntry* e = App().bitman.Entry(i); e && e->id == id && e->imgs > 0) {
         pictures.append(WritePicture(*e));
         break;
       }

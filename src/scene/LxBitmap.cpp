@@ -5,10 +5,10 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "frame/StBase.h"
 #include "output/SvgEx.h"
 #include "raster/BitmapMan.h"
 #include "raster/Warp.h"
+#include "scene/AppState.h"
 
 using style_param::Round;
 
@@ -51,7 +51,7 @@ int LxBitmap::Update(const Matrix4& m0, const Matrix4&, const Matrix4& mo) {
   const Matrix4 M = transform * (selected ? mo : m0);
   float g = M.Scale();
   CHECKED_T("bmid.IsEmpty()==0", !bmid.empty());
-  si = StBase::bitman.GetBitmap(bmid, &g);
+  si = App().bitman.GetBitmap(bmid, &g);
   if (!CHECKED_T("(si!=NULL)&&(si->IsValid()!=0)", si != nullptr && si->buf != nullptr)) {
     si = nullptr;
     vrect = rect = IRect{};

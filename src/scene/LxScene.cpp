@@ -1,8 +1,8 @@
 // The document's life cycle, the root's object operations, undo and the style pages.
 #include "scene/LxScene.h"
 
-#include "frame/StBase.h"
 #include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 #include "scene/LxShape.h"
 
 std::function<void(std::vector<std::string>&)> LxScene::extra_pictures;
@@ -92,7 +92,7 @@ void LxScene::DropUnusedPictures() {
   undo_.CollectPictures(ub);
   if (saved_) saved_->CollectPictures(ub);
   KeptPictures(fb);
-  StBase::bitman.FreeBitmaps(ub, fb);
+  App().bitman.FreeBitmaps(ub, fb);
 }
 
 int LxScene::PushUndo() { return undo_.Push(*this) ? 1 : 0; }
@@ -138,4 +138,3 @@ void LxScene::RefreshStyleList() {
   CollectStyles(stylelist.objs);
 }
 
-LxScene* StBase::gscene = nullptr;

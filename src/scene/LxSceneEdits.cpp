@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "frame/CallTrace.h"
-#include "frame/StBase.h"
 #include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 #include "scene/LxBitmap.h"
 #include "scene/ObjFactory.h"
 
@@ -32,7 +32,7 @@ void LxScene::PasteObjects(const LxSceneHolder& from) {
 
 LxObj* LxScene::AddPictureObject(const SImage& img, const std::string& name) {
   PushUndo();
-  const std::string key = StBase::bitman.AddImage(img);
+  const std::string key = App().bitman.AddImage(img);
   if (key.empty()) return nullptr;
   Refreshed();
   LxObj* obj = LxGroup::NewObject(kKindBitmap);

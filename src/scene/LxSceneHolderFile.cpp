@@ -4,8 +4,8 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "frame/StBase.h"
 #include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 #include "scene/LegacyRecord.h"
 #include "scene/LxSceneHolder.h"
 #include "scene/LxShape.h"
@@ -151,7 +151,7 @@ void LxSceneHolder::StoreDocument(ArchiveOut& ar) {
   ar.WriteInt(transparent);
   std::vector<std::string> ids;
   CollectPictures(ids);
-  StBase::bitman.Write(ar, ids);
+  App().bitman.Write(ar, ids);
   Store(ar);
 }
 
@@ -170,7 +170,7 @@ bool LxSceneHolder::LoadDocument(ArchiveIn& ar) {
   resolution = ar.ReadInt();
   bkcolor = ar.ReadColor();
   transparent = ar.ReadInt();
-  if (!StBase::bitman.Read(ar)) return false;
+  if (!App().bitman.Read(ar)) return false;
   return Load(ar);
 }
 

@@ -3,6 +3,7 @@
 #include "frame/CallTrace.h"
 #include "frame/StBase.h"
 #include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 
 void UndoStack::Clear() {
   states_.clear();
@@ -17,10 +18,10 @@ void UndoStack::FreePictures() {
   std::vector<std::string> ub, fb;
   CollectPictures(ub);
   if (kept_) kept_(fb);
-  if (StBase::bitman.FreeBitmaps(ub, fb) > picture_limit_) {
+  if (App().bitman.FreeBitmaps(ub, fb) > picture_limit_) {
     Clear();
     const std::vector<std::string> ub2;
-    CHECKED_T("StBase::bitman.FreeBitmaps(ub2,fb)==0", StBase::bitman.FreeBitmaps(ub2, fb) == 0);
+    CHECKED_T("StBase::bitman.FreeBitmaps(ub2,fb)==0", App().bitman.FreeBitmaps(ub2, fb) == 0);
   }
 }
 

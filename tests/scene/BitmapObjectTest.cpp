@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "frame/Archive.h"
-#include "frame/StBase.h"
 #include "output/SvgEx.h"
 #include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 #include "scene/LxBitmap.h"
 #include "support/TestSupport.h"
 
@@ -15,7 +15,7 @@ std::string StorePicture() {
   p.Create(64, 64);
   for (int y = 0; y < 64; y++)
     for (int x = 0; x < 64; x++) p.buf[y * 64 + x] = x < 32 ? 0xFFFF0000u : 0x80000080u;
-  return StBase::bitman.AddImage(p);
+  return App().bitman.AddImage(p);
 }
 
 TEST(BitmapObject, PlacesThePictureAtItsTransform) {

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "fonts/FtLib.h"
-#include "frame/StBase.h"
 #include "raster/BitmapMan.h"
 #include "scene/DesignForm.h"
 #include "scene/LxBitmap.h"
@@ -16,6 +15,7 @@
 #include "scene/LxText.h"
 #include "support/TestSupport.h"
 #include "TestLeaf.h"
+#include "scene/AppState.h"
 
 namespace {
 
@@ -108,12 +108,12 @@ std::string AddPicture(bool opaque) {
     img.buf[2] = 0x10FF0000;
     img.buf[4] = 0x80402010;
   }
-  return StBase::bitman.AddImage(img);
+  return App().bitman.AddImage(img);
 }
 
 const SImage* Picture(const std::string& id) {
-  for (size_t i = 0; i < StBase::bitman.Count(); i++)
-    if (StBase::bitman.Entry(i)->id == id) return &StBase::bitman.Entry(i)->img[0];
+  for (size_t i = 0; i < App().bitman.Count(); i++)
+    if (App().bitman.Entry(i)->id == id) return &App().bitman.Entry(i)->img[0];
   return nullptr;
 }
 
@@ -174,13 +174,13 @@ class DesignFormTest : public ::testing::Test {
     ASSERT_TRUE(WriteFile(path, text));
     LxSceneHolder before;
     doc.CopyStateTo(before);
-    const size_t pictures = StBase::bitman.Count();
+    const size_t pictures = App().bitman.Count();
     MessageCapture mc;
     EXPECT_FALSE(doc.Open(path));
     ASSERT_EQ(mc.Count(), 1);
     EXPECT_EQ(mc.Texts()[0], kOpenFailed + path);
     EXPECT_TRUE(doc.SameState(before));
-    EXPECT_EQ(StBase::bitman.Count(), pictures);
+    EXPECT_EQ(App().bitman.Count(), pictures);
   }
 };
 
@@ -210,7 +210,7 @@ TEST_F(DesignFormTest, AFullDocumentRoundTripsExactly) {
     ASSERT_TRUE(Picture(id)->Copy(&copy));
     kept.emplace_back(id, std::move(copy));
   }
-  StBase::bitman.Clear();
+  App().bitman.Clear();
 
   ASSERT_TRUE(doc.Open(path));
   EXPECT_TRUE(doc.IsEqual(a));
@@ -267,7 +267,7 @@ TEST_F(DesignFormTest, AGeneratedFileNamesOnlyWhatItChanges) {
 }
 
 TEST_F(DesignFormTest, BrokenFilesAreRefusedAndLeaveTheDocument) {
-  StBase::bitman.Clear();  // pictures of other tests would go with the first clean-up
+  App().bitman.Clear();  // pictures of other tests would go with the first clean-up
   doc.objs.push_back(Styled(1));
   doc.cwidth = 77;
   const std::string head = R"({"format": "zenka-design", "version": 1, )";

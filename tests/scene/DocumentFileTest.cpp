@@ -10,7 +10,6 @@
 #include "fonts/FtLib.h"
 #include "frame/Archive.h"
 #include "frame/Container.h"
-#include "frame/StBase.h"
 #include "raster/BitmapMan.h"
 #include "scene/LxBitmap.h"
 #include "scene/LxScene.h"
@@ -18,6 +17,7 @@
 #include "scene/LxText.h"
 #include "support/TestSupport.h"
 #include "TestLeaf.h"
+#include "scene/AppState.h"
 
 namespace {
 
@@ -299,7 +299,7 @@ TEST_F(DocumentFileTest, EveryPrefixOfAProjectIsRefused) {
 TEST_F(DocumentFileTest, SharedPicturesAreStoredOnce) {
   SImage img;
   img.Create(3, 2, 0xFF102030u);
-  const std::string id = StBase::bitman.AddImage(img);
+  const std::string id = App().bitman.AddImage(img);
   for (int i = 0; i < 2; i++) {
     auto b = std::make_unique<LxBitmap>();
     b->bmid = id;
@@ -317,7 +317,7 @@ TEST_F(DocumentFileTest, SharedPicturesAreStoredOnce) {
   ASSERT_TRUE(other.OpenBytes(file.data(), file.size(), "pic.zenka"));
   ASSERT_EQ(other.objs.size(), 2u);
   EXPECT_EQ(static_cast<LxBitmap&>(*other.objs[1]).bmid, id);
-  EXPECT_NE(StBase::bitman.GetBitmap(id, nullptr), nullptr);
+  EXPECT_NE(App().bitman.GetBitmap(id, nullptr), nullptr);
 }
 
 TEST_F(DocumentFileTest, EmptyTextsAreDroppedAfterLoading) {

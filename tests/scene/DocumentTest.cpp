@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "fonts/FtLib.h"
-#include "frame/StBase.h"
 #include "raster/BitmapMan.h"
 #include "raster/SImage.h"
 #include "scene/LxBitmap.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
 #include "TestLeaf.h"
+#include "scene/AppState.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ TEST_F(DocumentTest, RenderDrawsTheSelectionFrameOnlyWhileNotEditing) {
 TEST_F(DocumentTest, PicturesLiveWhileTheDocumentOrItsHistoryNamesThem) {
   SImage img;
   img.Create(4, 4, 0xFF0000FFu);
-  const std::string id = StBase::bitman.AddImage(img);
+  const std::string id = App().bitman.AddImage(img);
   auto b = std::make_unique<LxBitmap>();
   b->bmid = id;
   b->selected = 1;
@@ -230,14 +230,14 @@ TEST_F(DocumentTest, PicturesLiveWhileTheDocumentOrItsHistoryNamesThem) {
   doc.Delete();
   doc.PushUndo();  // the next edit: the clean-up keeps what a snapshot names
   Add(IRect{0, 0, 10, 10});
-  EXPECT_NE(StBase::bitman.GetBitmap(id, nullptr), nullptr);
+  EXPECT_NE(App().bitman.GetBitmap(id, nullptr), nullptr);
   doc.Undo();
   doc.Undo();
   ASSERT_EQ(doc.objs.size(), 1u);
   EXPECT_EQ(doc.objs[0]->type, kKindBitmap);
   doc.Clear();
   EXPECT_FALSE(doc.CanUndo());
-  EXPECT_EQ(StBase::bitman.GetBitmap(id, nullptr), nullptr);
+  EXPECT_EQ(App().bitman.GetBitmap(id, nullptr), nullptr);
 }
 
 TEST_F(DocumentTest, ReplaceWithLibraryItemKeepsStylePlaceAndSize) {

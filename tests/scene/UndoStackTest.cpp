@@ -3,8 +3,8 @@
 // the next checkpoint starts a new one.
 #include <gtest/gtest.h>
 
-#include "frame/StBase.h"
 #include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 #include "scene/LxBitmap.h"
 #include "scene/UndoStack.h"
 
@@ -18,7 +18,7 @@ TEST(UndoStack, PicturesHeldOnlyByTheHistoryBeyondTheLimitDropIt) {
   for (const Case& c : cases) {
     SImage img;
     ASSERT_TRUE(img.Create(4, 4, 0xFF0000FFu));
-    const std::string id = StBase::bitman.AddImage(img);
+    const std::string id = App().bitman.AddImage(img);
     LxSceneHolder doc;
     auto b = std::make_unique<LxBitmap>();
     b->bmid = id;
@@ -28,7 +28,7 @@ TEST(UndoStack, PicturesHeldOnlyByTheHistoryBeyondTheLimitDropIt) {
     doc.objs.clear();  // the picture is named by the history alone now
     EXPECT_EQ(undo.Undo(doc), c.kept) << c.limit;
     EXPECT_EQ(doc.objs.size(), c.kept ? 1u : 0u) << c.limit;
-    EXPECT_EQ(StBase::bitman.GetBitmap(id, nullptr) != nullptr, c.kept) << c.limit;
+    EXPECT_EQ(App().bitman.GetBitmap(id, nullptr) != nullptr, c.kept) << c.limit;
     EXPECT_EQ(undo.CanUndo(), false) << c.limit;
     EXPECT_EQ(undo.CanRedo(), c.kept) << c.limit;
     EXPECT_TRUE(undo.Push(doc)) << c.limit;
@@ -37,7 +37,7 @@ TEST(UndoStack, PicturesHeldOnlyByTheHistoryBeyondTheLimitDropIt) {
     doc.objs.clear();
     undo.Clear();
     undo.FreePictures();
-    EXPECT_EQ(StBase::bitman.GetBitmap(id, nullptr), nullptr) << c.limit;
+    EXPECT_EQ(App().bitman.GetBitmap(id, nullptr), nullptr) << c.limit;
   }
 }
 

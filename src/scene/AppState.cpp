@@ -1,0 +1,6 @@
+#include "scene/AppState.h"
+
+AppState& App() {
+  static AppState state;
+  return state;
+}
