@@ -5,7 +5,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "scene/ObjFactory.h"
 
 namespace {
@@ -336,7 +336,7 @@ bool LxGroup::IsClipComposition() const {
   return std::all_of(objs.begin() + 1, objs.end(), [](const auto& c) { return c->blend == 3; });
 }
 
-int LxGroup::ExportReflect(SvgEx* svg, LxObj& c) {
+int LxGroup::ExportReflect(VectorSink* svg, LxObj& c) {
   if (!c.reflect.enable) return 0;
   // The child drawn without its reflection, then mirrored from that picture.
   c.Invalidate();
@@ -353,7 +353,7 @@ int LxGroup::ExportReflect(SvgEx* svg, LxObj& c) {
   return 0;
 }
 
-int LxGroup::ExportGlitter(SvgEx* svg, LxObj& c) {
+int LxGroup::ExportGlitter(VectorSink* svg, LxObj& c) {
   // Shapes and texts export their own gloss.
   if ((c.type != kKindGroup && c.type != kKindBitmap) || !c.glitter.enable) return 0;
   std::unique_ptr<LxOutline> ol = c.GetOutline();
@@ -361,7 +361,7 @@ int LxGroup::ExportGlitter(SvgEx* svg, LxObj& c) {
   return 0;
 }
 
-int LxGroup::Export(SvgEx* svg) {
+int LxGroup::Export(VectorSink* svg) {
   if (IsClipComposition()) {
     // The first child leaves a clip with its outline open; everything is cut to it.
     objs[0]->clipmark = 1;

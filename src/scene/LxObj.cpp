@@ -5,7 +5,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 
 LxObj::~LxObj() { ResetClips(); }
 
@@ -80,7 +80,7 @@ void LxObj::Describe(std::string& text, bool full) const {
   text += buf;
 }
 
-int LxObj::Export(SvgEx*) { return 0; }
+int LxObj::Export(VectorSink*) { return 0; }
 
 void LxObj::AddClip(std::unique_ptr<LxOutline> clp) {
   if (!CHECKED_T("clp!=NULL", clp != nullptr)) return;
@@ -106,14 +106,14 @@ void LxObj::AddBounds(IRect& r) const { Accumulate(r, GetRect(true), blend); }
 
 void LxObj::AddRectBounds(IRect& r) const { Accumulate(r, rect, blend); }
 
-void LxObj::bClip(SvgEx* svg) {
+void LxObj::bClip(VectorSink* svg) {
   for (auto& c : clips) {
     CHECKED_RC_T("(*it)->Export(cr,svg)", c->Export(svg));
     CHECKED_T("svg->bclip()", (svg->bclip(), true));
   }
 }
 
-void LxObj::eClip(SvgEx* svg) {
+void LxObj::eClip(VectorSink* svg) {
   for (size_t i = 0; i < clips.size(); i++) CHECKED_T("svg->eclip()", (svg->eclip(), true));
 }
 

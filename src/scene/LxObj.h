@@ -23,7 +23,7 @@
 
 class ArchiveIn;
 class ArchiveOut;
-class SvgEx;
+class VectorSink;
 class LxObj;
 namespace Json {
 class Value;
@@ -100,7 +100,7 @@ class LxObj {
   virtual void Store(ArchiveOut& ar);
   virtual bool LoadJson(const Json::Value&) { return false; }
   virtual void Describe(std::string& text, bool full) const;
-  virtual int Export(SvgEx* svg);
+  virtual int Export(VectorSink* svg);
   // A new outline in device space, or none.
   virtual std::unique_ptr<LxOutline> GetOutline() { return nullptr; }
   virtual void AddClip(std::unique_ptr<LxOutline> clp);
@@ -138,9 +138,9 @@ class LxObj {
   // intersects, 1 and 3 leave r alone. AddBounds uses GetRect(true), AddRectBounds rect.
   void AddBounds(IRect& r) const;
   void AddRectBounds(IRect& r) const;
-  // Starts (bClip) and ends (eClip) one SVG clip per clip outline.
-  void bClip(SvgEx* svg);
-  void eClip(SvgEx* svg);
+  // Starts (bClip) and ends (eClip) one vector clip per clip outline.
+  void bClip(VectorSink* svg);
+  void eClip(VectorSink* svg);
   // "Shape my logo", "Text Hello", "Group unnamed"; at most 20 characters.
   std::string DisplayName() const;
   // The kind's display word.

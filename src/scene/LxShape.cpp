@@ -9,7 +9,7 @@
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
 #include "fonts/FtLib.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "raster/ColorConv.h"
 #include "scene/LegacyRecord.h"
 
@@ -260,7 +260,7 @@ int LxShape::Render(SImage& img, IPoint zpos) {
   return 0;
 }
 
-int LxShape::Export(SvgEx* svg) {
+int LxShape::Export(VectorSink* svg) {
   if (ol.IsEmpty()) return 0;
   const bool no_clip = !glitter.enable && !inshad.enable && !inglow.enable && !emboss.enable &&
                        !(stroke.enable && stroke.style == 2) && !clipmark;

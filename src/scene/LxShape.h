@@ -68,7 +68,7 @@ class LxShape : public LxObj {
   // The JSON object form: "d" outline items, "clr" fill colour, "m" affine transform.
   bool LoadJson(const Json::Value& value) override;
   void Describe(std::string& text, bool full) const override;
-  int Export(SvgEx* svg) override;
+  int Export(VectorSink* svg) override;
   std::unique_ptr<LxOutline> GetOutline() override;
   void FreeCaches() override {
     LxObj::FreeCaches();

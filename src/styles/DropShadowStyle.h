@@ -7,7 +7,7 @@
 #include "styles/OffsetShadow.h"
 
 class LxOutline;
-class SvgEx;
+class VectorSink;
 
 class DropShadowStyle : public OffsetShadow {
  public:
@@ -28,6 +28,6 @@ class DropShadowStyle : public OffsetShadow {
   // rclip.
   void Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const;
   // An embedded picture of the shadow of ol. 0.
-  int Export(SvgEx* svg, const LxOutline& ol, float objOpacity) const;
+  int Export(VectorSink* svg, const LxOutline& ol, float objOpacity) const;
   void MakeTable(uint8_t table[256], float objOpacity) const;
 };

@@ -91,7 +91,7 @@ void FillStyle::Render(SImage& img, IPoint offset, const LxAlpha& mask, const IR
   paint::ThroughMask(img, mask, pos, fill, color, gd, q0, q1, objOpacity * opacity, 0);
 }
 
-int FillStyle::Export(SvgEx* svg, const IRect* box, float objOpacity) {
+int FillStyle::Export(VectorSink* svg, const IRect* box, float objOpacity) {
   paint::Export(svg, box, fill, color, gd, p0, p1, objOpacity * opacity);
   return 0;
 }

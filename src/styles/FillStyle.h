@@ -13,7 +13,7 @@ class ArchiveIn;
 class ArchiveOut;
 class LxAlpha;
 class SImage;
-class SvgEx;
+class VectorSink;
 
 class FillStyle {
  public:
@@ -51,6 +51,6 @@ class FillStyle {
   // Paints into the shape's image through its coverage mask (whose device rectangle
   // is maskRect); offset maps device pixels to image pixels. Replaces what is there.
   void Render(SImage& img, IPoint offset, const LxAlpha& mask, const IRect& maskRect, float objOpacity) const;
-  // Fills the writer's current path, or box when given. 0.
-  int Export(SvgEx* svg, const IRect* box, float objOpacity);
+  // Fills the sink's current path, or box when given. 0.
+  int Export(VectorSink* svg, const IRect* box, float objOpacity);
 };

@@ -9,7 +9,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "raster/Gradient.h"
 #include "raster/LxAlpha.h"
 #include "raster/SImage.h"
@@ -205,7 +205,7 @@ void GlossStyle::Render(float objOpacity, SImage& img, IPoint offset) const {
                  Vec3f{p1.x + offset.x, p1.y + offset.y, p1.z}, 1.0f, 3, false);
 }
 
-int GlossStyle::Export(SvgEx* svg, float gopac, const LxOutline* mask) const {
+int GlossStyle::Export(VectorSink* svg, float gopac, const LxOutline* mask) const {
   if (!enable || region.IsEmpty()) return 0;
   if (mask) {
     CHECKED_RC_T("mask->Export(NULL,svg)", mask->Export(svg));

@@ -14,7 +14,7 @@
 class ArchiveIn;
 class ArchiveOut;
 class SImage;
-class SvgEx;
+class VectorSink;
 
 class GlossStyle {
  public:
@@ -58,5 +58,5 @@ class GlossStyle {
   // Atop what img holds (mode 3), a white highlight graded along p0 -> p1.
   void Render(float objOpacity, SImage& img, IPoint offset) const;
   // The region as a path filled with white, clipped to mask when given. 0.
-  int Export(SvgEx* svg, float gopac, const LxOutline* mask = nullptr) const;
+  int Export(VectorSink* svg, float gopac, const LxOutline* mask = nullptr) const;
 };

@@ -4,7 +4,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "raster/LxAlpha.h"
 #include "raster/SImage.h"
 
@@ -88,7 +88,7 @@ void OuterGlowStyle::Render(float objOpacity, SImage& img, IPoint offset, int mo
   blurred.Compose(img, IPoint{work.left + offset.x, work.top + offset.y}, Opaque(), table, mode);
 }
 
-int OuterGlowStyle::Export(SvgEx* svg, float objOpacity) {
+int OuterGlowStyle::Export(VectorSink* svg, float objOpacity) {
   // The whole glow is exported, whatever part of it the last render saw.
   Clip(full);
   if (!enable || work.IsEmpty()) return 0;

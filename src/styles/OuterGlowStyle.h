@@ -4,7 +4,7 @@
 #include "geometry/LxOutline.h"
 #include "styles/SoftEffect.h"
 
-class SvgEx;
+class VectorSink;
 
 class OuterGlowStyle : public SoftEffect {
  public:
@@ -36,6 +36,6 @@ class OuterGlowStyle : public SoftEffect {
   // Mode 2 (behind) into the shape's image, mode 0 into an export picture.
   void Render(float objOpacity, SImage& img, IPoint offset, int mode);
   // An embedded picture of the glow. 0.
-  int Export(SvgEx* svg, float objOpacity);
+  int Export(VectorSink* svg, float objOpacity);
   void MakeTable(uint8_t table[256], float objOpacity) const;
 };

@@ -5,7 +5,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 
 using namespace style_param;
 
@@ -117,7 +117,7 @@ int ReflectStyle::Overlay(SImage& img, IPoint zpos, int blend) const {
   return img.Overlay(image, IPoint{visible.left + zpos.x, visible.top + zpos.y}, blend);
 }
 
-int ReflectStyle::Export(SvgEx* svg, const SImage& src, float objOpacity) const {
+int ReflectStyle::Export(VectorSink* svg, const SImage& src, float objOpacity) const {
   if (!enable || rect.IsEmpty() || !src.buf) return 0;
   SImage out;
   out.Create(rect.Width(), std::min(rect.Height(), src.h));

@@ -9,7 +9,7 @@
 
 class ArchiveIn;
 class ArchiveOut;
-class SvgEx;
+class VectorSink;
 
 class ReflectStyle {
  public:
@@ -49,6 +49,6 @@ class ReflectStyle {
   // Composes the reflection into img with the object's composition mode. Nonzero on
   // success (also when there is nothing to compose).
   int Overlay(SImage& img, IPoint zpos, int blend) const;
-  // A picture of R mirrored from src (the object's own image) into the writer. 0.
-  int Export(SvgEx* svg, const SImage& src, float objOpacity) const;
+  // A picture of R mirrored from src (the object's own image) into the sink. 0.
+  int Export(VectorSink* svg, const SImage& src, float objOpacity) const;
 };

@@ -5,7 +5,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "raster/LxAlpha.h"
 #include "raster/SImage.h"
 #include "styles/Paint.h"
@@ -145,7 +145,7 @@ int StrokeStyle::Render(float objOpacity, SImage& img, IPoint offset) {
   return 0;
 }
 
-int StrokeStyle::Export(SvgEx* svg, float objOpacity) {
+int StrokeStyle::Export(VectorSink* svg, float objOpacity) {
   if (!enable || band.IsEmpty()) return 0;
   CHECKED_RC_T("ol.Export(NULL,svg)", band.Export(svg));
   paint::Export(svg, nullptr, fill, color, gd, p0, p1, objOpacity * opacity);

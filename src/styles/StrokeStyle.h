@@ -13,7 +13,7 @@
 class ArchiveIn;
 class ArchiveOut;
 class SImage;
-class SvgEx;
+class VectorSink;
 
 class StrokeStyle {
  public:
@@ -55,5 +55,5 @@ class StrokeStyle {
   // atop what is drawn. 0, or the failed step's code.
   int Render(float objOpacity, SImage& img, IPoint offset);
   // The band as a filled path. 0.
-  int Export(SvgEx* svg, float objOpacity);
+  int Export(VectorSink* svg, float objOpacity);
 };
