@@ -107,11 +107,15 @@ void LxGroup::CollectUsedColors(ColorList& list) {
 bool LxGroup::GetParam(const std::string& key, ParamValue& value) {
   const std::vector<std::string> parts = SplitKey(key);
   if (parts.size() >= 2 && parts[0] == "styles") {
-    if (parts[1] == "reflect" || parts[1] == "glitter") {
+    if (IsBaseStyle(parts[1])) {
       LxObj* c = FirstSelectedChild();
       if (!c) return false;
       const std::string field = Rest(parts, 2);
-      return (parts[1] == "reflect" ? c->reflect.GetParam(field, value) : c->glitter.GetParam(field, value)) != 0;
+      bool known = false;
+      ForEachBaseStyle([&](const char* name, auto member) {
+        if (parts[1] == name) known = ((*c).*member).GetParam(field, value) != 0;
+      });
+      return known;
     }
     if (parts.size() == 3 && parts[1] == "general" && (parts[2] == "blend" || parts[2] == "objname")) {
       LxObj* c = FirstSelectedChild();
@@ -128,12 +132,13 @@ bool LxGroup::GetParam(const std::string& key, ParamValue& value) {
 void LxGroup::SetParam(const std::string& key, ParamValue value) {
   const std::vector<std::string> parts = SplitKey(key);
   if (parts.size() >= 2 && parts[0] == "styles") {
-    if (parts[1] == "reflect" || parts[1] == "glitter") {
+    if (IsBaseStyle(parts[1])) {
       const std::string field = Rest(parts, 2);
       for (auto& c : objs) {
         if (!c->selected) continue;
-        if (parts[1] == "reflect") c->reflect.SetParam(field, value);
-        else c->glitter.SetParam(field, value);
+        ForEachBaseStyle([&](const char* name, auto member) {
+          if (parts[1] == name) ((*c).*member).SetParam(field, value);
+        });
         c->Invalidate();
       }
       return;

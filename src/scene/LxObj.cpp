@@ -10,8 +10,7 @@
 LxObj::~LxObj() { ResetClips(); }
 
 void LxObj::ApplyStyle(const LxObj& src) {
-  reflect = src.reflect;
-  glitter = src.glitter;
+  ForEachBaseStyle([&](const char*, auto member) { this->*member = src.*member; });
   Invalidate();
 }
 
@@ -22,14 +21,21 @@ void LxObj::CopyTo(LxObj& dst) const {
   dst.vrect = vrect;
   dst.objname = objname;
   dst.selected = selected;
-  dst.reflect = reflect;
-  dst.glitter = glitter;
+  ForEachBaseStyle([&](const char*, auto member) { dst.*member = this->*member; });
   dst.valid = 0;
 }
 
 bool LxObj::IsEqual(const LxObj& o) const {
-  return type == o.type && blend == o.blend && transform == o.transform && objname == o.objname &&
-         selected == o.selected && reflect.IsEqual(o.reflect) && glitter.IsEqual(o.glitter);
+  bool equal = type == o.type && blend == o.blend && transform == o.transform && objname == o.objname &&
+               selected == o.selected;
+  ForEachBaseStyle([&](const char*, auto member) { equal = equal && (this->*member).IsEqual(o.*member); });
+  return equal;
+}
+
+bool LxObj::IsBaseStyle(const std::string& group) {
+  bool is = false;
+  ForEachBaseStyle([&](const char* name, auto) { is = is || group == name; });
+  return is;
 }
 
 void LxObj::CollectColors(ColorRefs& list, bool selectedOnly) {
@@ -59,9 +65,9 @@ bool LxObj::Load(ArchiveIn& ar) {
   objname = ar.ReadString();
   blend = ar.ReadInt();
   transform = ar.ReadMatrix();
-  if (!reflect.Read(ar)) return false;
-  if (!glitter.Read(ar)) return false;
-  return true;
+  bool ok = true;
+  ForEachBaseStyle([&](const char*, auto member) { ok = ok && (this->*member).Read(ar) != 0; });
+  return ok;
 }
 
 void LxObj::Store(ArchiveOut& ar) {
@@ -69,8 +75,7 @@ void LxObj::Store(ArchiveOut& ar) {
   ar.WriteString(objname);
   ar.WriteInt(blend);
   ar.WriteMatrix(transform);
-  reflect.Write(ar);
-  glitter.Write(ar);
+  ForEachBaseStyle([&](const char*, auto member) { (this->*member).Write(ar); });
 }
 
 void LxObj::Describe(std::string& text, bool full) const {

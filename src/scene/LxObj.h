@@ -131,6 +131,18 @@ class LxObj {
     valid = 0;
   }
 
+  // ---- the base's style records ----
+  // The reflection and the gloss in archive order, with their group names in the style
+  // keys ("styles.<group>.<field>") and in the readable design form: f(name, member).
+  // Applying, copying, comparing, storing and the keys walk this list.
+  template <class F>
+  static void ForEachBaseStyle(F&& f) {
+    f("reflect", &LxObj::reflect);
+    f("glitter", &LxObj::glitter);
+  }
+  // Whether group names one of them.
+  static bool IsBaseStyle(const std::string& group);
+
   // ---- non-virtual helpers ----
   // The visual rectangle, united with the reflection's when asked and present.
   IRect GetRect(bool withReflection) const;
