@@ -427,6 +427,21 @@ TEST(StyleRecords, ArchiveBlocksHoldTheFieldsInTheirOrder) {
     r.opacity = 0.25f;
     r.size = 1.5f;
   };
+  // The two offset shadows: the spread or choke, then distance and angle.
+  auto offsetShadow = [&]<class R>(float R::*grow) {
+    return [&, grow](ArchiveOut& ar) {
+      R r;
+      setSoft(r);
+      r.*grow = 7;
+      r.distance = 8;
+      r.angle = 0.9f;
+      r.Write(ar);
+    };
+  };
+  auto offsetBlock = [&](ArchiveOut& ar) {
+    soft(ar, 1);
+    for (float v : {7.0f, 8.0f, 0.9f}) ar.WriteFloat(v);
+  };
   const Case cases[] = {
       {"fill",
        [&](ArchiveOut& ar) {
@@ -471,32 +486,8 @@ TEST(StyleRecords, ArchiveBlocksHoldTheFieldsInTheirOrder) {
          ar.WriteFloat(0.7f);
          ar.WriteFloat(0.8f);
        }},
-      {"drop shadow",
-       [&](ArchiveOut& ar) {
-         DropShadowStyle r;
-         setSoft(r);
-         r.spread = 7;
-         r.distance = 8;
-         r.angle = 0.9f;
-         r.Write(ar);
-       },
-       [&](ArchiveOut& ar) {
-         soft(ar, 1);
-         for (float v : {7.0f, 8.0f, 0.9f}) ar.WriteFloat(v);
-       }},
-      {"inner shadow",
-       [&](ArchiveOut& ar) {
-         InnerShadowStyle r;
-         setSoft(r);
-         r.choke = 7;
-         r.distance = 8;
-         r.angle = 0.9f;
-         r.Write(ar);
-       },
-       [&](ArchiveOut& ar) {
-         soft(ar, 1);
-         for (float v : {7.0f, 8.0f, 0.9f}) ar.WriteFloat(v);
-       }},
+      {"drop shadow", offsetShadow(&DropShadowStyle::spread), offsetBlock},
+      {"inner shadow", offsetShadow(&InnerShadowStyle::choke), offsetBlock},
       {"outer glow",
        [&](ArchiveOut& ar) {
          OuterGlowStyle r;
