@@ -1,4 +1,4 @@
-// The SVG writer. Objects add their elements while they export (paths with solid or
+// The SVG writer: the vector sink that objects export into (paths with solid or
 // gradient fills, clip groups, embedded PNG pictures); distinct clip paths and
 // gradients are collected and written as definitions before the body.
 #pragma once
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "frame/Types.h"
-#include "geometry/PathSink.h"
+#include "geometry/VectorSink.h"
 
 class SImage;
 
-class SvgEx : public PathSink {
+class SvgEx : public VectorSink {
  public:
   SvgEx(int width, int height) : width_(width), height_(height) {}
 
@@ -24,20 +24,20 @@ class SvgEx : public PathSink {
   bool epath() override;
 
   // --- gradients (colour components are fractions 0..1) ---
-  void lingrad(float x1, float y1, float x2, float y2);
-  void radgrad(float cx, float cy, float r);
-  void stop(float offset, float red, float green, float blue, float opacity);
+  void lingrad(float x1, float y1, float x2, float y2) override;
+  void radgrad(float cx, float cy, float r) override;
+  void stop(float offset, float red, float green, float blue, float opacity) override;
 
   // --- elements ---
   // The path (or the rectangle when given) filled with the gradient being built.
-  void fillgrad(const IRect* rect);
-  void fillsolid(const IRect* rect, float red, float green, float blue, float opacity);
-  void fillrect(float x0, float y0, float x1, float y1, float red, float green, float blue, float opacity);
+  void fillgrad(const IRect* rect) override;
+  void fillsolid(const IRect* rect, float red, float green, float blue, float opacity) override;
+  void fillrect(float x0, float y0, float x1, float y1, float red, float green, float blue, float opacity) override;
   // Embeds the picture as PNG; the picture is left unpremultiplied. False when it
   // could not be encoded (a failed check).
-  bool image(SImage& picture, int x, int y);
-  void bclip();
-  void eclip();
+  bool image(SImage& picture, int x, int y) override;
+  void bclip() override;
+  void eclip() override;
 
   // The whole document text, with line feeds.
   std::string Text() const;

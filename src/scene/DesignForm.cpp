@@ -25,106 +25,15 @@
 namespace {
 
 // ---------------------------------------------------------------- field lists
-
-template <class S, class F>
-void FillFields(S& s, F& f) {
-  f("fill", s.fill);
-  f("color", s.color);
-  f("opacity", s.opacity);
-  f("angle", s.angle);
-  f("scale", s.scale);
-  f("horg", s.horg);
-  f("vorg", s.vorg);
-  f("gd", s.gd);
-}
-
-template <class S, class F>
-void StrokeFields(S& s, F& f) {
-  f("enable", s.enable);
-  f("style", s.style);
-  f("fill", s.fill);
-  f("opacity", s.opacity);
-  f("size", s.size);
-  f("color", s.color);
-  f("gd", s.gd);
-  f("gangle", s.gangle);
-  f("gscale", s.gscale);
-}
-
-template <class S, class F>
-void SoftFields(S& s, F& f) {
-  f("enable", s.enable);
-  f("color", s.color);
-  f("opacity", s.opacity);
-  f("size", s.size);
-}
-
-template <class S, class F>
-void DropShadowFields(S& s, F& f) {
-  SoftFields(s, f);
-  f("spread", s.spread);
-  f("distance", s.distance);
-  f("angle", s.angle);
-}
-
-template <class S, class F>
-void InnerShadowFields(S& s, F& f) {
-  SoftFields(s, f);
-  f("choke", s.choke);
-  f("distance", s.distance);
-  f("angle", s.angle);
-}
-
-template <class S, class F>
-void OuterGlowFields(S& s, F& f) {
-  SoftFields(s, f);
-  f("spread", s.spread);
-}
-
-template <class S, class F>
-void InnerGlowFields(S& s, F& f) {
-  SoftFields(s, f);
-  f("choke", s.choke);
-  f("style", s.style);
-}
-
-template <class S, class F>
-void EmbossFields(S& s, F& f) {
-  f("enable", s.enable);
-  f("depth", s.depth);
-  f("size", s.size);
-  f("angle", s.angle);
-  f("soften", s.soften);
-  f("contour", s.contour);
-}
-
-// The gloss opacity is the colour's lightness; the whole colour is kept because the
-// colour operations shift its hue and saturation too.
-template <class S, class F>
-void GlossFields(S& s, F& f) {
-  f("enable", s.enable);
-  f("color", s.color);
-  f("rotate", s.rotate);
-  f("grad", s.grad);
-  f("grada", s.grada);
-  f("shape", s.shape);
-}
-
-template <class S, class F>
-void ReflectFields(S& s, F& f) {
-  f("enable", s.enable);
-  f("opacity", s.opacity);
-  f("size", s.size);
-  f("pos", s.pos);
-}
+// The style records are written and read through their own field lists (Fields) and
+// the objects' lists of their records (ForEachBaseStyle, ForEachShapeStyle).
 
 template <class O, class F>
 void BaseFields(O& o, F& f) {
   f("name", o.objname);
   f("blend", o.blend);
   f("transform", o.transform);
-  f.Record("reflect", o.reflect, [](auto& s, auto& g) { ReflectFields(s, g); });
-  f.Record("glitter", o.glitter, [](auto& s, auto& g) { GlossFields(s, g); });
+  LxObj::ForEachBaseStyle([&](const char* name, auto member) { f.Record(name, o.*member); });
 }
 
 template <class O, class F>
@@ -133,13 +42,7 @@ void ShapeFields(O& o, F& f) {
   f("blur", o.blur);
   f("embolden", o.embolden);
   f("outline", o.src);
-  f.Record("gradient", o.grad, [](auto& s, auto& g) { FillFields(s, g); });
-  f.Record("stroke", o.stroke, [](auto& s, auto& g) { StrokeFields(s, g); });
-  f.Record("outshad", o.outshad, [](auto& s, auto& g) { DropShadowFields(s, g); });
-  f.Record("outglow", o.outglow, [](auto& s, auto& g) { OuterGlowFields(s, g); });
-  f.Record("inshad", o.inshad, [](auto& s, auto& g) { InnerShadowFields(s, g); });
-  f.Record("inglow", o.inglow, [](auto& s, auto& g) { InnerGlowFields(s, g); });
-  f.Record("emboss", o.emboss, [](auto& s, auto& g) { EmbossFields(s, g); });
+  LxShape::ForEachShapeStyle([&](const char* name, auto member) { f.Record(name, o.*member); });
 }
 
 template <class O, class F>
@@ -397,11 +300,12 @@ class Writer {
     v["contours"] = contours;
     out_[k] = v;
   }
-  template <class S, class L>
-  void Record(const char* k, const S& s, L list) {
+  // A style record: its fields by their names, the gloss colour whole.
+  template <class S>
+  void Record(const char* k, const S& s) {
     Json::Value v(Json::objectValue);
     Writer w(v);
-    list(s, w);
+    S::Fields([&](const StyleField& f, auto member) { w(f.name, s.*member); });
     out_[k] = v;
   }
 
@@ -581,13 +485,13 @@ class Reader {
       Check(false);
     }
   }
-  template <class S, class L>
-  void Record(const char* k, S& s, L list) {
+  template <class S>
+  void Record(const char* k, S& s) {
     const Json::Value* v = Find(k);
     if (!v) return;
     if (!Check(v->isObject())) return;
     Reader r(*v);
-    list(s, r);
+    S::Fields([&](const StyleField& f, auto member) { r(f.name, s.*member); });
     Check(r.ok);
   }
 

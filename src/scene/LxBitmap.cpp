@@ -5,7 +5,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "raster/BitmapMan.h"
 #include "raster/Warp.h"
 #include "scene/AppState.h"
@@ -95,7 +95,7 @@ int LxBitmap::Render(SImage& img, IPoint zpos) {
   return 0;
 }
 
-int LxBitmap::Export(SvgEx* svg) {
+int LxBitmap::Export(VectorSink* svg) {
   if (!si || vrect.IsEmpty()) return 0;
   SImage out;
   if (!Draw(out, vrect)) return 0;

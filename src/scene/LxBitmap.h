@@ -33,7 +33,7 @@ class LxBitmap : public LxObj {
   }
   bool Load(ArchiveIn& ar) override;
   void Store(ArchiveOut& ar) override;
-  int Export(SvgEx* svg) override;
+  int Export(VectorSink* svg) override;
 
  private:
   // The picture warped into an image of device area r, colour-shifted.

@@ -5,7 +5,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "scene/ObjFactory.h"
 
 namespace {
@@ -107,11 +107,15 @@ void LxGroup::CollectUsedColors(ColorList& list) {
 bool LxGroup::GetParam(const std::string& key, ParamValue& value) {
   const std::vector<std::string> parts = SplitKey(key);
   if (parts.size() >= 2 && parts[0] == "styles") {
-    if (parts[1] == "reflect" || parts[1] == "glitter") {
+    if (IsBaseStyle(parts[1])) {
       LxObj* c = FirstSelectedChild();
       if (!c) return false;
       const std::string field = Rest(parts, 2);
-      return (parts[1] == "reflect" ? c->reflect.GetParam(field, value) : c->glitter.GetParam(field, value)) != 0;
+      bool known = false;
+      ForEachBaseStyle([&](const char* name, auto member) {
+        if (parts[1] == name) known = ((*c).*member).GetParam(field, value) != 0;
+      });
+      return known;
     }
     if (parts.size() == 3 && parts[1] == "general" && (parts[2] == "blend" || parts[2] == "objname")) {
       LxObj* c = FirstSelectedChild();
@@ -128,12 +132,13 @@ bool LxGroup::GetParam(const std::string& key, ParamValue& value) {
 void LxGroup::SetParam(const std::string& key, ParamValue value) {
   const std::vector<std::string> parts = SplitKey(key);
   if (parts.size() >= 2 && parts[0] == "styles") {
-    if (parts[1] == "reflect" || parts[1] == "glitter") {
+    if (IsBaseStyle(parts[1])) {
       const std::string field = Rest(parts, 2);
       for (auto& c : objs) {
         if (!c->selected) continue;
-        if (parts[1] == "reflect") c->reflect.SetParam(field, value);
-        else c->glitter.SetParam(field, value);
+        ForEachBaseStyle([&](const char* name, auto member) {
+          if (parts[1] == name) ((*c).*member).SetParam(field, value);
+        });
         c->Invalidate();
       }
       return;
@@ -336,7 +341,7 @@ bool LxGroup::IsClipComposition() const {
   return std::all_of(objs.begin() + 1, objs.end(), [](const auto& c) { return c->blend == 3; });
 }
 
-int LxGroup::ExportReflect(SvgEx* svg, LxObj& c) {
+int LxGroup::ExportReflect(VectorSink* svg, LxObj& c) {
   if (!c.reflect.enable) return 0;
   // The child drawn without its reflection, then mirrored from that picture.
   c.Invalidate();
@@ -353,7 +358,7 @@ int LxGroup::ExportReflect(SvgEx* svg, LxObj& c) {
   return 0;
 }
 
-int LxGroup::ExportGlitter(SvgEx* svg, LxObj& c) {
+int LxGroup::ExportGlitter(VectorSink* svg, LxObj& c) {
   // Shapes and texts export their own gloss.
   if ((c.type != kKindGroup && c.type != kKindBitmap) || !c.glitter.enable) return 0;
   std::unique_ptr<LxOutline> ol = c.GetOutline();
@@ -361,7 +366,7 @@ int LxGroup::ExportGlitter(SvgEx* svg, LxObj& c) {
   return 0;
 }
 
-int LxGroup::Export(SvgEx* svg) {
+int LxGroup::Export(VectorSink* svg) {
   if (IsClipComposition()) {
     // The first child leaves a clip with its outline open; everything is cut to it.
     objs[0]->clipmark = 1;

@@ -79,15 +79,15 @@ class LxGroup : public LxObj {
   bool Load(ArchiveIn& ar) override;
   void Store(ArchiveOut& ar) override;
   void Describe(std::string& text, bool full) const override;
-  int Export(SvgEx* svg) override;
+  int Export(VectorSink* svg) override;
   void FreeCaches() override {
     LxObj::FreeCaches();
     for (auto& c : objs) c->FreeCaches();
   }
   // A child's reflection as a picture, and the gloss of a child group or bitmap clipped
   // to its outline, in vector form.
-  int ExportReflect(SvgEx* svg, LxObj& child);
-  int ExportGlitter(SvgEx* svg, LxObj& child);
+  int ExportReflect(VectorSink* svg, LxObj& child);
+  int ExportGlitter(VectorSink* svg, LxObj& child);
   std::unique_ptr<LxOutline> GetOutline() override;
   int ResetClips() override;
 

@@ -5,13 +5,12 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 
 LxObj::~LxObj() { ResetClips(); }
 
 void LxObj::ApplyStyle(const LxObj& src) {
-  reflect = src.reflect;
-  glitter = src.glitter;
+  ForEachBaseStyle([&](const char*, auto member) { this->*member = src.*member; });
   Invalidate();
 }
 
@@ -22,14 +21,21 @@ void LxObj::CopyTo(LxObj& dst) const {
   dst.vrect = vrect;
   dst.objname = objname;
   dst.selected = selected;
-  dst.reflect = reflect;
-  dst.glitter = glitter;
+  ForEachBaseStyle([&](const char*, auto member) { dst.*member = this->*member; });
   dst.valid = 0;
 }
 
 bool LxObj::IsEqual(const LxObj& o) const {
-  return type == o.type && blend == o.blend && transform == o.transform && objname == o.objname &&
-         selected == o.selected && reflect.IsEqual(o.reflect) && glitter.IsEqual(o.glitter);
+  bool equal = type == o.type && blend == o.blend && transform == o.transform && objname == o.objname &&
+               selected == o.selected;
+  ForEachBaseStyle([&](const char*, auto member) { equal = equal && (this->*member).IsEqual(o.*member); });
+  return equal;
+}
+
+bool LxObj::IsBaseStyle(const std::string& group) {
+  bool is = false;
+  ForEachBaseStyle([&](const char* name, auto) { is = is || group == name; });
+  return is;
 }
 
 void LxObj::CollectColors(ColorRefs& list, bool selectedOnly) {
@@ -59,9 +65,9 @@ bool LxObj::Load(ArchiveIn& ar) {
   objname = ar.ReadString();
   blend = ar.ReadInt();
   transform = ar.ReadMatrix();
-  if (!reflect.Read(ar)) return false;
-  if (!glitter.Read(ar)) return false;
-  return true;
+  bool ok = true;
+  ForEachBaseStyle([&](const char*, auto member) { ok = ok && (this->*member).Read(ar) != 0; });
+  return ok;
 }
 
 void LxObj::Store(ArchiveOut& ar) {
@@ -69,8 +75,7 @@ void LxObj::Store(ArchiveOut& ar) {
   ar.WriteString(objname);
   ar.WriteInt(blend);
   ar.WriteMatrix(transform);
-  reflect.Write(ar);
-  glitter.Write(ar);
+  ForEachBaseStyle([&](const char*, auto member) { (this->*member).Write(ar); });
 }
 
 void LxObj::Describe(std::string& text, bool full) const {
@@ -80,7 +85,7 @@ void LxObj::Describe(std::string& text, bool full) const {
   text += buf;
 }
 
-int LxObj::Export(SvgEx*) { return 0; }
+int LxObj::Export(VectorSink*) { return 0; }
 
 void LxObj::AddClip(std::unique_ptr<LxOutline> clp) {
   if (!CHECKED_T("clp!=NULL", clp != nullptr)) return;
@@ -106,14 +111,14 @@ void LxObj::AddBounds(IRect& r) const { Accumulate(r, GetRect(true), blend); }
 
 void LxObj::AddRectBounds(IRect& r) const { Accumulate(r, rect, blend); }
 
-void LxObj::bClip(SvgEx* svg) {
+void LxObj::bClip(VectorSink* svg) {
   for (auto& c : clips) {
     CHECKED_RC_T("(*it)->Export(cr,svg)", c->Export(svg));
     CHECKED_T("svg->bclip()", (svg->bclip(), true));
   }
 }
 
-void LxObj::eClip(SvgEx* svg) {
+void LxObj::eClip(VectorSink* svg) {
   for (size_t i = 0; i < clips.size(); i++) CHECKED_T("svg->eclip()", (svg->eclip(), true));
 }
 

@@ -23,7 +23,7 @@
 
 class ArchiveIn;
 class ArchiveOut;
-class SvgEx;
+class VectorSink;
 class LxObj;
 namespace Json {
 class Value;
@@ -100,7 +100,7 @@ class LxObj {
   virtual void Store(ArchiveOut& ar);
   virtual bool LoadJson(const Json::Value&) { return false; }
   virtual void Describe(std::string& text, bool full) const;
-  virtual int Export(SvgEx* svg);
+  virtual int Export(VectorSink* svg);
   // A new outline in device space, or none.
   virtual std::unique_ptr<LxOutline> GetOutline() { return nullptr; }
   virtual void AddClip(std::unique_ptr<LxOutline> clp);
@@ -131,6 +131,18 @@ class LxObj {
     valid = 0;
   }
 
+  // ---- the base's style records ----
+  // The reflection and the gloss in archive order, with their group names in the style
+  // keys ("styles.<group>.<field>") and in the readable design form: f(name, member).
+  // Applying, copying, comparing, storing and the keys walk this list.
+  template <class F>
+  static void ForEachBaseStyle(F&& f) {
+    f("reflect", &LxObj::reflect);
+    f("glitter", &LxObj::glitter);
+  }
+  // Whether group names one of them.
+  static bool IsBaseStyle(const std::string& group);
+
   // ---- non-virtual helpers ----
   // The visual rectangle, united with the reflection's when asked and present.
   IRect GetRect(bool withReflection) const;
@@ -138,9 +150,9 @@ class LxObj {
   // intersects, 1 and 3 leave r alone. AddBounds uses GetRect(true), AddRectBounds rect.
   void AddBounds(IRect& r) const;
   void AddRectBounds(IRect& r) const;
-  // Starts (bClip) and ends (eClip) one SVG clip per clip outline.
-  void bClip(SvgEx* svg);
-  void eClip(SvgEx* svg);
+  // Starts (bClip) and ends (eClip) one vector clip per clip outline.
+  void bClip(VectorSink* svg);
+  void eClip(VectorSink* svg);
   // "Shape my logo", "Text Hello", "Group unnamed"; at most 20 characters.
   std::string DisplayName() const;
   // The kind's display word.

@@ -9,7 +9,7 @@
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
 #include "fonts/FtLib.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "raster/ColorConv.h"
 #include "scene/LegacyRecord.h"
 
@@ -21,28 +21,15 @@ LxShape::LxShape() { type = kKindShape; }
 void LxShape::ApplyStyle(const LxObj& s) {
   if (!CHECKED_T("(_src->type==0)||(_src->type==1)", s.type == kKindText || s.type == kKindShape)) return;
   const auto& o = static_cast<const LxShape&>(s);
-  reflect = o.reflect;
-  glitter = o.glitter;
-  grad = o.grad;
-  emboss = o.emboss;
-  outshad = o.outshad;
-  inshad = o.inshad;
-  stroke = o.stroke;
-  outglow = o.outglow;
-  inglow = o.inglow;
+  ForEachBaseStyle([&](const char*, auto member) { this->*member = o.*member; });
+  ForEachShapeStyle([&](const char*, auto member) { this->*member = o.*member; });
   Invalidate();
 }
 
 void LxShape::CopyShapeTo(LxShape& d) const {
   LxObj::CopyTo(d);
   src.Copy(d.src);
-  d.grad = grad;
-  d.emboss = emboss;
-  d.outshad = outshad;
-  d.inshad = inshad;
-  d.stroke = stroke;
-  d.outglow = outglow;
-  d.inglow = inglow;
+  ForEachShapeStyle([&](const char*, auto member) { d.*member = this->*member; });
   d.opacity = opacity;
   d.blur = blur;
   d.embolden = embolden;
@@ -62,9 +49,9 @@ void LxShape::CopyTo(LxObj& dst) const {
 bool LxShape::IsSameStyle(const LxObj& other) const {
   if (other.type != kKindShape && other.type != kKindText) return false;
   const auto& o = static_cast<const LxShape&>(other);
-  return grad.IsEqual(o.grad) && emboss.IsEqual(o.emboss) && outshad.IsEqual(o.outshad) &&
-         inshad.IsEqual(o.inshad) && stroke.IsEqual(o.stroke) && outglow.IsEqual(o.outglow) &&
-         inglow.IsEqual(o.inglow);
+  bool same = true;
+  ForEachShapeStyle([&](const char*, auto member) { same = same && (this->*member).IsEqual(o.*member); });
+  return same;
 }
 
 bool LxShape::IsEqual(const LxObj& other) const {
@@ -89,34 +76,31 @@ void LxShape::CollectStyles(StyleList& list) {
 void LxShape::CollectColors(ColorRefs& list, bool selectedOnly) {
   LxObj::CollectColors(list, selectedOnly);
   if (selectedOnly && !selected) return;
-  for (auto& s : grad.gd.colors) list.push_back(&s.color);
-  for (auto& s : stroke.gd.colors) list.push_back(&s.color);
-  list.push_back(&grad.color);
-  list.push_back(&stroke.color);
-  list.push_back(&outshad.color);
-  list.push_back(&inshad.color);
-  list.push_back(&inglow.color);
-  list.push_back(&outglow.color);
+  ForEachColorStyle([&](auto member) {
+    auto& r = this->*member;
+    if constexpr (requires { r.gd; })
+      for (auto& s : r.gd.colors) list.push_back(&s.color);
+  });
+  ForEachColorStyle([&](auto member) { list.push_back(&(this->*member).color); });
 }
 
 void LxShape::CollectUsedColors(ColorList& list) {
-  if (grad.opacity > 0) {
-    if (grad.fill == 1 || grad.fill == 2) {
-      for (const auto& s : grad.gd.colors) list.push_back(s.color);
-    } else {
-      list.push_back(grad.color);
+  // What shows: records enabled (the fill always is) and not transparent; of a
+  // gradient fill (types 1 and 2) its stops, else its colour.
+  ForEachColorStyle([&](auto member) {
+    const auto& r = this->*member;
+    if constexpr (requires { r.enable; }) {
+      if (!r.enable) return;
     }
-  }
-  if (stroke.enable && stroke.opacity > 0) {
-    if (stroke.fill == 1 || stroke.fill == 2) {
-      for (const auto& s : stroke.gd.colors) list.push_back(s.color);
-    } else {
-      list.push_back(stroke.color);
+    if (!(r.opacity > 0)) return;
+    if constexpr (requires { r.gd; }) {
+      if (r.fill == 1 || r.fill == 2) {
+        for (const auto& s : r.gd.colors) list.push_back(s.color);
+        return;
+      }
     }
-  }
-  for (const SoftEffect* e : {static_cast<const SoftEffect*>(&outshad), static_cast<const SoftEffect*>(&inshad),
-                              static_cast<const SoftEffect*>(&inglow), static_cast<const SoftEffect*>(&outglow)})
-    if (e->enable && e->opacity > 0) list.push_back(e->color);
+    list.push_back(r.color);
+  });
 }
 
 bool LxShape::GetParam(const std::string& key, ParamValue& value) {
@@ -132,14 +116,11 @@ bool LxShape::GetParam(const std::string& key, ParamValue& value) {
     else return false;
     return true;
   }
-  if (group == "gradient") return grad.GetParam(field, value) != 0;
-  if (group == "stroke") return stroke.GetParam(field, value) != 0;
-  if (group == "emboss") return emboss.GetParam(field, value) != 0;
-  if (group == "outshad") return outshad.GetParam(field, value) != 0;
-  if (group == "inshad") return inshad.GetParam(field, value) != 0;
-  if (group == "outglow") return outglow.GetParam(field, value) != 0;
-  if (group == "inglow") return inglow.GetParam(field, value) != 0;
-  return false;
+  bool known = false;
+  ForEachShapeStyle([&](const char* name, auto member) {
+    if (group == name) known = (this->*member).GetParam(field, value) != 0;
+  });
+  return known;
 }
 
 void LxShape::SetParam(const std::string& key, ParamValue value) {
@@ -152,20 +133,10 @@ void LxShape::SetParam(const std::string& key, ParamValue value) {
     if (Is(field, "opacity")) opacity = static_cast<float>(value / 100.0);
     else if (Is(field, "blur")) blur = static_cast<float>(value);
     else if (Is(field, "embolden")) embolden = static_cast<float>(value / 100.0);
-  } else if (group == "gradient") {
-    grad.SetParam(field, value);
-  } else if (group == "stroke") {
-    stroke.SetParam(field, value);
-  } else if (group == "emboss") {
-    emboss.SetParam(field, value);
-  } else if (group == "outshad") {
-    outshad.SetParam(field, value);
-  } else if (group == "inshad") {
-    inshad.SetParam(field, value);
-  } else if (group == "outglow") {
-    outglow.SetParam(field, value);
-  } else if (group == "inglow") {
-    inglow.SetParam(field, value);
+  } else {
+    ForEachShapeStyle([&](const char* name, auto member) {
+      if (group == name) (this->*member).SetParam(field, value);
+    });
   }
   Invalidate();
 }
@@ -204,7 +175,8 @@ int LxShape::UpdateDevice(const Matrix4& M, const Matrix4& G, const Matrix4& S) 
   pbox = IRect{static_cast<int>(std::floor(cb.xMin / 64.0)) - pad, static_cast<int>(std::floor(cb.yMin / 64.0)) - pad,
                static_cast<int>(std::ceil(cb.xMax / 64.0)) + pad, static_cast<int>(std::ceil(cb.yMax / 64.0)) + pad};
   rect = ol.GetRect(0);
-  // Every effect takes in what it paints beyond the padded box.
+  // Every effect takes in what it paints beyond the padded box; the reflection comes
+  // last, as it sits below the bounds the others widened.
   IRect bounds = pbox;
   grad.Update(halfw, halfh, G);
   outshad.Update(S, bounds, pbox);
@@ -223,7 +195,9 @@ int LxShape::Render(SImage& img, IPoint zpos) {
   IRect A;
   if (!BeginCache(img, zpos, !empty, A)) return 0;
   if (StaleCache()) {
-    // The effects that read the coverage say where they need it.
+    // The effects that read the coverage say where they need it. The order counts: the
+    // emboss, the inner shadow and the inner glow only widen an area already begun (by
+    // the fill, and from the inner shadow on also by the drop shadow).
     grad.Clip(pbox, A);
     rclip = grad.workrect;
     emboss.Clip(A, pbox, rclip);
@@ -241,6 +215,9 @@ int LxShape::Render(SImage& img, IPoint zpos) {
         if (ai.Blur(blur, blurred)) ai = std::move(blurred);
       }
     }
+    // The paint order: over the fill the gloss, the inner shadow and glow (atop), the
+    // stroke (centre over, outside behind, inside atop) and the emboss; then behind all
+    // of it the outer glow, then the drop shadow; the reflection is mirrored last.
     gimg.Create(A.Width(), A.Height());
     const IPoint offset{-A.left, -A.top};
     if (ai.buf) grad.Render(gimg, offset, ai, rclip, opacity);
@@ -260,7 +237,10 @@ int LxShape::Render(SImage& img, IPoint zpos) {
   return 0;
 }
 
-int LxShape::Export(SvgEx* svg) {
+// The vector layers bottom to top: drop shadow, outer glow, an outside stroke, then
+// within the shape's clip the fill, the gloss, an inside stroke and one picture of the
+// inner effects (inner shadow, inner glow, emboss), then a centred stroke.
+int LxShape::Export(VectorSink* svg) {
   if (ol.IsEmpty()) return 0;
   const bool no_clip = !glitter.enable && !inshad.enable && !inglow.enable && !emboss.enable &&
                        !(stroke.enable && stroke.style == 2) && !clipmark;
@@ -318,9 +298,9 @@ bool LxShape::Load(ArchiveIn& ar) {
   embolden = ar.ReadFloat();
   src.Free();
   if (!src.Load(ar)) return false;
-  if (!grad.Read(ar) || !emboss.Read(ar) || !outshad.Read(ar) || !inshad.Read(ar) || !stroke.Read(ar) ||
-      !outglow.Read(ar) || !inglow.Read(ar))
-    return false;
+  bool ok = true;
+  ForEachShapeStyle([&](const char*, auto member) { ok = ok && (this->*member).Read(ar) != 0; });
+  if (!ok) return false;
   Invalidate();
   return true;
 }
@@ -332,13 +312,7 @@ void LxShape::Store(ArchiveOut& ar) {
   ar.WriteFloat(blur);
   ar.WriteFloat(embolden);
   src.Store(ar);
-  grad.Write(ar);
-  emboss.Write(ar);
-  outshad.Write(ar);
-  inshad.Write(ar);
-  stroke.Write(ar);
-  outglow.Write(ar);
-  inglow.Write(ar);
+  ForEachShapeStyle([&](const char*, auto member) { (this->*member).Write(ar); });
 }
 
 void LxShape::Describe(std::string& text, bool full) const {

@@ -44,6 +44,36 @@ class LxShape : public LxObj {
 
   LxShape();
 
+  // ---- the shape's style records and the effects' order ----
+  // The records in archive order, with their group names in the style keys
+  // ("styles.<group>.<field>") and in the readable design form: f(name, member).
+  // Applying, copying, comparing, storing and the keys walk this list.
+  template <class F>
+  static void ForEachShapeStyle(F&& f) {
+    f("gradient", &LxShape::grad);
+    f("emboss", &LxShape::emboss);
+    f("outshad", &LxShape::outshad);
+    f("inshad", &LxShape::inshad);
+    f("stroke", &LxShape::stroke);
+    f("outglow", &LxShape::outglow);
+    f("inglow", &LxShape::inglow);
+  }
+  // The order in which the colour operations see the records' colours (f(member)): the
+  // gradient stops of the fill and the stroke, then the colours of the fill, the stroke,
+  // the outer shadow, the inner shadow, the inner glow and the outer glow.
+  template <class F>
+  static void ForEachColorStyle(F&& f) {
+    f(&LxShape::grad);
+    f(&LxShape::stroke);
+    f(&LxShape::outshad);
+    f(&LxShape::inshad);
+    f(&LxShape::inglow);
+    f(&LxShape::outglow);
+  }
+  // Drawing has orders of its own, each written once: Render paints the effects into
+  // the cache in the order their composition modes need (see there), Export layers
+  // them bottom to top (see there).
+
   void ApplyStyle(const LxObj& src) override;
   LxObj* GetStyleShape() override { return this; }
   void CopyTo(LxObj& dst) const override;
@@ -68,7 +98,7 @@ class LxShape : public LxObj {
   // The JSON object form: "d" outline items, "clr" fill colour, "m" affine transform.
   bool LoadJson(const Json::Value& value) override;
   void Describe(std::string& text, bool full) const override;
-  int Export(SvgEx* svg) override;
+  int Export(VectorSink* svg) override;
   std::unique_ptr<LxOutline> GetOutline() override;
   void FreeCaches() override {
     LxObj::FreeCaches();

@@ -4,7 +4,7 @@
 
 #include "frame/CallTrace.h"
 #include "geometry/LxOutline.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "raster/LxAlpha.h"
 #include "raster/SImage.h"
 
@@ -28,7 +28,7 @@ void DropShadowStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, cons
   PaintCoverage(img, offset, ai, rclip, table, dx, dy, MaskMode::kBehind);
 }
 
-int DropShadowStyle::Export(SvgEx* svg, const LxOutline& ol, float objOpacity) const {
+int DropShadowStyle::Export(VectorSink* svg, const LxOutline& ol, float objOpacity) const {
   if (!enable || ol.IsEmpty()) return 0;
   const IRect rc = ol.GetRect(3 * static_cast<int>(std::lround(CappedRadius())));
   LxAlpha ai;

@@ -8,14 +8,13 @@
 #include "frame/Matrix4.h"
 #include "frame/Types.h"
 #include "styles/StyleParam.h"
+#include "styles/StyleRecord.h"
 
-class ArchiveIn;
-class ArchiveOut;
 class LxAlpha;
 class LxOutline;
 class SImage;
 
-class EmbossStyle {
+class EmbossStyle : public StyleRecord<EmbossStyle> {
  public:
   static constexpr int32_t kVersion = 1;
 
@@ -26,13 +25,19 @@ class EmbossStyle {
   float soften = 1;
   int32_t contour = 3;    // "Linear" 0 .. "Gaussian" 7; 3 "U-shape"
 
-  // Get answers the enable flag for a known field (0 for an unknown one).
-  int GetParam(const std::string& field, ParamValue& v);
-  bool SetParam(const std::string& field, ParamValue v);
-  bool IsEqual(const EmbossStyle& o) const;
-  // version, enable, depth, size, soften, angle, contour
-  void Write(ArchiveOut& ar) const;
-  int Read(ArchiveIn& ar);
+  // The stored fields in archive order (group "emboss"; the soften comes before the
+  // angle): a disabled emboss compares nothing more.
+  template <class F>
+  static void Fields(F&& f) {
+    using enum FieldKind;
+    using enum CompareWhen;
+    f({"enable", kInteger}, &EmbossStyle::enable);
+    f({"depth", kNumber, kEnabled, 2.55}, &EmbossStyle::depth);
+    f({"size", kNumber, kEnabled}, &EmbossStyle::size);
+    f({"soften", kNumber, kEnabled}, &EmbossStyle::soften);
+    f({"angle", kAngle, kEnabled}, &EmbossStyle::angle);
+    f({"contour", kInteger, kEnabled}, &EmbossStyle::contour);
+  }
 
   // ---- derived, never stored or compared ----
   float dsize = 0, dangle = 0, dsoften = 0;  // through the style matrix

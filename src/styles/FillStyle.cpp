@@ -1,72 +1,10 @@
 #include "styles/FillStyle.h"
 
-#include "frame/Archive.h"
 #include "styles/Paint.h"
-
-using namespace style_param;
 
 FillStyle::FillStyle() {
   gd.AddStop(0, 1, {0, 0, 240});
   gd.AddStop(1, 1, {0, 0, 0});
-}
-
-int FillStyle::GetParam(const std::string& f, ParamValue& v) {
-  if (Is(f, "fill")) v = fill;
-  else if (Is(f, "color")) v = Address(color);
-  else if (Is(f, "opacity")) v = ToKey(opacity, 0.01);
-  else if (Is(f, "angle")) v = AngleToKey(angle);
-  else if (Is(f, "scale")) v = ToKey(scale, 0.01);
-  else if (Is(f, "horg")) v = ToKey(horg, 0.01);
-  else if (Is(f, "vorg")) v = ToKey(vorg, 0.01);
-  else if (Is(f, "gd")) v = Address(gd);
-  else return 0;
-  return 1;
-}
-
-bool FillStyle::SetParam(const std::string& f, ParamValue v) {
-  if (Is(f, "fill")) fill = static_cast<int32_t>(v);
-  else if (Is(f, "color")) color = At<HslColor>(v);
-  else if (Is(f, "opacity")) opacity = FromKey(v, 0.01);
-  else if (Is(f, "angle")) angle = AngleFromKey(v);
-  else if (Is(f, "scale")) scale = FromKey(v, 0.01);
-  else if (Is(f, "horg")) horg = FromKey(v, 0.01);
-  else if (Is(f, "vorg")) vorg = FromKey(v, 0.01);
-  else if (Is(f, "gd")) gd = At<Gradient>(v);
-  else return false;
-  return true;
-}
-
-bool FillStyle::IsEqual(const FillStyle& o) const {
-  if (opacity != o.opacity) return false;
-  if (opacity == 0) return true;
-  if (fill != o.fill) return false;
-  if (fill == 0) return ColorNear(color, o.color);
-  return angle == o.angle && scale == o.scale && horg == o.horg && vorg == o.vorg && gd == o.gd;
-}
-
-void FillStyle::Write(ArchiveOut& ar) const {
-  ar.WriteInt(kVersion);
-  ar.WriteInt(fill);
-  ar.WriteColor(color);
-  gd.Write(ar);
-  ar.WriteFloat(opacity);
-  ar.WriteFloat(angle);
-  ar.WriteFloat(scale);
-  ar.WriteFloat(horg);
-  ar.WriteFloat(vorg);
-}
-
-int FillStyle::Read(ArchiveIn& ar) {
-  if (ar.ReadInt() > kVersion) return 0;
-  fill = ar.ReadInt();
-  color = ar.ReadColor();
-  gd.Read(ar);
-  opacity = ar.ReadFloat();
-  angle = ar.ReadFloat();
-  scale = ar.ReadFloat();
-  horg = ar.ReadFloat();
-  vorg = ar.ReadFloat();
-  return 1;
 }
 
 void FillStyle::Update(float a, float b, const Matrix4& G) {
@@ -91,7 +29,7 @@ void FillStyle::Render(SImage& img, IPoint offset, const LxAlpha& mask, const IR
   paint::ThroughMask(img, mask, pos, fill, color, gd, q0, q1, objOpacity * opacity, MaskMode::kReplace);
 }
 
-int FillStyle::Export(SvgEx* svg, const IRect* box, float objOpacity) {
+int FillStyle::Export(VectorSink* svg, const IRect* box, float objOpacity) {
   paint::Export(svg, box, fill, color, gd, p0, p1, objOpacity * opacity);
   return 0;
 }

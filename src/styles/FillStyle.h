@@ -8,14 +8,13 @@
 #include "frame/Types.h"
 #include "raster/Gradient.h"
 #include "styles/StyleParam.h"
+#include "styles/StyleRecord.h"
 
-class ArchiveIn;
-class ArchiveOut;
 class LxAlpha;
 class SImage;
-class SvgEx;
+class VectorSink;
 
-class FillStyle {
+class FillStyle : public StyleRecord<FillStyle> {
  public:
   static constexpr int32_t kVersion = 1;
 
@@ -30,14 +29,22 @@ class FillStyle {
 
   FillStyle();
 
-  // Field of group "gradient". Get answers 1 for a known field (0 otherwise) and
-  // puts the key value in v; Set returns whether the field was known.
-  int GetParam(const std::string& field, ParamValue& v);
-  bool SetParam(const std::string& field, ParamValue v);
-  bool IsEqual(const FillStyle& o) const;
-  void Write(ArchiveOut& ar) const;
-  // 1, or 0 for a block of a newer version (nothing read past the version then).
-  int Read(ArchiveIn& ar);
+  // The stored fields in archive order (StyleRecord derives the block, equality and
+  // the keys of group "gradient"): the opacity first decides, then the fill type
+  // whether the colour or the gradient fields count.
+  template <class F>
+  static void Fields(F&& f) {
+    using enum FieldKind;
+    using enum CompareWhen;
+    f({"fill", kInteger, kShown}, &FillStyle::fill);
+    f({"color", kColor, kSolid}, &FillStyle::color);
+    f({"gd", kGradient, kGraded}, &FillStyle::gd);
+    f({"opacity", kNumber, kAlways, 0.01}, &FillStyle::opacity);
+    f({"angle", kAngle, kGraded}, &FillStyle::angle);
+    f({"scale", kNumber, kGraded, 0.01}, &FillStyle::scale);
+    f({"horg", kNumber, kGraded, 0.01}, &FillStyle::horg);
+    f({"vorg", kNumber, kGraded, 0.01}, &FillStyle::vorg);
+  }
 
   // ---- drawing; the values below are derived, never stored or compared ----
   Vec3f p0, p1;    // gradient points in device pixels
@@ -51,6 +58,6 @@ class FillStyle {
   // Paints into the shape's image through its coverage mask (whose device rectangle
   // is maskRect); offset maps device pixels to image pixels. Replaces what is there.
   void Render(SImage& img, IPoint offset, const LxAlpha& mask, const IRect& maskRect, float objOpacity) const;
-  // Fills the writer's current path, or box when given. 0.
-  int Export(SvgEx* svg, const IRect* box, float objOpacity);
+  // Fills the sink's current path, or box when given. 0.
+  int Export(VectorSink* svg, const IRect* box, float objOpacity);
 };

@@ -10,13 +10,12 @@
 #include "frame/Types.h"
 #include "geometry/LxOutline.h"
 #include "styles/StyleParam.h"
+#include "styles/StyleRecord.h"
 
-class ArchiveIn;
-class ArchiveOut;
 class SImage;
-class SvgEx;
+class VectorSink;
 
-class GlossStyle {
+class GlossStyle : public StyleRecord<GlossStyle> {
  public:
   static constexpr int32_t kVersion = 2;
   using Shape = std::array<Vec3f, 4>;
@@ -33,11 +32,20 @@ class GlossStyle {
   GlossStyle(const GlossStyle& o) { *this = o; }
   GlossStyle& operator=(const GlossStyle& o);
 
-  // Get answers the enable flag for a known field (0 for an unknown one).
-  int GetParam(const std::string& field, ParamValue& v);
-  bool SetParam(const std::string& field, ParamValue v);
-  bool IsEqual(const GlossStyle& o) const;
-  void Write(ArchiveOut& ar) const;
+  // The stored fields in archive order (group "glitter"); all of them always compare.
+  // The archive, the equality and the key "opacity" (key value = lightness / 2.4) take
+  // the colour's lightness alone; the design form keeps the whole colour.
+  template <class F>
+  static void Fields(F&& f) {
+    using enum FieldKind;
+    using enum CompareWhen;
+    f({"enable", kInteger}, &GlossStyle::enable);
+    f({"color", kLightness, kAlways, 2.4, "opacity"}, &GlossStyle::color);
+    f({"rotate", kNumber}, &GlossStyle::rotate);
+    f({"grad", kNumber, kAlways, 0.01}, &GlossStyle::grad);
+    f({"grada", kNumber}, &GlossStyle::grada);
+    f({"shape", kPoints}, &GlossStyle::shape);
+  }
   // Reads versions 1 and 2 (version 1 holds the opacity as a fraction).
   int Read(ArchiveIn& ar);
 
@@ -58,5 +66,5 @@ class GlossStyle {
   // Atop what img holds (mode 3), a white highlight graded along p0 -> p1.
   void Render(float objOpacity, SImage& img, IPoint offset) const;
   // The region as a path filled with white, clipped to mask when given. 0.
-  int Export(SvgEx* svg, float gopac, const LxOutline* mask = nullptr) const;
+  int Export(VectorSink* svg, float gopac, const LxOutline* mask = nullptr) const;
 };

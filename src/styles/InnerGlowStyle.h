@@ -2,10 +2,11 @@
 #pragma once
 
 #include "styles/SoftEffect.h"
+#include "styles/StyleRecord.h"
 
 class LxOutline;
 
-class InnerGlowStyle : public SoftEffect {
+class InnerGlowStyle : public SoftEffect, public StyleRecord<InnerGlowStyle> {
  public:
   static constexpr int32_t kVersion = 1;
 
@@ -14,12 +15,15 @@ class InnerGlowStyle : public SoftEffect {
 
   InnerGlowStyle() : SoftEffect(HslColor{0, 120, 240}, 0.75f, 1.0f) {}
 
-  // Get answers the enable flag for a known field (0 for an unknown one).
-  int GetParam(const std::string& field, ParamValue& v);
-  bool SetParam(const std::string& field, ParamValue v);
-  bool IsEqual(const InnerGlowStyle& o) const;
-  void Write(ArchiveOut& ar) const;
-  int Read(ArchiveIn& ar);
+  // The stored fields in archive order (group "inglow"); see SoftEffect::SharedFields.
+  template <class F>
+  static void Fields(F&& f) {
+    using enum FieldKind;
+    using enum CompareWhen;
+    SharedFields(f);
+    f({"choke", kNumber, kShown}, &InnerGlowStyle::choke);
+    f({"style", kInteger, kShown}, &InnerGlowStyle::style);
+  }
 
   void Update(const Matrix4& S) { r = S.Scale() * size; }
   // The working rectangle: the padded box within the visible area; widens rclip.

@@ -4,19 +4,31 @@
 #include <cmath>
 
 #include "styles/OffsetShadow.h"
+#include "styles/StyleRecord.h"
 
 class LxOutline;
 
-class InnerShadowStyle : public OffsetShadow {
+class InnerShadowStyle : public OffsetShadow, public StyleRecord<InnerShadowStyle> {
  public:
   float choke = 50;
 
-  InnerShadowStyle()
-      : OffsetShadow(HslColor{0, 0, 0}, 0.5f, 1.0f, 2.0f, static_cast<float>(M_PI / 4), "choke", choke) {}
+  InnerShadowStyle() : OffsetShadow(HslColor{0, 0, 0}, 0.5f, 1.0f, 2.0f, static_cast<float>(M_PI / 4)) {}
   InnerShadowStyle(const InnerShadowStyle& o) : InnerShadowStyle() { *this = o; }
   InnerShadowStyle& operator=(const InnerShadowStyle& o) {
     OffsetShadow::operator=(o);
+    choke = o.choke;
     return *this;
+  }
+
+  // The stored fields in archive order (group "inshad"); see SoftEffect::SharedFields.
+  template <class F>
+  static void Fields(F&& f) {
+    using enum FieldKind;
+    using enum CompareWhen;
+    SharedFields(f);
+    f({"choke", kNumber, kShown}, &InnerShadowStyle::choke);
+    f({"distance", kNumber, kShown}, &InnerShadowStyle::distance);
+    f({"angle", kAngle, kShown}, &InnerShadowStyle::angle);
   }
 
   // Radius and offset through the style matrix (the shadow stays inside the shape).

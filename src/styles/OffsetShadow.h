@@ -1,5 +1,6 @@
-// What the drop shadow and the inner shadow share beyond SoftEffect: the spread (drop
-// shadow) or choke (inner shadow), and the offset by a distance along an angle.
+// What the drop shadow and the inner shadow share beyond SoftEffect: the offset by a
+// distance along an angle. Their spread (drop shadow) and choke (inner shadow) are
+// their own; both come before distance and angle in their field lists.
 #pragma once
 
 #include "styles/SoftEffect.h"
@@ -21,21 +22,10 @@ class OffsetShadow : public SoftEffect {
   // by the part of the shape whose coverage it reads.
   void Clip(const IRect& A, const IRect& padded, IRect& rclip);
 
-  // Get answers the enable flag for a known field (0 for an unknown one).
-  int GetParam(const std::string& field, ParamValue& v);
-  bool SetParam(const std::string& field, ParamValue v);
-  bool IsEqual(const OffsetShadow& o) const;
-  // version, enable, colour, opacity, size, spread or choke, distance, angle
-  void Write(ArchiveOut& ar) const;
-  int Read(ArchiveIn& ar);
-
  protected:
-  OffsetShadow(HslColor c, float op, float sz, float dist, float ang, const char* growKey, float& grow)
-      : SoftEffect(c, op, sz), distance(dist), angle(ang), growKey_(growKey), grow_(grow) {}
+  OffsetShadow(HslColor c, float op, float sz, float dist, float ang)
+      : SoftEffect(c, op, sz), distance(dist), angle(ang) {}
   OffsetShadow(const OffsetShadow&) = delete;
+  // Copies the shared fields, distance and angle; the device offset stays.
   OffsetShadow& operator=(const OffsetShadow& o);
-
- private:
-  const char* growKey_;  // "spread" or "choke"
-  float& grow_;          // the member that key reaches
 };

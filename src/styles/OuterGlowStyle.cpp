@@ -2,42 +2,10 @@
 
 #include <cmath>
 
-#include "frame/Archive.h"
 #include "frame/CallTrace.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "raster/LxAlpha.h"
 #include "raster/SImage.h"
-
-using namespace style_param;
-
-int OuterGlowStyle::GetParam(const std::string& f, ParamValue& v) {
-  if (GetShared(f, v)) return enable;
-  if (!Is(f, "spread")) return 0;
-  v = ToKey(spread, 1);
-  return enable;
-}
-
-bool OuterGlowStyle::SetParam(const std::string& f, ParamValue v) {
-  if (SetShared(f, v)) return true;
-  if (!Is(f, "spread")) return false;
-  spread = FromKey(v, 1);
-  return true;
-}
-
-bool OuterGlowStyle::IsEqual(const OuterGlowStyle& o) const {
-  return EqualShared(o, [&] { return spread == o.spread; });
-}
-
-void OuterGlowStyle::Write(ArchiveOut& ar) const {
-  WriteShared(ar, kVersion);
-  ar.WriteFloat(spread);
-}
-
-int OuterGlowStyle::Read(ArchiveIn& ar) {
-  if (!ReadShared(ar, kVersion)) return 0;
-  spread = ar.ReadFloat();
-  return 1;
-}
 
 OuterGlowStyle& OuterGlowStyle::operator=(const OuterGlowStyle& o) {
   if (this == &o) return *this;
@@ -88,7 +56,7 @@ void OuterGlowStyle::Render(float objOpacity, SImage& img, IPoint offset, MaskMo
   blurred.Compose(img, IPoint{work.left + offset.x, work.top + offset.y}, Opaque(), table, mode);
 }
 
-int OuterGlowStyle::Export(SvgEx* svg, float objOpacity) {
+int OuterGlowStyle::Export(VectorSink* svg, float objOpacity) {
   // The whole glow is exported, whatever part of it the last render saw.
   Clip(full);
   if (!enable || work.IsEmpty()) return 0;

@@ -3,10 +3,11 @@
 
 #include "geometry/LxOutline.h"
 #include "styles/SoftEffect.h"
+#include "styles/StyleRecord.h"
 
-class SvgEx;
+class VectorSink;
 
-class OuterGlowStyle : public SoftEffect {
+class OuterGlowStyle : public SoftEffect, public StyleRecord<OuterGlowStyle> {
  public:
   static constexpr int32_t kVersion = 1;
 
@@ -21,12 +22,14 @@ class OuterGlowStyle : public SoftEffect {
   OuterGlowStyle(const OuterGlowStyle& o) : OuterGlowStyle() { *this = o; }
   OuterGlowStyle& operator=(const OuterGlowStyle& o);
 
-  // Get answers the enable flag for a known field (0 for an unknown one).
-  int GetParam(const std::string& field, ParamValue& v);
-  bool SetParam(const std::string& field, ParamValue v);
-  bool IsEqual(const OuterGlowStyle& o) const;
-  void Write(ArchiveOut& ar) const;
-  int Read(ArchiveIn& ar);
+  // The stored fields in archive order (group "outglow"); see SoftEffect::SharedFields.
+  template <class F>
+  static void Fields(F&& f) {
+    using enum FieldKind;
+    using enum CompareWhen;
+    SharedFields(f);
+    f({"spread", kNumber, kShown}, &OuterGlowStyle::spread);
+  }
 
   // Grows ol by the spread (object matrix G) and widens bounds by the glow. A glow
   // that cannot be grown stays empty and draws nothing.
@@ -36,6 +39,6 @@ class OuterGlowStyle : public SoftEffect {
   // Behind what the shape's image holds, or replacing into an export picture.
   void Render(float objOpacity, SImage& img, IPoint offset, MaskMode mode);
   // An embedded picture of the glow. 0.
-  int Export(SvgEx* svg, float objOpacity);
+  int Export(VectorSink* svg, float objOpacity);
   void MakeTable(uint8_t table[256], float objOpacity) const;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "raster/ColorConv.h"
 #include "raster/Gradient.h"
 #include "raster/LxAlpha.h"
@@ -26,7 +26,7 @@ void ThroughMask(SImage& img, const LxAlpha& mask, IPoint pos, int fillType, con
   }
 }
 
-void Export(SvgEx* svg, const IRect* box, int fillType, const HslColor& colour, Gradient& g, Vec3f p0,
+void Export(VectorSink* svg, const IRect* box, int fillType, const HslColor& colour, Gradient& g, Vec3f p0,
             Vec3f p1, float opacity) {
   if (fillType == 1 || fillType == 2) {
     std::vector<Gradient::ExportStop> stops;

@@ -1,5 +1,5 @@
 // Painting with a fill type, as the fill and the stroke do: a solid colour, a linear
-// gradient or a radial gradient, through a coverage mask or into the SVG writer.
+// gradient or a radial gradient, through a coverage mask or into a vector sink.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 class Gradient;
 class LxAlpha;
 class SImage;
-class SvgEx;
+class VectorSink;
 
 namespace paint {
 
@@ -20,9 +20,9 @@ namespace paint {
 void ThroughMask(SImage& img, const LxAlpha& mask, IPoint pos, int fillType, const HslColor& colour,
                  const Gradient& g, Vec3f p0, Vec3f p1, float opacity, MaskMode mode);
 
-// Fills the writer's current path, or the rectangle when box is given, with the
+// Fills the sink's current path, or the rectangle when box is given, with the
 // solid colour or the gradient (its stops at opacity * stop opacity).
-void Export(SvgEx* svg, const IRect* box, int fillType, const HslColor& colour, Gradient& g, Vec3f p0,
+void Export(VectorSink* svg, const IRect* box, int fillType, const HslColor& colour, Gradient& g, Vec3f p0,
             Vec3f p1, float opacity);
 
 // Colour bytes of an HslColor with the alpha byte trunc(opacity * 255).

@@ -6,12 +6,11 @@
 #include "frame/Types.h"
 #include "raster/SImage.h"
 #include "styles/StyleParam.h"
+#include "styles/StyleRecord.h"
 
-class ArchiveIn;
-class ArchiveOut;
-class SvgEx;
+class VectorSink;
 
-class ReflectStyle {
+class ReflectStyle : public StyleRecord<ReflectStyle> {
  public:
   static constexpr int32_t kVersion = 1;
 
@@ -21,12 +20,16 @@ class ReflectStyle {
   float pos = 0;  // distance: key value / 400
   IRect rect;     // the reflection's own device rectangle R, set while updating
 
-  // Get answers the enable flag for a known field (0 for an unknown one).
-  int GetParam(const std::string& field, ParamValue& v);
-  bool SetParam(const std::string& field, ParamValue v);
-  bool IsEqual(const ReflectStyle& o) const;
-  void Write(ArchiveOut& ar) const;
-  int Read(ArchiveIn& ar);
+  // The stored fields in archive order (group "reflect"); all of them always compare.
+  template <class F>
+  static void Fields(F&& f) {
+    using enum FieldKind;
+    using enum CompareWhen;
+    f({"enable", kInteger}, &ReflectStyle::enable);
+    f({"opacity", kNumber, kAlways, 0.01}, &ReflectStyle::opacity);
+    f({"size", kNumber, kAlways, 0.01}, &ReflectStyle::size);
+    f({"pos", kNumber, kAlways, 1.0 / 400}, &ReflectStyle::pos);
+  }
 
   ReflectStyle() = default;
   // Copies the stored fields; the rectangles and the image are derived.
@@ -49,6 +52,6 @@ class ReflectStyle {
   // Composes the reflection into img with the object's composition mode. Nonzero on
   // success (also when there is nothing to compose).
   int Overlay(SImage& img, IPoint zpos, Blend blend) const;
-  // A picture of R mirrored from src (the object's own image) into the writer. 0.
-  int Export(SvgEx* svg, const SImage& src, float objOpacity) const;
+  // A picture of R mirrored from src (the object's own image) into the sink. 0.
+  int Export(VectorSink* svg, const SImage& src, float objOpacity) const;
 };

@@ -9,10 +9,9 @@
 #include "frame/Matrix4.h"
 #include "frame/Types.h"
 #include "raster/ComposeModes.h"
+#include "styles/StyleField.h"
 #include "styles/StyleParam.h"
 
-class ArchiveIn;
-class ArchiveOut;
 class LxAlpha;
 class SImage;
 
@@ -33,18 +32,16 @@ class SoftEffect {
 
  protected:
   SoftEffect(HslColor c, float op, float sz) : color(c), opacity(op), size(sz) {}
-  // The shared fields; true when field was one of them.
-  bool GetShared(const std::string& field, ParamValue& v);
-  bool SetShared(const std::string& field, ParamValue v);
-  // Equal enable flags, and both disabled, or equal opacities and (both 0, or near
-  // colours and equal sizes, then rest()).
-  template <class Rest>
-  bool EqualShared(const SoftEffect& o, Rest rest) const {
-    if (enable != o.enable) return false;
-    if (!enable) return true;
-    if (opacity != o.opacity) return false;
-    if (opacity == 0) return true;
-    return ColorNear(color, o.color) && size == o.size && rest();
+  // The shared fields in archive order, first in every list of the four effects: a
+  // disabled effect compares nothing more, an invisible one nothing beyond its opacity.
+  template <class F>
+  static void SharedFields(F&& f) {
+    using enum FieldKind;
+    using enum CompareWhen;
+    f({"enable", kInteger}, &SoftEffect::enable);
+    f({"color", kColor, kShown}, &SoftEffect::color);
+    f({"opacity", kNumber, kEnabled, 0.01}, &SoftEffect::opacity);
+    f({"size", kNumber, kShown, 0.25}, &SoftEffect::size);
   }
   // The opacity table of the tone curve through (0, 0), (0.02, x1 -> 0.02),
   // (x2 -> 0.98), (1, 1): table[i] = trunc(objOpacity * v * opacity), v = g or 255 - g.
@@ -60,8 +57,4 @@ class SoftEffect {
   int PaintOutline(SImage& si, const class LxOutline& ol, const uint8_t table[256], int dx, int dy) const;
   // The colour, opaque.
   uint32_t Opaque() const;
-  // version, enable, colour, opacity, size
-  void WriteShared(ArchiveOut& ar, int32_t version) const;
-  // 0 for a newer version.
-  int ReadShared(ArchiveIn& ar, int32_t version);
 };

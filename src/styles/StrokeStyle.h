@@ -9,13 +9,12 @@
 #include "geometry/LxOutline.h"
 #include "raster/Gradient.h"
 #include "styles/StyleParam.h"
+#include "styles/StyleRecord.h"
 
-class ArchiveIn;
-class ArchiveOut;
 class SImage;
-class SvgEx;
+class VectorSink;
 
-class StrokeStyle {
+class StrokeStyle : public StyleRecord<StrokeStyle> {
  public:
   static constexpr int32_t kVersion = 1;
 
@@ -34,13 +33,24 @@ class StrokeStyle {
   StrokeStyle(const StrokeStyle& o) { *this = o; }
   StrokeStyle& operator=(const StrokeStyle& o);
 
-  // Field of group "stroke". Get answers the enable flag for a known field (0 for an
-  // unknown one) and puts the key value in v; Set returns whether it was known.
-  int GetParam(const std::string& field, ParamValue& v);
-  bool SetParam(const std::string& field, ParamValue v);
-  bool IsEqual(const StrokeStyle& o) const;
-  void Write(ArchiveOut& ar) const;
-  int Read(ArchiveIn& ar);
+  // The stored fields in archive order (StyleRecord derives the block, equality and
+  // the keys of group "stroke"): a disabled stroke compares nothing more, an invisible
+  // one nothing beyond its opacity, then the fill type decides whether the colour or
+  // the gradient fields count.
+  template <class F>
+  static void Fields(F&& f) {
+    using enum FieldKind;
+    using enum CompareWhen;
+    f({"enable", kInteger}, &StrokeStyle::enable);
+    f({"style", kInteger, kShown}, &StrokeStyle::style);
+    f({"fill", kInteger, kShown}, &StrokeStyle::fill);
+    f({"opacity", kNumber, kEnabled, 0.01}, &StrokeStyle::opacity);
+    f({"size", kNumber, kShown}, &StrokeStyle::size);
+    f({"color", kColor, kSolid}, &StrokeStyle::color);
+    f({"gd", kGradient, kGraded}, &StrokeStyle::gd);
+    f({"gangle", kAngle, kGraded}, &StrokeStyle::gangle);
+    f({"gscale", kNumber, kGraded, 0.01}, &StrokeStyle::gscale);
+  }
 
   // ---- drawing; the values below are derived, never stored or compared ----
   LxOutline band;   // the band along the shape's device outline
@@ -55,5 +65,5 @@ class StrokeStyle {
   // atop what is drawn. 0, or the failed step's code.
   int Render(float objOpacity, SImage& img, IPoint offset);
   // The band as a filled path. 0.
-  int Export(SvgEx* svg, float objOpacity);
+  int Export(VectorSink* svg, float objOpacity);
 };

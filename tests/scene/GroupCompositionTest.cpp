@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestLeaf.h"
+#include "output/SvgEx.h"
 #include "raster/LxAlpha.h"
 #include "support/TestSupport.h"
 

@@ -141,6 +141,43 @@ TEST_F(ShapeTest, GeneralKeysOnlyWhileSelected) {
   EXPECT_EQ(s->rect, (IRect{12, 12, 108, 108}));
 }
 
+// Every group of the style keys reaches its own record of the shape, and only it:
+// the shape set by key stores the same bytes as one set by hand.
+TEST_F(ShapeTest, EveryStyleGroupReachesItsRecord) {
+  struct Row {
+    const char* group;
+    const char* field;
+    ParamValue value;
+    void (*byHand)(LxShape&);
+  };
+  const Row rows[] = {
+      {"gradient", "scale", 150, [](LxShape& s) { s.grad.scale = 1.5f; }},
+      {"stroke", "size", 9, [](LxShape& s) { s.stroke.enable = 1; s.stroke.size = 9; }},
+      {"emboss", "soften", 4, [](LxShape& s) { s.emboss.enable = 1; s.emboss.soften = 4; }},
+      {"outshad", "distance", 6, [](LxShape& s) { s.outshad.enable = 1; s.outshad.distance = 6; }},
+      {"inshad", "distance", 7, [](LxShape& s) { s.inshad.enable = 1; s.inshad.distance = 7; }},
+      {"outglow", "spread", 8, [](LxShape& s) { s.outglow.enable = 1; s.outglow.spread = 8; }},
+      {"inglow", "choke", 9, [](LxShape& s) { s.inglow.enable = 1; s.inglow.choke = 9; }},
+  };
+  auto bytes = [](LxShape& s) {
+    ArchiveOut out;
+    s.Store(out);
+    return out.Data();
+  };
+  for (const Row& r : rows) {
+    const std::string prefix = std::string("styles.") + r.group + ".";
+    LxShape byKey, byHand;
+    byKey.selected = 1;
+    byKey.SetParam(prefix + "enable", 1);  // the fill has none: an unknown field changes nothing
+    byKey.SetParam(prefix + r.field, r.value);
+    r.byHand(byHand);
+    EXPECT_EQ(bytes(byKey), bytes(byHand)) << r.group;
+    ParamValue v = 0;
+    EXPECT_TRUE(byKey.GetParam(prefix + r.field, v)) << r.group;
+    EXPECT_EQ(v, r.value) << r.group;
+  }
+}
+
 TEST_F(ShapeTest, ExportOrderOfStrokesAndClips) {
   auto s = Square(100, 60, 60);
   s->stroke.enable = 1;

@@ -12,7 +12,7 @@
 
 #include "fonts/FtLib.h"
 #include "geometry/LxOutline.h"
-#include "output/SvgEx.h"
+#include "geometry/VectorSink.h"
 #include "scene/LxGroup.h"
 #include "scene/LxShape.h"
 #include "scene/ObjFactory.h"
@@ -106,7 +106,7 @@ class TestLeaf : public LxObj {
     return 0;
   }
   std::unique_ptr<LxOutline> GetOutline() override { return rect.IsEmpty() ? nullptr : RectOutline(rect); }
-  int Export(SvgEx* svg) override {
+  int Export(VectorSink* svg) override {
     std::unique_ptr<LxOutline> ol = GetOutline();
     if (!ol) return 0;
     ol->Export(svg);
