@@ -64,14 +64,14 @@ bool WebExport::Save(LxScene& scene, int format, int k, const std::string& path,
   result.file = BaseName(path);
   if (format == kSvg) return CHECKED_T("StBase::gscene->ExportVector(path,0)", SvgExport::Save(scene, path));
   RasterExport job;
-  if (job.SaveRaster(scene, path, static_cast<float>(k), hooks) != 0) return false;
+  if (!job.SaveRaster(scene, path, static_cast<float>(k), hooks)) return false;
   result.width = job.width / k;
   result.height = job.height / k;
   if (format == kWebp) {
     const std::string fb = FallbackPath(path);
     result.fallback = BaseName(fb);
     RasterExport png;
-    if (png.SaveRaster(scene, fb, static_cast<float>(k), hooks) != 0) return false;
+    if (!png.SaveRaster(scene, fb, static_cast<float>(k), hooks)) return false;
   }
   Snippet(format, result);
   return true;

@@ -57,7 +57,7 @@ int ExportCommand(int argc, char** argv) {
   if (FileUtil::LowerTail(out, 4) == ".svg") return SvgExport::Save(doc, out) ? 0 : 1;
   RasterExport job;
   job.jpeg_quality = static_cast<int>(quality);
-  return job.SaveRaster(doc, out, static_cast<float>(scale), StderrProgress()) == 0 ? 0 : 1;
+  return job.SaveRaster(doc, out, static_cast<float>(scale), StderrProgress()) ? 0 : 1;
 }
 
 int WebCommand(int argc, char** argv) {
