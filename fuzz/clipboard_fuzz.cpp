@@ -20,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     block.swap(packed);
   }
   LxSceneHolder holder;
-  ClipboardFormat::Read(block.data(), block.size(), holder);
+  static_cast<void>(ClipboardFormat::Read(block.data(), block.size(), holder));  // refusals are expected
   return 0;
 }

@@ -1,6 +1,8 @@
 // The private clipboard format "ZNK-CLP": copied objects (or the whole document) as the
 // archive form of a document holder, compressed and scrambled. Only this program reads
 // it; anything offered under its name is checked like a project file.
+//
+// Results in output/: a bool is true on success.
 #pragma once
 
 #include <cstddef>
@@ -20,8 +22,8 @@ class ClipboardFormat {
   static void BuildHolder(LxScene& scene, LxSceneHolder& holder);
   // The block for a holder; false when it cannot be made (the caller shows "Scene copy
   // error").
-  static bool Write(LxSceneHolder& holder, std::vector<uint8_t>& block);
+  [[nodiscard]] static bool Write(LxSceneHolder& holder, std::vector<uint8_t>& block);
   // Reads a block into the empty holder. False after "Invalid clipboard data" for a
   // block that does not read; the holder is then emptied again.
-  static bool Read(const uint8_t* data, size_t size, LxSceneHolder& holder);
+  [[nodiscard]] static bool Read(const uint8_t* data, size_t size, LxSceneHolder& holder);
 };

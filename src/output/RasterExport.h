@@ -1,15 +1,20 @@
-// Raster export: the document as a PNG, JPEG or WebP file at any scale. PNG and JPEG
-// are rendered and written in horizontal strips of at most about ten million pixels,
-// so the memory needed stays bounded; WebP is encoded from one image. The file is
-// written beside its target and takes its place only when complete.
+// Raster export: the document as a PNG, JPEG or WebP file at any scale. The document
+// is rendered in horizontal strips of at most about ten million pixels, each handed to
+// the format's row writer (RowWriter.h), so the memory needed stays bounded; WebP,
+// encoded from one image, takes the whole image as one strip. The file is written
+// beside its target and takes its place only when complete.
+//
+// Results in output/: a bool is true on success.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
 #include "frame/Types.h"
 
 class LxScene;
+class RowWriter;
 
 class RasterExport {
  public:
@@ -21,21 +26,17 @@ class RasterExport {
     std::function<void(bool on)> busy;
   };
 
-  // Image types, as ConvertRow takes them.
-  enum : int { kPngAlpha = 0, kPng = 1, kJpeg = 2, kWebpAlpha = 5, kWebp = 6 };
-
   int width = 0, height = 0;
   std::string path;
   int jpeg_quality = -1;  // 10..100 for this job; -1: the setting Jpeg/def_qual
   IRect r1;             // export rectangle at the scale
   uint32_t background = 0;
 
-  // 0 when the file was written; 1 when cancelled or refused after a message (the
-  // document and any existing file are untouched then).
-  int SaveRaster(LxScene& scene, const std::string& path, float scale, const Hooks& hooks = {});
+  // True when the file was written; false when cancelled or refused after a message
+  // (the document and any existing file are untouched then). The type follows the
+  // file name (ExportImageType.h).
+  [[nodiscard]] bool SaveRaster(LxScene& scene, const std::string& path, float scale, const Hooks& hooks = {});
 
-  // The image type for a file name, or -1 for an extension that is not an image's.
-  static int TypeOf(const std::string& path, bool transparent);
   // Strips of a width x height export: w * h / 10,000,000 rounded half away, plus one.
   static int StripCount(int w, int h);
   // Rows [first, last) of strip e of n over height rows.
@@ -46,8 +47,10 @@ class RasterExport {
       "Canvas resolution is too large for raster image. Please save as a vector file (SVG,EPS,PDF)";
 
  private:
-  // 0 when written; kWriteFailed when the encoder or a write failed (the disk is
-  // full, the folder went away); 1 when drawing failed after a reported check.
+  // Renders the strips into the writer and the file. 0 when written; kWriteFailed
+  // when the encoder or a write failed (the disk is full, the folder went away); 1
+  // when drawing failed after a reported check, the code that the checked call
+  // "ExportLarge(scene,mw,imt,scale)" then reports.
   static constexpr int kWriteFailed = 2;
-  int ExportLarge(LxScene& scene, int imt, float scale, const Hooks& hooks, struct ExportTarget& out);
+  int ExportLarge(LxScene& scene, RowWriter& writer, float scale, const Hooks& hooks, FILE* fp);
 };

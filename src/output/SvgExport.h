@@ -1,6 +1,8 @@
 // The whole design as an SVG file: the export rectangle at scale 1 (the fixed canvas,
 // or the bounds of the objects), the background unless the document is transparent,
 // then every object's vector form. The file is replaced atomically.
+//
+// Results in output/: a bool is true on success.
 #pragma once
 
 #include <string>

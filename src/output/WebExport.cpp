@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/CallTrace.h"
+#include "output/ExportImageType.h"
 #include "output/SvgExport.h"
 #include "scene/LxScene.h"
 
@@ -15,12 +16,22 @@ std::string BaseName(const std::string& path) {
 
 }  // namespace
 
-const char* WebExport::Extension(int format) {
+const char* WebExport::Extension(Format format) {
   switch (format) {
-    case kWebp: return "webp";
-    case kPng: return "png";
-    case kSvg: return "svg";
+    case Format::kWebp: return "webp";
+    case Format::kPng: return "png";
+    case Format::kSvg: return "svg";
     default: return "jpeg";
+  }
+}
+
+bool WebExport::FormatFor(const std::string& path, Format& format) {
+  switch (ExportImageTypeOf(path, false)) {
+    case ExportImageType::kWebp: format = Format::kWebp; return true;
+    case ExportImageType::kPng: format = Format::kPng; return true;
+    case ExportImageType::kSvg: format = Format::kSvg; return true;
+    case ExportImageType::kJpeg: format = Format::kJpeg; return true;
+    default: return false;
   }
 }
 
@@ -32,9 +43,9 @@ std::string WebExport::FallbackPath(const std::string& path) {
   return stem + "_fb.png";
 }
 
-void WebExport::Snippet(int format, Result& r) {
+void WebExport::Snippet(Format format, Result& r) {
   char buf[2048];
-  if (format == kWebp) {
+  if (format == Format::kWebp) {
     std::snprintf(buf, sizeof buf,
                   "<picture><source srcset=\"%s\" type=\"image/webp\"><img src=\"%s\" alt=\"Website Logo\" "
                   "width=\"%d\" height=\"%d\"></picture>",
@@ -57,21 +68,21 @@ void WebExport::Snippet(int format, Result& r) {
   r.note = buf;
 }
 
-bool WebExport::Save(LxScene& scene, int format, int k, const std::string& path, Result& result,
+bool WebExport::Save(LxScene& scene, Format format, int k, const std::string& path, Result& result,
                      const RasterExport::Hooks& hooks) {
   k = k < 1 ? 1 : k > 4 ? 4 : k;
   result = Result{};
   result.file = BaseName(path);
-  if (format == kSvg) return CHECKED_T("StBase::gscene->ExportVector(path,0)", SvgExport::Save(scene, path));
+  if (format == Format::kSvg) return CHECKED_T("StBase::gscene->ExportVector(path,0)", SvgExport::Save(scene, path));
   RasterExport job;
-  if (job.SaveRaster(scene, path, static_cast<float>(k), hooks) != 0) return false;
+  if (!job.SaveRaster(scene, path, static_cast<float>(k), hooks)) return false;
   result.width = job.width / k;
   result.height = job.height / k;
-  if (format == kWebp) {
+  if (format == Format::kWebp) {
     const std::string fb = FallbackPath(path);
     result.fallback = BaseName(fb);
     RasterExport png;
-    if (png.SaveRaster(scene, fb, static_cast<float>(k), hooks) != 0) return false;
+    if (!png.SaveRaster(scene, fb, static_cast<float>(k), hooks)) return false;
   }
   Snippet(format, result);
   return true;

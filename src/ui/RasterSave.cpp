@@ -16,7 +16,7 @@ int RasterSave::SaveRaster(plat::Window* window, RasterExport& job, LxScene& sce
   hooks.busy = [](bool on) {
     if (plat::WindowSystem* ws = plat::WindowSystem::Get()) ws->SetBusy(on);
   };
-  return job.SaveRaster(scene, path, scale, hooks);
+  return job.SaveRaster(scene, path, scale, hooks) ? 0 : 1;
 }
 
 }  // namespace ui

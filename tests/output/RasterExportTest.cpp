@@ -14,6 +14,7 @@
 #include "frame/FileUtil.h"
 #include "frame/Settings.h"
 #include "geometry/CuShape.h"
+#include "output/ExportImageType.h"
 #include "output/RasterExport.h"
 #include "raster/SImage.h"
 #include "scene/LxScene.h"
@@ -44,12 +45,17 @@ TEST(RasterExport, TypesFromTheFileName) {
   struct Case {
     const char* path;
     bool transparent;
-    int imt;
-  } cases[] = {{"a.PNG", false, RasterExport::kPng}, {"a.png", true, RasterExport::kPngAlpha},
-               {"a.Jpg", true, RasterExport::kJpeg}, {"a.JPEG", false, RasterExport::kJpeg},
-               {"a.webp", true, RasterExport::kWebpAlpha}, {"a.WebP", false, RasterExport::kWebp},
-               {"a.gif", false, -1}, {"png", false, RasterExport::kPng}};
-  for (const auto& c : cases) EXPECT_EQ(RasterExport::TypeOf(c.path, c.transparent), c.imt) << c.path;
+    ExportImageType imt;
+    bool raster;
+  } cases[] = {{"a.PNG", false, ExportImageType::kPng, true},      {"a.png", true, ExportImageType::kPngAlpha, true},
+               {"a.Jpg", true, ExportImageType::kJpeg, true},      {"a.JPEG", false, ExportImageType::kJpeg, true},
+               {"a.webp", true, ExportImageType::kWebpAlpha, true}, {"a.WebP", false, ExportImageType::kWebp, true},
+               {"a.gif", false, ExportImageType::kNone, false},    {"png", false, ExportImageType::kPng, true},
+               {"a.SVG", true, ExportImageType::kSvg, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ExportImageTypeOf(c.path, c.transparent), c.imt) << c.path;
+    EXPECT_EQ(IsRasterType(c.imt), c.raster) << c.path;
+  }
 }
 
 TEST(RasterExport, StripsHoldAboutTenMillionPixels) {
@@ -70,7 +76,7 @@ TEST(RasterExport, PngKeepsStraightAlphaOrComposesOverTheBackground) {
   for (bool transparent : {true, false}) {
     auto scene = Design(41, 30, transparent);
     RasterExport job;
-    ASSERT_EQ(job.SaveRaster(*scene, d.File("a.png"), 1), 0);
+    ASSERT_TRUE(job.SaveRaster(*scene, d.File("a.png"), 1));
     EXPECT_EQ(job.width, 41);  // an odd canvas is exactly its width
     EXPECT_EQ(job.r1, (IRect{-20, -15, 21, 15}));
     SImage img;
@@ -92,17 +98,17 @@ TEST(RasterExport, JpegAndWebp) {
   RasterExport::Hooks hooks;
   int asked = 0;
   hooks.ask_jpeg = [&] { return ++asked == 1; };  // OK, then Cancel
-  ASSERT_EQ(job.SaveRaster(*scene, d.File("a.jpg"), 2, hooks), 0);
+  ASSERT_TRUE(job.SaveRaster(*scene, d.File("a.jpg"), 2, hooks));
   SImage img;
   ASSERT_TRUE(img.LoadJpeg(d.File("a.jpg")));
   EXPECT_EQ(img.w, 128);
   const uint32_t corner = img.buf[0];  // composed over blue although transparent
   EXPECT_LT(corner & 0xFF0000, 0x200000u);
   EXPECT_GT(corner & 0xFF, 0xE0u);
-  EXPECT_EQ(job.SaveRaster(*scene, d.File("b.jpg"), 1, hooks), 1);  // cancelled
+  EXPECT_FALSE(job.SaveRaster(*scene, d.File("b.jpg"), 1, hooks));  // cancelled
   EXPECT_FALSE(std::ifstream(d.File("b.jpg")).good());
 
-  ASSERT_EQ(job.SaveRaster(*scene, d.File("a.webp"), 1), 0);
+  ASSERT_TRUE(job.SaveRaster(*scene, d.File("a.webp"), 1));
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(FileUtil::ReadWhole(d.File("a.webp"), bytes));
   int w = 0, h = 0;
@@ -124,10 +130,10 @@ TEST(RasterExport, RefusalsLeaveTheOldFile) {
   MessageCapture msgs;
   RasterExport job;
   auto big = Design(10001, 10, false);
-  EXPECT_EQ(job.SaveRaster(*big, d.File("keep.webp"), 1), 1);
+  EXPECT_FALSE(job.SaveRaster(*big, d.File("keep.webp"), 1));
   auto scene = Design(10, 10, false);
-  EXPECT_EQ(job.SaveRaster(*scene, d.File("keep.gif"), 1), 1);
-  EXPECT_EQ(job.SaveRaster(*scene, d.File("no/such/folder/a.png"), 1), 1);
+  EXPECT_FALSE(job.SaveRaster(*scene, d.File("keep.gif"), 1));
+  EXPECT_FALSE(job.SaveRaster(*scene, d.File("no/such/folder/a.png"), 1));
   ASSERT_EQ(msgs.Count(), 3);
   EXPECT_EQ(msgs.Texts()[0], RasterExport::kTooLarge);
   EXPECT_EQ(msgs.Texts()[1], "File extension is not valid: " + d.File("keep.gif"));
@@ -143,7 +149,7 @@ TEST(RasterExport, LargeExportsGoInStripsWithProgress) {
   RasterExport::Hooks hooks;
   std::vector<int> progress;
   hooks.progress = [&](int p) { progress.push_back(p); };
-  ASSERT_EQ(job.SaveRaster(*scene, d.File("big.png"), 1, hooks), 0);
+  ASSERT_TRUE(job.SaveRaster(*scene, d.File("big.png"), 1, hooks));
   EXPECT_EQ(progress, (std::vector<int>{0, 50, 100}));
   SImage img;
   ASSERT_TRUE(img.LoadPng(d.File("big.png")));
@@ -226,15 +232,15 @@ TEST(RasterExport, AFullDiskKeepsTheOldFileAndSaysSo) {
     ASSERT_TRUE(WriteFile(target, "old"));
     MessageCapture msgs;
     RasterExport job;
-    int rc;
+    bool saved;
     if (tmpfs.mounted()) {
-      rc = job.SaveRaster(*scene, target, 1);
+      saved = job.SaveRaster(*scene, target, 1);
     } else {
       FileSizeLimit limit(4096);
       ASSERT_TRUE(limit.ok());
-      rc = job.SaveRaster(*scene, target, 1);
+      saved = job.SaveRaster(*scene, target, 1);
     }
-    EXPECT_EQ(rc, 1) << name;
+    EXPECT_FALSE(saved) << name;
     EXPECT_EQ(msgs.Texts(), std::vector<std::string>{"File could not be saved: " + target}) << name;
     EXPECT_EQ(ReadFile(target), "old") << name;
   }
@@ -248,7 +254,7 @@ TEST(RasterExport, OddNamesAndAnEmptyDesign) {
   const std::string odd = d.File("logo \xC3\xBC 'q' \"d\" $(touch x) ;&|*?\t#1.PNG");
   MessageCapture msgs;
   RasterExport job;
-  EXPECT_EQ(job.SaveRaster(*scene, odd, 1), 0);
+  EXPECT_TRUE(job.SaveRaster(*scene, odd, 1));
   EXPECT_EQ(Listing(d.Path()), std::vector<std::string>{odd.substr(d.Path().size() + 1)});
   SImage back;
   ASSERT_NE(back.LoadPng(odd), 0);
@@ -257,7 +263,7 @@ TEST(RasterExport, OddNamesAndAnEmptyDesign) {
   // An empty design without a fixed canvas has nothing to save; the old file stays.
   LxScene empty;
   ASSERT_TRUE(WriteFile(d.File("empty.png"), "old"));
-  EXPECT_EQ(job.SaveRaster(empty, d.File("empty.png"), 1), 1);
+  EXPECT_FALSE(job.SaveRaster(empty, d.File("empty.png"), 1));
   EXPECT_EQ(msgs.Texts(), std::vector<std::string>{RasterExport::kEmpty});
   EXPECT_EQ(ReadFile(d.File("empty.png")), "old");
 }

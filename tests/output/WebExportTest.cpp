@@ -31,7 +31,7 @@ TEST(WebExport, PngAtTwiceTheDensity) {
   TempDir d;
   auto scene = Canvas(60, 40);
   WebExport::Result r;
-  ASSERT_TRUE(WebExport::Save(*scene, WebExport::kPng, 2, d.File("logo.png"), r));
+  ASSERT_TRUE(WebExport::Save(*scene, WebExport::Format::kPng, 2, d.File("logo.png"), r));
   SImage img;
   ASSERT_TRUE(img.LoadPng(d.File("logo.png")));
   EXPECT_EQ(img.w, 120);
@@ -46,7 +46,7 @@ TEST(WebExport, WebpComesWithAPngFallback) {
   TempDir d;
   auto scene = Canvas(30, 20);
   WebExport::Result r;
-  ASSERT_TRUE(WebExport::Save(*scene, WebExport::kWebp, 1, d.File("logo.webp"), r));
+  ASSERT_TRUE(WebExport::Save(*scene, WebExport::Format::kWebp, 1, d.File("logo.webp"), r));
   EXPECT_EQ(WebExport::FallbackPath(d.File("logo.webp")), d.File("logo_fb.png"));
   SImage fb;
   ASSERT_TRUE(fb.LoadPng(d.File("logo_fb.png")));
@@ -58,17 +58,32 @@ TEST(WebExport, WebpComesWithAPngFallback) {
   // 3x of a 4000-pixel canvas is beyond WebP's 10000 pixels: refused, nothing written.
   auto wide = Canvas(4000, 20);
   MessageCapture msgs;
-  EXPECT_FALSE(WebExport::Save(*wide, WebExport::kWebp, 3, d.File("wide.webp"), r));
+  EXPECT_FALSE(WebExport::Save(*wide, WebExport::Format::kWebp, 3, d.File("wide.webp"), r));
   EXPECT_EQ(msgs.Texts().at(0), RasterExport::kTooLarge);
   EXPECT_FALSE(std::filesystem::exists(d.File("wide.webp")));
   EXPECT_EQ(WebExport::FallbackPath("/a.b/logo"), "/a.b/logo_fb.png");
+}
+
+TEST(WebExport, FormatsFromTheFileName) {
+  struct Case {
+    const char* path;
+    bool known;
+    WebExport::Format format;
+  } cases[] = {{"a.WebP", true, WebExport::Format::kWebp}, {"a.png", true, WebExport::Format::kPng},
+               {"a.SVG", true, WebExport::Format::kSvg},   {"a.jpg", true, WebExport::Format::kJpeg},
+               {"a.jpeg", true, WebExport::Format::kJpeg}, {"a.gif", false, WebExport::Format::kWebp}};
+  for (const Case& c : cases) {
+    WebExport::Format f = WebExport::Format::kWebp;
+    EXPECT_EQ(WebExport::FormatFor(c.path, f), c.known) << c.path;
+    EXPECT_EQ(f, c.format) << c.path;
+  }
 }
 
 TEST(WebExport, SvgIsTheVectorExport) {
   TempDir d;
   auto scene = Canvas(30, 20);
   WebExport::Result r;
-  ASSERT_TRUE(WebExport::Save(*scene, WebExport::kSvg, 3, d.File("logo.svg"), r));
+  ASSERT_TRUE(WebExport::Save(*scene, WebExport::Format::kSvg, 3, d.File("logo.svg"), r));
   EXPECT_NE(ReadFile(d.File("logo.svg")).find("width=\"30px\" height=\"20px\""), std::string::npos);
 }
 

@@ -57,7 +57,7 @@ int ExportCommand(int argc, char** argv) {
   if (FileUtil::LowerTail(out, 4) == ".svg") return SvgExport::Save(doc, out) ? 0 : 1;
   RasterExport job;
   job.jpeg_quality = static_cast<int>(quality);
-  return job.SaveRaster(doc, out, static_cast<float>(scale), StderrProgress()) == 0 ? 0 : 1;
+  return job.SaveRaster(doc, out, static_cast<float>(scale), StderrProgress()) ? 0 : 1;
 }
 
 int WebCommand(int argc, char** argv) {
@@ -73,10 +73,8 @@ int WebCommand(int argc, char** argv) {
       return 2;
     }
   }
-  const std::string t3 = FileUtil::LowerTail(out, 3), t4 = FileUtil::LowerTail(out, 4);
-  const int format = t4 == "webp" ? WebExport::kWebp : t3 == "png" ? WebExport::kPng : t3 == "svg" ? WebExport::kSvg
-                   : (t3 == "jpg" || t4 == "jpeg") ? WebExport::kJpeg : -1;
-  if (format < 0) {
+  WebExport::Format format;
+  if (!WebExport::FormatFor(out, format)) {
     UserMessage::Show("File extension is not valid: " + out);
     return 1;
   }
@@ -84,6 +82,6 @@ int WebCommand(int argc, char** argv) {
   if (!OpenDesign(doc, in)) return 1;
   WebExport::Result r;
   if (!WebExport::Save(doc, format, static_cast<int>(density), out, r, StderrProgress())) return 1;
-  if (format != WebExport::kSvg) std::printf("%s\n\n%s\n", r.code.c_str(), r.note.c_str());
+  if (format != WebExport::Format::kSvg) std::printf("%s\n\n%s\n", r.code.c_str(), r.note.c_str());
   return 0;
 }
