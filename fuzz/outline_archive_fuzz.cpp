@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ArchiveIn in(data, size);
   LxOutline o;
   try {
-    if (o.Load(in) != 1) return 0;
+    if (!o.Load(in)) return 0;
   } catch (const ArchiveError&) {
     if (!o.IsEmpty()) std::abort();  // nothing may stay allocated after a short read
     return 0;
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   o.Store(out);
   ArchiveIn back(out.Data());
   LxOutline again;
-  if (again.Load(back) != 1 || !again.IsEqual(o) || !back.AtEnd()) std::abort();
+  if (!again.Load(back) || !again.IsEqual(o) || !back.AtEnd()) std::abort();
 
   try {
     Exercise(o, in);

@@ -45,9 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   LxOutline o;
-  int rc = o.FromJson(value);
-  if (rc != 1) {
-    if (rc != 0 || !o.IsEmpty()) std::abort();
+  if (!o.FromJson(value)) {
+    if (!o.IsEmpty()) std::abort();
     return 0;
   }
   if (o.n_points < 1 || o.n_contours < 1 || o.contours[o.n_contours - 1] != o.n_points - 1) std::abort();
@@ -56,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   o.Store(out);
   ArchiveIn in(out.Data());
   LxOutline back;
-  if (back.Load(in) != 1 || !back.IsEqual(o)) std::abort();
+  if (!back.Load(in) || !back.IsEqual(o)) std::abort();
 
   NullSink sink;
   if (o.Export(&sink) != 0) std::abort();

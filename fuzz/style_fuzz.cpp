@@ -60,7 +60,7 @@ void Cycle(const uint8_t* data, size_t size, Read read, Write write) {
 template <class Rec>
 void Record(const uint8_t* data, size_t size) {
   Cycle<Rec>(
-      data, size, [](Rec& r, ArchiveIn& ar) { return r.Read(ar) != 0; },
+      data, size, [](Rec& r, ArchiveIn& ar) { return r.Read(ar); },
       [](Rec& r, ArchiveOut& ar) { r.Write(ar); });
 }
 

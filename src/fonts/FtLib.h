@@ -1,5 +1,4 @@
-// The font library: owner of the process-wide FreeType handle and of every font the
-// program can use.
+// The font library: every font the program can use.
 //
 // One table of 1000 records: records 0 .. n_fonts - 1 are loaded fonts in load order,
 // record 999 (TMP_FONT) is the temporary slot of a font being previewed. Sources, in
@@ -8,6 +7,10 @@
 // library data/stdfs.dat. Text asks the table for a face by display name
 // ("Roboto Bold"). The FreeType handle itself is FtHandle's: the font library creates
 // it at start-up and releases it at shut-down.
+//
+// Results, here and in the whole fonts room: a bool result is true on success; an int
+// result that reports an outcome is a status code, 0 on success, otherwise the failing
+// step's or FreeType's code.
 #pragma once
 
 #include <ft2build.h>

@@ -12,6 +12,12 @@
 //   CHECKED_RC_T("text", expr)
 //
 // CHECKED and CHECKED_T evaluate to a bool, CHECKED_RC and CHECKED_RC_T to the code.
+//
+// The two forms match the program's two kinds of result, which every room follows
+// and states at the top of its main header: a bool result is true on success (checked
+// with CHECKED); an int result that reports an outcome is a status code, 0 on success,
+// otherwise the failing step's or library's code (checked with CHECKED_RC). In the
+// frame room every such result is a bool.
 #pragma once
 
 #include <cerrno>

@@ -236,8 +236,8 @@ int LxOutline::ExtractContour(int index, LxOutline& dst) const {
 
 // JSON item array. Items are checked completely in the counting pass, so the
 // filling pass cannot fail and nothing is allocated for input that is rejected.
-int LxOutline::FromJson(const Json::Value& value) {
-  if (!value.isArray()) return 0;
+bool LxOutline::FromJson(const Json::Value& value) {
+  if (!value.isArray()) return false;
   // Points that an item of each kind adds.
   static constexpr int kPoints[4] = {1, 1, 2, 3};
   auto coord = [](const Json::Value& v, FT_Pos& out) {
@@ -260,20 +260,20 @@ int LxOutline::FromJson(const Json::Value& value) {
   for (Json::ArrayIndex i = 0; i < n; i++) {
     const Json::Value& item = value[i];
     int k = kindOf(item);
-    if (k < 0 || (i == 0 && k != 0)) return 0;
+    if (k < 0 || (i == 0 && k != 0)) return false;
     FT_Pos scratch;
     for (Json::ArrayIndex j = 1; j < item.size(); j++)
-      if (!coord(item[j], scratch)) return 0;
+      if (!coord(item[j], scratch)) return false;
     if (k == 0) nc++;
     np += kPoints[k];
-    if (np > kMaxCount || nc > kMaxCount) return 0;
+    if (np > kMaxCount || nc > kMaxCount) return false;
   }
-  if (nc == 0) return 0;
+  if (nc == 0) return false;
 
   if (!CHECKED_T("points == NULL", points == nullptr)) Free();
   if (CHECKED_RC_T("FT_Outline_New(FtLib::library,n_points,n_contours,(FT_Outline*)this)",
                    FT_Outline_New(FtHandle::library, np, nc, this)) != 0)
-    return 0;
+    return false;
 
   int p = 0, c = 0;
   for (Json::ArrayIndex i = 0; i < n; i++) {
@@ -289,20 +289,20 @@ int LxOutline::FromJson(const Json::Value& value) {
     }
   }
   contours[c] = static_cast<short>(p - 1);
-  return 1;
+  return true;
 }
 
 // Archive block: version, counts, then points, tags and contour ends. The counts and
 // the contour ends are checked before anything is allocated: the ends must rise
 // strictly, stay below n_points and the last one must close on the last point, or
 // FreeType would read outside the arrays.
-int LxOutline::Load(ArchiveIn& ar) {
+bool LxOutline::Load(ArchiveIn& ar) {
   uint32_t version = ar.ReadUInt();
-  if (version > kVersion) return 0;
+  if (version > kVersion) return false;
   int np = ReadShort(ar);
   int nc = ReadShort(ar);
-  if (np < 1) return 1;
-  if (nc < 1) return 0;
+  if (np < 1) return true;
+  if (nc < 1) return false;
   ar.Need(size_t(np) * (2 * 4 + 1) + size_t(nc) * 2);
 
   ArchiveIn ahead = ar;
@@ -310,15 +310,15 @@ int LxOutline::Load(ArchiveIn& ar) {
   int prev = -1;
   for (int k = 0; k < nc; k++) {
     int e = ReadShort(ahead);
-    if (e <= prev || e >= np) return 0;
+    if (e <= prev || e >= np) return false;
     prev = e;
   }
-  if (prev != np - 1) return 0;
+  if (prev != np - 1) return false;
 
   if (!CHECKED_T("points==NULL", points == nullptr)) Free();
   if (CHECKED_RC_T("FT_Outline_New(FtLib::library,n_points,n_contours,(FT_Outline*)this)",
                    FT_Outline_New(FtHandle::library, np, nc, this)) != 0)
-    return 0;
+    return false;
   for (int i = 0; i < np; i++) {
     points[i].x = ar.ReadInt();
     points[i].y = ar.ReadInt();
@@ -329,9 +329,9 @@ int LxOutline::Load(ArchiveIn& ar) {
   // cubic control point) would fail every later rendering.
   if (!TagsWellFormed()) {
     Free();
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 void LxOutline::Store(ArchiveOut& ar) {

@@ -13,6 +13,9 @@
 // finds in PostScript orientation is reversed, so that filled contours run counter-
 // clockwise on the screen (y down) and holes the other way. Embolden and
 // StrokeOutside rely on it.
+//
+// Results, here and in the whole geometry room: a bool result is true on success; an
+// int result is a status code, 0 on success, otherwise FreeType's error or -1.
 #pragma once
 
 #include <cstdint>
@@ -85,16 +88,16 @@ class LxOutline : public FT_Outline {
   // not a contour of this outline.
   int ExtractContour(int index, LxOutline& dst) const;
   // Builds the (empty) outline from the JSON item array [[0,x,y],[1,x,y],
-  // [2,cx,cy,x,y],[3,c1x,c1y,c2x,c2y,x,y], ...] in pixels. 1 on success; 0 when the
+  // [2,cx,cy,x,y],[3,c1x,c1y,c2x,c2y,x,y], ...] in pixels. True on success; false when the
   // array holds no move, does not start with one, or has an item that is not one of
   // the four forms (nothing is allocated then).
-  int FromJson(const Json::Value& value);
-  // Reads the archive block into the (empty) outline. 1 on success; 0 (outline left
-  // empty) for a version above 1 or a block that does not describe a well-formed
+  [[nodiscard]] bool FromJson(const Json::Value& value);
+  // Reads the archive block into the (empty) outline. True on success; false (outline
+  // left empty) for a version above 1 or a block that does not describe a well-formed
   // outline: counts below 1 contour, contour ends that do not rise, pass n_points or
   // leave points after the last contour, or curve tags that do not decode. Counts
   // larger than the data left throw ArchiveError before anything is allocated.
-  int Load(ArchiveIn& ar);
+  [[nodiscard]] bool Load(ArchiveIn& ar);
   void Store(ArchiveOut& ar);
 
   // ---- geometry ----

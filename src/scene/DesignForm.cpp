@@ -480,7 +480,7 @@ class Reader {
     ol.Free();
     try {
       ArchiveIn in(ar.Data().data(), ar.Size());
-      Check(ol.Load(in) == 1 && in.Remaining() == 0);
+      Check(ol.Load(in) && in.Remaining() == 0);
     } catch (const ArchiveError&) {
       Check(false);
     }

@@ -66,7 +66,7 @@ bool LxObj::Load(ArchiveIn& ar) {
   blend = ar.ReadInt();
   transform = ar.ReadMatrix();
   bool ok = true;
-  ForEachBaseStyle([&](const char*, auto member) { ok = ok && (this->*member).Read(ar) != 0; });
+  ForEachBaseStyle([&](const char*, auto member) { ok = ok && (this->*member).Read(ar); });
   return ok;
 }
 

@@ -6,6 +6,10 @@
 //
 // Transforms are 4 x 4 matrices used with row vectors; A * B applies A first. Every
 // object stores its transform absolute (a group's children are not relative to it).
+//
+// Results, here and in the whole scene room: a bool result is true on success (or
+// answers a yes/no question its comment names); an int result that reports an outcome
+// is a status code, 0 on success, otherwise the code of the step that failed.
 #pragma once
 
 #include <memory>

@@ -95,7 +95,7 @@ void LxScene::DropUnusedPictures() {
   App().bitman.FreeBitmaps(ub, fb);
 }
 
-int LxScene::PushUndo() { return undo_.Push(*this) ? 1 : 0; }
+bool LxScene::PushUndo() { return undo_.Push(*this); }
 
 int LxScene::Undo() {
   if (!undo_.Undo(*this)) return 1;

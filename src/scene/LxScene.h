@@ -76,8 +76,9 @@ class LxScene : public LxSceneHolder {
   void SelectOnly(const LxObj* obj) override;
 
   // ---- undo ----
-  // A checkpoint before an edit: 1 when taken, 0 when nothing changed since the last.
-  int PushUndo();
+  // A checkpoint before an edit: whether one was taken (not when nothing changed since
+  // the last).
+  bool PushUndo();
   // 0 when a step was undone or redone, 1 when there was none (nothing changes then).
   int Undo();
   int Redo();

@@ -299,7 +299,7 @@ bool LxShape::Load(ArchiveIn& ar) {
   src.Free();
   if (!src.Load(ar)) return false;
   bool ok = true;
-  ForEachShapeStyle([&](const char*, auto member) { ok = ok && (this->*member).Read(ar) != 0; });
+  ForEachShapeStyle([&](const char*, auto member) { ok = ok && (this->*member).Read(ar); });
   if (!ok) return false;
   Invalidate();
   return true;

@@ -14,11 +14,11 @@
 #include "raster/LxAlpha.h"
 #include "raster/SImage.h"
 
-int GlossStyle::Read(ArchiveIn& ar) {
+bool GlossStyle::Read(ArchiveIn& ar) {
   int32_t version = 0;
-  if (!ReadBlock(ar, version)) return 0;
+  if (!ReadBlock(ar, version)) return false;
   if (version < 2) color.lum *= 240;
-  return 1;
+  return true;
 }
 
 GlossStyle& GlossStyle::operator=(const GlossStyle& o) {

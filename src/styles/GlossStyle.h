@@ -47,7 +47,7 @@ class GlossStyle : public StyleRecord<GlossStyle> {
     f({"shape", kPoints}, &GlossStyle::shape);
   }
   // Reads versions 1 and 2 (version 1 holds the opacity as a fraction).
-  int Read(ArchiveIn& ar);
+  [[nodiscard]] bool Read(ArchiveIn& ar);
 
   // The presets of the style editor's "Shape Presets:" list, 1 .. 7 ("Custom" 0 sets
   // nothing): shape, opacity, rotate, grad and grada at once.

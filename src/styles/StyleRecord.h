@@ -4,6 +4,10 @@
 //
 //   static constexpr int32_t kVersion;            // the version its block starts with
 //   template <class F> static void Fields(F&& f);  // f(StyleField, &R::member), archive order
+//
+// Results, here and in the whole styles room: a bool result is true on success; an int
+// result that reports an outcome is a status code, 0 on success, otherwise the code of
+// the step that failed.
 #pragma once
 
 #include <string>
@@ -21,8 +25,8 @@ class StyleRecord {
     R::Fields([&](const StyleField& f, auto m) { f.Write(ar, Self().*m); });
   }
 
-  // 1, or 0 for a block of a newer version (nothing read past the version then).
-  int Read(ArchiveIn& ar) {
+  // False for a block of a newer version (nothing read past the version then).
+  [[nodiscard]] bool Read(ArchiveIn& ar) {
     int32_t version = 0;
     return ReadBlock(ar, version);
   }
@@ -77,11 +81,11 @@ class StyleRecord {
 
  protected:
   // Read, giving the version the block starts with.
-  int ReadBlock(ArchiveIn& ar, int32_t& version) {
+  [[nodiscard]] bool ReadBlock(ArchiveIn& ar, int32_t& version) {
     version = ar.ReadInt();
-    if (version > R::kVersion) return 0;
+    if (version > R::kVersion) return false;
     R::Fields([&](const StyleField& f, auto m) { f.Read(ar, Self().*m); });
-    return 1;
+    return true;
   }
 
  private:

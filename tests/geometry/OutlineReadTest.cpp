@@ -86,7 +86,7 @@ TEST_F(OutlineTest, FromJsonBuildsPointsTagsAndContours) {
   };
   for (const Case& c : cases) {
     LxOutline o;
-    ASSERT_EQ(o.FromJson(ParseJson(c.json)), 1) << c.json;
+    ASSERT_TRUE(o.FromJson(ParseJson(c.json))) << c.json;
     ASSERT_EQ(o.n_points, static_cast<int>(c.pts.size())) << c.json;
     ASSERT_EQ(o.n_contours, static_cast<int>(c.ends.size())) << c.json;
     for (size_t i = 0; i < c.pts.size(); i++) {
@@ -125,7 +125,7 @@ TEST_F(OutlineTest, FromJsonRejectsMalformedArraysWithoutAllocating) {
   CountedLibrary counted;
   for (const char* json : cases) {
     LxOutline o;
-    EXPECT_EQ(o.FromJson(ParseJson(json)), 0) << json;
+    EXPECT_FALSE(o.FromJson(ParseJson(json))) << json;
     EXPECT_TRUE(o.IsEmpty()) << json;
   }
   EXPECT_EQ(counted.allocs, 0);
@@ -143,18 +143,18 @@ TEST_F(OutlineTest, FromJsonCountLimit) {
     return v;
   };
   LxOutline ok, over, huge;
-  EXPECT_EQ(ok.FromJson(build(32766)), 1);
+  EXPECT_TRUE(ok.FromJson(build(32766)));
   EXPECT_EQ(ok.n_points, 32767);
-  EXPECT_EQ(over.FromJson(build(32767)), 0);
+  EXPECT_FALSE(over.FromJson(build(32767)));
   EXPECT_TRUE(over.IsEmpty());
-  EXPECT_EQ(huge.FromJson(build(100000)), 0);
+  EXPECT_FALSE(huge.FromJson(build(100000)));
   EXPECT_TRUE(huge.IsEmpty());
 }
 
 TEST_F(OutlineTest, FromJsonIntoNonEmptyOutlineIsReported) {
   LxOutline o = RectOutline(0, 0, 1, 1);
   ReportCapture rc;
-  EXPECT_EQ(o.FromJson(ParseJson("[[0,0,0],[1,1,0],[1,1,1]]")), 1);
+  EXPECT_TRUE(o.FromJson(ParseJson("[[0,0,0],[1,1,0],[1,1,1]]")));
   ASSERT_EQ(rc.Count(), 1);
   EXPECT_EQ(rc.FailedLine(), "points == NULL");
   EXPECT_EQ(o.n_points, 3);
@@ -203,7 +203,7 @@ TEST_F(OutlineTest, ArchiveRoundTrip) {
     out.WriteInt(0x5EED);  // whatever follows the block
     ArchiveIn in(out.Data());
     LxOutline back;
-    ASSERT_EQ(back.Load(in), 1);
+    ASSERT_TRUE(back.Load(in));
     EXPECT_TRUE(back.IsEqual(o));
     EXPECT_EQ(back.flags, o.IsEmpty() ? 0 : FT_OUTLINE_OWNER);
     EXPECT_EQ(in.ReadInt(), 0x5EED);  // the block was read exactly
@@ -215,14 +215,14 @@ TEST_F(OutlineTest, LoadVersions) {
   std::vector<uint8_t> b = Stored(sq);
   struct Case {
     uint8_t version;
-    int result;
-  } cases[] = {{0, 1}, {1, 1}, {2, 0}, {255, 0}};
+    bool loads;
+  } cases[] = {{0, true}, {1, true}, {2, false}, {255, false}};
   for (const Case& c : cases) {
     b[0] = c.version;
     ArchiveIn in(b);
     LxOutline o;
-    EXPECT_EQ(o.Load(in), c.result) << int(c.version);
-    EXPECT_EQ(o.IsEmpty(), c.result == 0);
+    EXPECT_EQ(o.Load(in), c.loads) << int(c.version);
+    EXPECT_EQ(o.IsEmpty(), !c.loads);
   }
   // No points: an empty outline, nothing more is read.
   for (int16_t np : {0, -5}) {
@@ -232,7 +232,7 @@ TEST_F(OutlineTest, LoadVersions) {
     out.WriteBytes("\x03\x00", 2);
     ArchiveIn in(out.Data());
     LxOutline o;
-    EXPECT_EQ(o.Load(in), 1);
+    EXPECT_TRUE(o.Load(in));
     EXPECT_TRUE(o.IsEmpty());
     EXPECT_TRUE(in.AtEnd());
   }
@@ -244,7 +244,7 @@ TEST_F(OutlineTest, LoadIntoNonEmptyOutlineIsReported) {
   ArchiveIn in(b);
   LxOutline o = RectOutline(5, 5, 6, 6);
   ReportCapture rc;
-  EXPECT_EQ(o.Load(in), 1);
+  EXPECT_TRUE(o.Load(in));
   ASSERT_EQ(rc.Count(), 1);
   EXPECT_EQ(rc.FailedLine(), "points==NULL");
   EXPECT_TRUE(o.IsEqual(src));
@@ -319,9 +319,9 @@ TEST_F(OutlineTest, LoadRejectsMalformedBlocks) {
     LxOutline o;
     counted.allocs = 0;
     if (c.outcome == kThrows) {
-      EXPECT_THROW(o.Load(in), ArchiveError) << c.what;
+      EXPECT_THROW((void)o.Load(in), ArchiveError) << c.what;
     } else {
-      EXPECT_EQ(o.Load(in), 0) << c.what;
+      EXPECT_FALSE(o.Load(in)) << c.what;
     }
     EXPECT_TRUE(o.IsEmpty()) << c.what;
     if (!c.allocates) {
@@ -342,7 +342,7 @@ TEST_F(OutlineTest, LoadRejectsMalformedBlocks) {
     std::vector<uint8_t> bytes = g.Bytes();
     ArchiveIn in(bytes);
     LxOutline o;
-    EXPECT_EQ(o.Load(in), 1);
+    EXPECT_TRUE(o.Load(in));
     EXPECT_EQ(o.n_points, g.np);
     EXPECT_TRUE(in.AtEnd());
   }

@@ -31,8 +31,8 @@ class DocumentTest : public ::testing::Test {
 
 TEST_F(DocumentTest, ThreeEditsUndoneAndRedone) {
   for (float l : {10.0f, 20.0f, 30.0f}) {
-    EXPECT_EQ(doc.PushUndo(), 1);
-    EXPECT_EQ(doc.PushUndo(), 0);  // nothing changed since the last checkpoint
+    EXPECT_TRUE(doc.PushUndo());
+    EXPECT_FALSE(doc.PushUndo());  // nothing changed since the last checkpoint
     Add(IRect{0, 0, 10, 10}, l);
   }
   EXPECT_EQ(doc.Undo(), 0);

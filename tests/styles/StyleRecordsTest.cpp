@@ -166,17 +166,17 @@ void RoundTrip(std::function<void(R&)> change, int32_t version) {
   r.Write(out);
   R back;
   ArchiveIn in(out.Data());
-  ASSERT_EQ(back.Read(in), 1);
+  ASSERT_TRUE(back.Read(in));
   EXPECT_TRUE(in.AtEnd());
   EXPECT_TRUE(back.IsEqual(r));
   ArchiveOut next;
   next.WriteInt(version + 1);
   next.WriteBytes(out.Data().data() + 4, out.Size() - 4);
   ArchiveIn nin(next.Data());
-  EXPECT_EQ(back.Read(nin), 0);
+  EXPECT_FALSE(back.Read(nin));
   // A cut block throws the archive error.
   ArchiveIn cut(out.Data().data(), out.Size() - 1);
-  EXPECT_THROW(back.Read(cut), ArchiveError);
+  EXPECT_THROW((void)back.Read(cut), ArchiveError);
 }
 
 TEST(StyleRecords, ArchiveForms) {
@@ -212,7 +212,7 @@ TEST(StyleRecords, EmbossWritesSoftenBeforeAngleAndGlossVersionOneConverts) {
   for (int i = 0; i < 3 + 12; i++) v1.WriteFloat(0);
   GlossStyle g;
   ArchiveIn gin(v1.Data());
-  ASSERT_EQ(g.Read(gin), 1);
+  ASSERT_TRUE(g.Read(gin));
   EXPECT_FLOAT_EQ(g.color.lum, 120);
   EXPECT_EQ(g.enable, 1);
 }
