@@ -7,7 +7,7 @@
 #include "platform/api/WindowSystem.h"
 #include "raster/ColorConv.h"
 #include "scene/LxText.h"
-#include "ui/controls/CtlPaint.h"
+#include "ui/controls/standard/CtlPaint.h"
 
 namespace ui {
 

@@ -3,13 +3,13 @@
 
 #include "DialogTestUtil.h"
 #include "scene/LxText.h"
-#include "ui/controls/CheckBox.h"
-#include "ui/controls/EditLine.h"
-#include "ui/controls/ListBox.h"
-#include "ui/controls/ProgressBar.h"
-#include "ui/controls/RadioButton.h"
-#include "ui/controls/Selector.h"
-#include "ui/controls/TrackBar.h"
+#include "ui/controls/standard/CheckBox.h"
+#include "ui/controls/standard/EditLine.h"
+#include "ui/controls/standard/ListBox.h"
+#include "ui/controls/standard/ProgressBar.h"
+#include "ui/controls/standard/RadioButton.h"
+#include "ui/controls/standard/Selector.h"
+#include "ui/controls/standard/TrackBar.h"
 
 namespace dlg_test {
 namespace {

@@ -1,0 +1,13 @@
+#include "ui/controls/drawn/ToolBorder.h"
+
+namespace ui {
+
+void ToolBorder::Draw(SImage& dc, const IRect& r) {
+  if (p2 == 3)
+    Ramp(dc, r, kLight, kSide);
+  else
+    dc.FillRect(r, kSide);
+  dc.Bevel2(r, 15, 2, 3, 20);
+}
+
+}  // namespace ui
