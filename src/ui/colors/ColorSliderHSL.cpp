@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "raster/ColorConv.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -37,7 +38,7 @@ void ColorSliderHSL::Draw(SImage& dc, const IRect& r) {
   const int w = r.Width(), h = r.Height();
   for (int x = 0; x < w; x++) {
     const float f = w > 1 ? static_cast<float>(x) / static_cast<float>(w - 1) : 0.0f;
-    dc.VLine(x, 0, h, HslToRgb(RampColor(f)));
+    CtlDraw::VLine(dc, x, 0, h, HslToRgb(RampColor(f)));
   }
   // The thumb: four nested rectangles, dark and light in turn.
   const int cx = ThumbX();

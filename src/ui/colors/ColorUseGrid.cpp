@@ -2,6 +2,7 @@
 
 #include "raster/ColorConv.h"
 #include "styles/StyleParam.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -74,9 +75,9 @@ void ColorUseGrid::Draw(SImage& dc, const IRect& r) {
   for (int i = 0; i < static_cast<int>(cells.size()); i++) dc.FillRect(CellRect(i), HslToRgb(cells[static_cast<size_t>(i)]));
   for (int i = 1; i < Rows(); i++) {
     const IRect c = CellRect(Columns() == 2 ? 2 * i : i);
-    dc.ShadeHLine(c.top, 1, r.right - 1, -200);
+    CtlDraw::ShadeHLine(dc, c.top, 1, r.right - 1, -200);
   }
-  dc.Bevel(r, 15, 2, 60);
+  CtlDraw::Bevel(dc, r, 15, 2, 60);
 }
 
 }  // namespace ui

@@ -1,12 +1,13 @@
 #include "ui/colors/GradView.h"
 
 #include "raster/Gradient.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
 void GradView::Draw(SImage& dc, const IRect& r) {
   const IRect in = r.Inflated(-1);
-  dc.Checker(in, 5);
+  CtlDraw::Checker(dc, in, 5);
   if (grad) {
     Gradient g = *grad;
     g.rct = in;
@@ -14,7 +15,7 @@ void GradView::Draw(SImage& dc, const IRect& r) {
     g.to = IPoint{r.right - 1, r.Height() / 2};
     FillGradient(dc, g);
   }
-  dc.Bevel2(r, 15, 2, 3, 20);
+  CtlDraw::Bevel2(dc, r, 15, 2, 3, 20);
 }
 
 }  // namespace ui

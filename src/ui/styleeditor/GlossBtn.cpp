@@ -7,6 +7,7 @@
 #include "frame/Matrix4.h"
 #include "platform/api/Services.h"
 #include "raster/LxAlpha.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -82,8 +83,8 @@ void GlossBtn::Draw(SImage& dc, const IRect& r) {
   const IRect a = Area();
   // The area stands for the object: opaque, so that the gloss lies atop it.
   dc.FillRect(a, kObject | 0xFF000000u);
-  for (int k = 1; k < 8; k++) dc.ShadeVLine(a.left + a.Width() * k / 8, a.top, a.bottom, 40);
-  for (int k = 1; k < 4; k++) dc.ShadeHLine(a.top + a.Height() * k / 4, a.left, a.right, 40);
+  for (int k = 1; k < 8; k++) CtlDraw::ShadeVLine(dc, a.left + a.Width() * k / 8, a.top, a.bottom, 40);
+  for (int k = 1; k < 4; k++) CtlDraw::ShadeHLine(dc, a.top + a.Height() * k / 4, a.left, a.right, 40);
   if (!gloss) return;
 
   GlossStyle g = *gloss;
@@ -103,7 +104,7 @@ void GlossBtn::Draw(SImage& dc, const IRect& r) {
     for (int y = a.top; y < a.bottom; y++)
       for (int x = a.left; x < a.right; x++) {
         const int c = m.buf[static_cast<size_t>(y) * m.w + x];
-        if (c) dc.BlendHLine(y, x, x + 1, ARGB_MAKE(c * 3 / 4, 40, 60, 80));
+        if (c) CtlDraw::BlendHLine(dc, y, x, x + 1, ARGB_MAKE(c * 3 / 4, 40, 60, 80));
       }
   }
   // The handles and the lines from the ends to the inner points.
@@ -113,7 +114,7 @@ void GlossBtn::Draw(SImage& dc, const IRect& r) {
     dc.FillRect(IRect{p.x - 2, p.y - 2, p.x + 3, p.y + 3}, RGB_MAKE(255, 255, 255));
     Frame(dc, IRect{p.x - 3, p.y - 3, p.x + 4, p.y + 4}, ink);
   }
-  dc.Bevel2(r, 15, 2, 3, 20);
+  CtlDraw::Bevel2(dc, r, 15, 2, 3, 20);
 }
 
 }  // namespace ui

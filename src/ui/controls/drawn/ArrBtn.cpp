@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/controls/CtlDraw.h"
+
 namespace ui {
 
 void ArrBtn::Draw(SImage& dc, const IRect& r) {
@@ -13,7 +15,7 @@ void ArrBtn::Draw(SImage& dc, const IRect& r) {
   dc.FillRect(r, LookHover() ? kHoverFace : kFace);
   const int n = std::max(2, std::min(r.Width(), r.Height()) / 4);
   Triangle(dc, r.Width() / 2 + down, r.Height() / 2 + down, n, p1, kArrow);
-  dc.Bevel(r, 15, 2, down ? -10 : 20);
+  CtlDraw::Bevel(dc, r, 15, 2, down ? -10 : 20);
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/controls/drawn/BarButton.h"
 
 #include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -10,10 +11,10 @@ void BarButton::Draw(SImage& dc, const IRect& r) {
   const bool lit = LookHover() || LookPressed();
   if (lit) {
     Ramp(dc, r, kBlue, RGB_MAKE(255, 255, 255));
-    dc.Bevel(r, 15, 2, 20);
+    CtlDraw::Bevel(dc, r, 15, 2, 20);
   } else {
     Ramp(dc, r, kBlue, kLight);
-    dc.Bevel2(r, 15, 2, 3, 20);
+    CtlDraw::Bevel2(dc, r, 15, 2, 3, 20);
     Sheen(dc, IRect{r.left + 1, r.top + 1, r.right - 1, r.top + h / 2}, 90);
   }
   DrawIcon(dc, 10, (h - 16) / 2);

@@ -10,6 +10,7 @@
 #include "raster/Gradient.h"
 #include "scene/LxText.h"
 #include "ui/UiContext.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -202,10 +203,10 @@ void BaseButton::Triangle(SImage& si, int cx, int cy, int n, int dir, uint32_t c
   for (int i = 0; i < n; i++) {
     const int o = top + i;
     switch (dir) {
-      case 1: si.HLine(cy + o, cx - i, cx + i + 1, colour); break;
-      case 2: si.HLine(cy - o, cx - i, cx + i + 1, colour); break;
-      case 3: si.VLine(cx + o, cy - i, cy + i + 1, colour); break;
-      case 4: si.VLine(cx - o, cy - i, cy + i + 1, colour); break;
+      case 1: CtlDraw::HLine(si, cy + o, cx - i, cx + i + 1, colour); break;
+      case 2: CtlDraw::HLine(si, cy - o, cx - i, cx + i + 1, colour); break;
+      case 3: CtlDraw::VLine(si, cx + o, cy - i, cy + i + 1, colour); break;
+      case 4: CtlDraw::VLine(si, cx - o, cy - i, cy + i + 1, colour); break;
       default: break;
     }
   }
@@ -213,10 +214,10 @@ void BaseButton::Triangle(SImage& si, int cx, int cy, int n, int dir, uint32_t c
 
 void BaseButton::Frame(SImage& si, const IRect& r, uint32_t colour) {
   if (r.IsEmpty()) return;
-  si.HLine(r.top, r.left, r.right, colour);
-  si.HLine(r.bottom - 1, r.left, r.right, colour);
-  si.VLine(r.left, r.top, r.bottom, colour);
-  si.VLine(r.right - 1, r.top, r.bottom, colour);
+  CtlDraw::HLine(si, r.top, r.left, r.right, colour);
+  CtlDraw::HLine(si, r.bottom - 1, r.left, r.right, colour);
+  CtlDraw::VLine(si, r.left, r.top, r.bottom, colour);
+  CtlDraw::VLine(si, r.right - 1, r.top, r.bottom, colour);
 }
 
 void BaseButton::Ramp(SImage& si, const IRect& r, uint32_t c0, uint32_t c1, float degrees) {

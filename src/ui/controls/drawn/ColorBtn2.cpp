@@ -2,6 +2,7 @@
 
 #include "platform/api/Services.h"
 #include "raster/Gradient.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -41,12 +42,12 @@ void ColorBtn2::Draw(SImage& dc, const IRect& r) {
     Frame(dc, IRect{2, 2, d.IsEmpty() ? r.right - 2 : d.left, r.bottom - 2}, GetSysColor(SysColor::kGrayText));
     if (!d.IsEmpty())
       Triangle(dc, (d.left + d.right) / 2, (d.top + d.bottom) / 2 + 1, 4, 2, GetSysColor(SysColor::kGrayText));
-    dc.Bevel(r, 15, 0, 30);
+    CtlDraw::Bevel(dc, r, 15, 0, 30);
     return;
   }
   const IRect s = Swatch();
   if (gradmode) {
-    dc.Checker(s, 3);
+    CtlDraw::Checker(dc, s, 3);
     Gradient g = grad;
     g.rct = s;
     g.from = IPoint{s.left, (s.top + s.bottom) / 2};
@@ -61,9 +62,9 @@ void ColorBtn2::Draw(SImage& dc, const IRect& r) {
     Triangle(dc, (d.left + d.right) / 2, (d.top + d.bottom) / 2 + 1, 4, 2,
              GetSysColor(SysColor::kActiveCaption));
     if (LookHover()) Sheen(dc, IRect{d.left, d.top, d.right, (d.top + d.bottom) / 2}, 110);
-    dc.Bevel(d, 15, 0, 30);
+    CtlDraw::Bevel(dc, d, 15, 0, 30);
   }
-  dc.Bevel(r, 15, 0, 30);
+  CtlDraw::Bevel(dc, r, 15, 0, 30);
 }
 
 }  // namespace ui

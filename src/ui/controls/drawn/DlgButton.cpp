@@ -1,6 +1,7 @@
 #include "ui/controls/drawn/DlgButton.h"
 
 #include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -12,7 +13,7 @@ void DlgButton::Draw(SImage& dc, const IRect& r) {
     Ramp(dc, r, RGB_MAKE(141, 189, 212), RGB_MAKE(248, 248, 253));
   else
     Ramp(dc, r, RGB_MAKE(134, 180, 202), RGB_MAKE(236, 236, 241));
-  dc.Bevel2(r, 15, 2, 3, 20);
+  CtlDraw::Bevel2(dc, r, 15, 2, 3, 20);
   Sheen(dc, IRect{r.left + 1, r.top + 1, r.right - 1, r.top + h / 2}, 90);
   const int at = (h - 16) / 2;
   DrawIcon(dc, at, at);

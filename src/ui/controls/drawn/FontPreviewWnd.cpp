@@ -2,6 +2,7 @@
 
 #include "fonts/FtLib.h"
 #include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -23,8 +24,8 @@ void FontPreviewWnd::Draw(SImage& dc, const IRect& r) {
     Line(dc, kUpper, IRect{0, h / 2, w, h * 3 / 4});
     Line(dc, kLower, IRect{0, h * 3 / 4, w, h});
   }
-  dc.BlendHLine(h / 2, 0, w, ARGB_MAKE(100, 0, 0, 0));
-  dc.BlendHLine(h * 3 / 4, 0, w, ARGB_MAKE(100, 0, 0, 0));
+  CtlDraw::BlendHLine(dc, h / 2, 0, w, ARGB_MAKE(100, 0, 0, 0));
+  CtlDraw::BlendHLine(dc, h * 3 / 4, 0, w, ARGB_MAKE(100, 0, 0, 0));
 }
 
 }  // namespace ui

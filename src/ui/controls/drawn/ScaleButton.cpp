@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -21,7 +22,7 @@ void ScaleButton::Draw(SImage& dc, const IRect& r) {
     const int tx = iconshow && icon.buf ? 10 + icon.w + 4 : 10;
     Caption(dc, Text(), IRect{tx, 0, w - 2, h}, LXT_LEFT, 0);
   }
-  dc.Bevel(r, 15, 2, 20);
+  CtlDraw::Bevel(dc, r, 15, 2, 20);
   Sheen(dc, IRect{1, 1, w - 1, h / 2}, LookHover() ? 110 : 80);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/controls/CtlDraw.h"
+
 namespace ui {
 
 void ScrollSlider::SetPos(float p) {
@@ -23,11 +25,11 @@ IRect ScrollSlider::Thumb() const {
 
 void ScrollSlider::Draw(SImage& dc, const IRect& r) {
   dc.FillRect(r, kTrack);
-  dc.Bevel(r, 15, 2, 20);
+  CtlDraw::Bevel(dc, r, 15, 2, 20);
   if (!enabled) return;
   const IRect t = Thumb().Inflated(-1);
   dc.FillRect(t, LookHover() ? kHoverThumb : kThumb);
-  dc.Bevel(t, 15, 0, 30);
+  CtlDraw::Bevel(dc, t, 15, 0, 30);
 }
 
 }  // namespace ui

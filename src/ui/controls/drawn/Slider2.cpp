@@ -7,6 +7,7 @@
 #include "platform/api/WindowSystem.h"
 #include "raster/ColorConv.h"
 #include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -73,11 +74,11 @@ void Slider2::OnPaint(SImage& img, const IRect&) {
   // The track: a bracket open to the top; dotted when disabled.
   auto hline = [&](int y, int x0, int x1) {
     for (int x = x0; x <= x1; x++)
-      if (on || (x & 1) == 0) si.HLine(y, x, x + 1, ink);
+      if (on || (x & 1) == 0) CtlDraw::HLine(si, y, x, x + 1, ink);
   };
   auto vline = [&](int x, int y0, int y1) {
     for (int y = y0; y <= y1; y++)
-      if (on || (y & 1) == 0) si.VLine(x, y, y + 1, ink);
+      if (on || (y & 1) == 0) CtlDraw::VLine(si, x, y, y + 1, ink);
   };
   vline(5, h - 10, h - 7);
   hline(h - 7, 5, w - 6);
@@ -88,9 +89,9 @@ void Slider2::OnPaint(SImage& img, const IRect&) {
   const int g = static_cast<int>(int64_t(w - 11) * step * position / range);
   for (int k = 0; k <= 5; k++) {
     const int y = h - 6 + k;
-    si.HLine(y, g + 5 - k, g + 6 + k, GetSysColor(SysColor::kButtonHighlight));
-    si.HLine(y, g + 5 - k, g + 6 - k, ink);
-    si.HLine(y, g + 5 + k, g + 6 + k, ink);
+    CtlDraw::HLine(si, y, g + 5 - k, g + 6 + k, GetSysColor(SysColor::kButtonHighlight));
+    CtlDraw::HLine(si, y, g + 5 - k, g + 6 - k, ink);
+    CtlDraw::HLine(si, y, g + 5 + k, g + 6 + k, ink);
   }
   hline(h - 1, g, g + 10);
 

@@ -2,6 +2,7 @@
 
 #include "platform/api/Services.h"
 #include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -21,10 +22,10 @@ void TmcButton::Draw(SImage& dc, const IRect& r) {
   if (marked) Ramp(dc, r, RGB_MAKE(224, 232, 238), RGB_MAKE(236, 236, 241));
   // The band along the bottom: transparent at the ends, opaque at the middle.
   for (int y = h - 2; y < h; y++)
-    dc.RampHLine(y, w, ARGB_MAKE(0, 134, 180, 202), ARGB_MAKE(255, 134, 180, 202), 1);
+    CtlDraw::RampHLine(dc, y, w, ARGB_MAKE(0, 134, 180, 202), ARGB_MAKE(255, 134, 180, 202), 1);
   if (LookHover() && !marked) {
-    dc.ShadeVLine(0, 0, h - 2, -25);
-    dc.ShadeVLine(w - 1, 0, h - 2, -25);
+    CtlDraw::ShadeVLine(dc, 0, 0, h - 2, -25);
+    CtlDraw::ShadeVLine(dc, w - 1, 0, h - 2, -25);
   }
   Caption(dc, Text(), IRect{4, 0, w - 10, h - 2}, LXT_RIGHT, LookHover() ? 0.2f : 0.1f, kInk, kFont);
 }

@@ -1,5 +1,7 @@
 #include "ui/controls/drawn/ToolBorder.h"
 
+#include "ui/controls/CtlDraw.h"
+
 namespace ui {
 
 void ToolBorder::Draw(SImage& dc, const IRect& r) {
@@ -7,7 +9,7 @@ void ToolBorder::Draw(SImage& dc, const IRect& r) {
     Ramp(dc, r, kLight, kSide);
   else
     dc.FillRect(r, kSide);
-  dc.Bevel2(r, 15, 2, 3, 20);
+  CtlDraw::Bevel2(dc, r, 15, 2, 3, 20);
 }
 
 }  // namespace ui

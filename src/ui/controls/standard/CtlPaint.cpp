@@ -7,6 +7,7 @@
 #include "frame/StBase.h"
 #include "raster/ColorConv.h"
 #include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
 
 namespace ui {
 
@@ -173,14 +174,14 @@ namespace {
 // Two-pixel 3-D edge: outer and inner rings, each lit at the top-left and shaded at the
 // bottom-right.
 void Edge(SImage& img, const IRect& r, uint32_t outer_tl, uint32_t outer_br, uint32_t inner_tl, uint32_t inner_br) {
-  img.HLine(r.top, r.left, r.right - 1, outer_tl);
-  img.VLine(r.left, r.top, r.bottom - 1, outer_tl);
-  img.HLine(r.bottom - 1, r.left, r.right, outer_br);
-  img.VLine(r.right - 1, r.top, r.bottom, outer_br);
-  img.HLine(r.top + 1, r.left + 1, r.right - 2, inner_tl);
-  img.VLine(r.left + 1, r.top + 1, r.bottom - 2, inner_tl);
-  img.HLine(r.bottom - 2, r.left + 1, r.right - 1, inner_br);
-  img.VLine(r.right - 2, r.top + 1, r.bottom - 1, inner_br);
+  CtlDraw::HLine(img, r.top, r.left, r.right - 1, outer_tl);
+  CtlDraw::VLine(img, r.left, r.top, r.bottom - 1, outer_tl);
+  CtlDraw::HLine(img, r.bottom - 1, r.left, r.right, outer_br);
+  CtlDraw::VLine(img, r.right - 1, r.top, r.bottom, outer_br);
+  CtlDraw::HLine(img, r.top + 1, r.left + 1, r.right - 2, inner_tl);
+  CtlDraw::VLine(img, r.left + 1, r.top + 1, r.bottom - 2, inner_tl);
+  CtlDraw::HLine(img, r.bottom - 2, r.left + 1, r.right - 1, inner_br);
+  CtlDraw::VLine(img, r.right - 2, r.top + 1, r.bottom - 1, inner_br);
 }
 }  // namespace
 
@@ -191,12 +192,12 @@ void CtlPaint::Raised(SImage& img, const IRect& r) {
 
 void CtlPaint::Pressed(SImage& img, const IRect& r) {
   const uint32_t sh = Sys(plat::SysColor::kButtonShadow), dk = Sys(plat::SysColor::kButtonDarkShadow);
-  img.HLine(r.top, r.left, r.right, dk);
-  img.VLine(r.left, r.top, r.bottom, dk);
-  img.HLine(r.bottom - 1, r.left, r.right, dk);
-  img.VLine(r.right - 1, r.top, r.bottom, dk);
-  img.HLine(r.top + 1, r.left + 1, r.right - 1, sh);
-  img.VLine(r.left + 1, r.top + 1, r.bottom - 1, sh);
+  CtlDraw::HLine(img, r.top, r.left, r.right, dk);
+  CtlDraw::VLine(img, r.left, r.top, r.bottom, dk);
+  CtlDraw::HLine(img, r.bottom - 1, r.left, r.right, dk);
+  CtlDraw::VLine(img, r.right - 1, r.top, r.bottom, dk);
+  CtlDraw::HLine(img, r.top + 1, r.left + 1, r.right - 1, sh);
+  CtlDraw::VLine(img, r.left + 1, r.top + 1, r.bottom - 1, sh);
 }
 
 void CtlPaint::Sunken(SImage& img, const IRect& r) {
@@ -209,10 +210,10 @@ void CtlPaint::Etched(SImage& img, const IRect& r) {
   const IRect a{r.left, r.top, r.right - 1, r.bottom - 1};
   const IRect b{r.left + 1, r.top + 1, r.right, r.bottom};
   for (const auto& [q, c] : {std::pair{b, hi}, std::pair{a, sh}}) {
-    img.HLine(q.top, q.left, q.right, c);
-    img.HLine(q.bottom - 1, q.left, q.right, c);
-    img.VLine(q.left, q.top, q.bottom, c);
-    img.VLine(q.right - 1, q.top, q.bottom, c);
+    CtlDraw::HLine(img, q.top, q.left, q.right, c);
+    CtlDraw::HLine(img, q.bottom - 1, q.left, q.right, c);
+    CtlDraw::VLine(img, q.left, q.top, q.bottom, c);
+    CtlDraw::VLine(img, q.right - 1, q.top, q.bottom, c);
   }
 }
 

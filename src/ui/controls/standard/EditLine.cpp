@@ -6,6 +6,7 @@
 
 #include "platform/api/WindowSystem.h"
 #include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
 #include "ui/controls/standard/CtlPaint.h"
 
 namespace ui {
@@ -484,7 +485,7 @@ void EditLine::OnPaint(SImage& img, const IRect&) {
     }
     if (HasFocus() && caret_on_ && caret_ >= l.first && caret_ <= l.last && LineOf(caret_, lines) == li) {
       const int cx = ox + xs[caret_ - l.first];
-      part.VLine(std::min(cx, part.w - 1), oy, oy + step, CtlPaint::Sys(SysColor::kWindowText));
+      CtlDraw::VLine(part, std::min(cx, part.w - 1), oy, oy + step, CtlPaint::Sys(SysColor::kWindowText));
     }
     part.Copy(img, IPoint{row.left, row.top});
   }

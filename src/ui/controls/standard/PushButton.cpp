@@ -1,6 +1,7 @@
 #include "ui/controls/standard/PushButton.h"
 
 #include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
 #include "ui/controls/standard/CtlPaint.h"
 
 namespace ui {
@@ -28,10 +29,10 @@ void PushButton::OnPaint(SImage& img, const IRect&) {
   const bool pressed = IsDown() || key_down_;
   if (default_ || HasFocus()) {
     const uint32_t dk = CtlPaint::Sys(SysColor::kButtonDarkShadow);
-    img.HLine(r.top, r.left, r.right, dk);
-    img.HLine(r.bottom - 1, r.left, r.right, dk);
-    img.VLine(r.left, r.top, r.bottom, dk);
-    img.VLine(r.right - 1, r.top, r.bottom, dk);
+    CtlDraw::HLine(img, r.top, r.left, r.right, dk);
+    CtlDraw::HLine(img, r.bottom - 1, r.left, r.right, dk);
+    CtlDraw::VLine(img, r.left, r.top, r.bottom, dk);
+    CtlDraw::VLine(img, r.right - 1, r.top, r.bottom, dk);
     r = r.Inflated(-1);
   }
   if (pressed)

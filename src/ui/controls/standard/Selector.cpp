@@ -4,6 +4,7 @@
 
 #include "platform/api/WindowSystem.h"
 #include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
 #include "ui/controls/standard/CtlPaint.h"
 
 namespace ui {
@@ -191,7 +192,7 @@ void Selector::OnPaint(SImage& img, const IRect&) {
   const uint32_t ac = CtlPaint::TextColor(usable) | 0xFF000000u;
   const int cx = (br.left + br.right) / 2, cy = (br.top + br.bottom) / 2;
   const int k = CtlPaint::Px(3);
-  for (int i = 0; i <= k; i++) img.HLine(cy - k / 2 + i, cx - (k - i), cx + (k - i) + 1, ac);
+  for (int i = 0; i <= k; i++) CtlDraw::HLine(img, cy - k / 2 + i, cx - (k - i), cx + (k - i) + 1, ac);
 }
 
 bool Selector::OnMouse(const plat::MouseEvent& e) {
