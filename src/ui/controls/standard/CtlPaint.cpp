@@ -5,6 +5,7 @@
 
 #include "fonts/FtLib.h"
 #include "frame/StBase.h"
+#include "frame/Utf8.h"
 #include "raster/ColorConv.h"
 #include "scene/LxText.h"
 #include "ui/controls/CtlDraw.h"
@@ -14,22 +15,6 @@ namespace ui {
 namespace {
 
 const char* const kFont = "Blue Highway Regular";
-
-std::vector<uint32_t> Decode(const std::string& s) {
-  std::vector<uint32_t> out;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < n; k++) {
-      if (i + k >= s.size()) break;
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    out.push_back(cp);
-    i += static_cast<size_t>(n);
-  }
-  return out;
-}
 
 float FaceHeight() { return (CtlPaint::kTextSize + 16) * StBase::ui_scale; }
 
@@ -46,26 +31,8 @@ int CtlPaint::TextHeight() { return static_cast<int>(std::lround(FaceHeight()));
 
 int CtlPaint::LineStep() { return TextHeight(); }
 
-int CtlPaint::Chars(const std::string& text) {
-  int n = 0;
-  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
-size_t CtlPaint::ByteAt(const std::string& text, int chars) {
-  size_t i = 0;
-  int n = 0;
-  for (; i < text.size(); i++) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (n == chars) return i;
-      n++;
-    }
-  }
-  return text.size();
-}
-
 std::vector<int> CtlPaint::CaretXs(const std::string& text) {
-  const std::vector<uint32_t> chars = Decode(text);
+  const std::vector<uint32_t> chars = Utf8::Decode(text);
   std::vector<int> xs(chars.size() + 1, 0);
   FT_Face face = FtLib::GetFace(kFont);
   if (!face) return xs;
@@ -147,7 +114,7 @@ std::vector<std::pair<size_t, size_t>> CtlPaint::WrapRanges(const std::string& t
       }
       int fit = 1;
       while (fit < n && xs[fit + 1] <= width) fit++;
-      const size_t fitb = ByteAt(para, fit);
+      const size_t fitb = Utf8::ByteOffset(para, fit);
       const size_t space = para.rfind(' ', fitb);
       if (space != std::string::npos && space > 0) {
         lines.emplace_back(from, from + space);

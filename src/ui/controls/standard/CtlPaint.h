@@ -29,9 +29,6 @@ class CtlPaint {
   // start of the text, in pixels: the same layout as UiText draws.
   static std::vector<int> CaretXs(const std::string& text);
   static int TextWidth(const std::string& text);
-  // Characters and byte offsets of UTF-8 text.
-  static int Chars(const std::string& text);
-  static size_t ByteAt(const std::string& text, int chars);
   // One line of text, clipped to r, at its left, centre or right (LXT_LEFT, LXT_CENTER,
   // LXT_RIGHT) and centred vertically; x_offset shifts it (scrolled edit lines).
   static void Text(SImage& img, const IRect& r, const std::string& text, int align, uint32_t rgb,

@@ -36,7 +36,7 @@ void EditLine::SetOptions(unsigned options) {
   Invalidate();
 }
 
-int EditLine::Length() const { return CtlPaint::Chars(text_); }
+int EditLine::Length() const { return Utf8::Count(text_); }
 
 void EditLine::SetValueText(const std::string& t) {
   text_ = t;
@@ -53,7 +53,7 @@ std::pair<int, int> EditLine::Selection() const {
 
 std::string EditLine::SelectedText() const {
   auto [a, b] = Selection();
-  const size_t ba = CtlPaint::ByteAt(text_, a), bb = CtlPaint::ByteAt(text_, b);
+  const size_t ba = Utf8::ByteOffset(text_, a), bb = Utf8::ByteOffset(text_, b);
   return text_.substr(ba, bb - ba);
 }
 
@@ -115,9 +115,9 @@ const std::vector<EditLine::Line>& EditLine::LinesAt(int width) const {
   c.width = width;
   c.lines.clear();
   for (const auto& [a, b] : CtlPaint::WrapRanges(text_, width)) {
-    const int first = CtlPaint::Chars(text_.substr(0, a));
+    const int first = Utf8::Count(text_.substr(0, a));
     std::string t = text_.substr(a, b - a);
-    const int n = CtlPaint::Chars(t);
+    const int n = Utf8::Count(t);
     c.lines.push_back(Line{first, first + n, std::move(t)});
   }
   return c.lines;
@@ -212,13 +212,13 @@ bool EditLine::Insert(const std::string& raw) {
     // pasting stop at the limit.
     const int room = (limit_ > 0 ? limit_ : kDefaultLimit) - (Length() - (b - a));
     if (room <= 0 && !t.empty()) return false;
-    if (CtlPaint::Chars(t) > room) t.resize(CtlPaint::ByteAt(t, std::max(room, 0)));
+    if (Utf8::Count(t) > room) t.resize(Utf8::ByteOffset(t, std::max(room, 0)));
   }
   if (t.empty() && a == b) return false;
-  const size_t ba = CtlPaint::ByteAt(text_, a), bb = CtlPaint::ByteAt(text_, b);
+  const size_t ba = Utf8::ByteOffset(text_, a), bb = Utf8::ByteOffset(text_, b);
   text_.replace(ba, bb - ba, t);
   SetText(text_);
-  caret_ = anchor_ = a + CtlPaint::Chars(t);
+  caret_ = anchor_ = a + Utf8::Count(t);
   ShowCaretNow();
   EnsureVisible();
   Changed();
@@ -302,7 +302,7 @@ bool EditLine::OnKey(const plat::KeyEvent& e) {
       if (ctrl) {
         // To the start of the previous or next word.
         to = caret_;
-        auto ch = [this](int i) { return text_[CtlPaint::ByteAt(text_, i)]; };
+        auto ch = [this](int i) { return text_[Utf8::ByteOffset(text_, i)]; };
         if (left) {
           while (to > 0 && !IsWordChar(ch(to - 1))) to--;
           while (to > 0 && IsWordChar(ch(to - 1))) to--;
@@ -384,7 +384,7 @@ void EditLine::OnChar(uint32_t cp) {
   if (IsReadOnly() || cp < 32 || cp == 127 || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return;
   if ((options_ & kNumber) && (cp < '0' || cp > '9')) return;
   std::string one;
-  AppendUtf8(one, cp);
+  Utf8::Append(one, cp);
   Insert(one);
 }
 
@@ -393,7 +393,7 @@ bool EditLine::OnMouse(const plat::MouseEvent& e) {
     case plat::MouseKind::kLeftDouble: {
       // The word under the pointer (or the run of spaces).
       const int at = IndexAt(e.pos);
-      auto ch = [this](int i) { return text_[CtlPaint::ByteAt(text_, i)]; };
+      auto ch = [this](int i) { return text_[Utf8::ByteOffset(text_, i)]; };
       const int n = Length();
       const bool word = at < n ? IsWordChar(ch(at)) : (at > 0 && IsWordChar(ch(at - 1)));
       int a = at, b = at;

@@ -2,8 +2,9 @@
 // several (wrapped between words at the field's width, scrolled by lines); editable
 // or read-only; optionally digits only.
 //
-// The caret and the selection count characters (UTF-8 code points). The mouse places
-// the caret and drags a selection; Shift with the arrows, Home and End extends it;
+// The caret and the selection count characters as Utf8 decodes them: the characters
+// that are drawn, malformed bytes included. The mouse places the caret and drags a
+// selection; Shift with the arrows, Home and End extends it;
 // a double click selects a word; Ctrl+A selects all, Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste through the
 // clipboard (copying works read-only too). Every change of the text, typed or set,
 // tells the parent kChanged.
