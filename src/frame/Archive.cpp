@@ -127,7 +127,7 @@ std::string ArchiveIn::ReadString() {
     } else if (c >= 0xD800 && c < 0xE000) {
       c = 0xFFFD;
     }
-    AppendUtf8(s, c);
+    Utf8::Append(s, c);
   }
   return s;
 }

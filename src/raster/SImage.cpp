@@ -40,35 +40,6 @@ IRect Clip(const IRect& r, int w, int h) { return IRect::Intersect(r, IRect{0, 0
 
 inline int Byte(uint32_t v, int i) { return int((v >> (8 * i)) & 0xFF); }
 
-// One pixel of BlendHLine / BlendVLine.
-inline uint32_t BlendOne(uint32_t px, uint32_t argb) {
-  int a = Byte(argb, 3);
-  uint32_t out = 0;
-  for (int i = 0; i < 3; i++) {
-    int c = (Byte(argb, i) * a + Byte(px, i) * (255 - a)) / 255;
-    out |= uint32_t(c) << (8 * i);
-  }
-  int alpha = std::min(255, Byte(px, 3) + a);
-  return out | uint32_t(alpha) << 24;
-}
-
-bool AllocateRamp(std::vector<uint32_t>& ramp, int m) {
-  try {
-    ramp.resize(static_cast<size_t>(m));
-  } catch (const std::bad_alloc&) {
-    FatalReport::Raise(0, FatalReport::kNoMemory);
-    return false;
-  }
-  return true;
-}
-
-// One pixel of ShadeHLine / ShadeVLine.
-inline uint32_t ShadeOne(uint32_t px, int d) {
-  uint32_t out = 0xFF000000u;
-  for (int i = 0; i < 3; i++) out |= uint32_t(std::clamp(Byte(px, i) + d, 0, 255)) << (8 * i);
-  return out;
-}
-
 }  // namespace
 
 // --- life cycle ---
@@ -391,25 +362,7 @@ int SImage::Read(ArchiveIn& ar) {
   return 1;
 }
 
-// --- drawing helpers ---
-
-void SImage::Checker(const IRect& r, int cell) {
-  IRect c = Clip(r, w, h);
-  if (!buf || c.IsEmpty() || cell <= 0) return;
-  for (int y = c.top; y < c.bottom; y++) {
-    uint32_t* row = buf + size_t(y) * w;
-    int64_t ry = (int64_t(y) - r.top) / cell;
-    for (int x = c.left; x < c.right; x++) {
-      int64_t rx = (int64_t(x) - r.left) / cell;
-      row[x] = ((rx + ry) & 1) ? 0xFF808080u : 0xFFE6E6E6u;
-    }
-  }
-}
-
-void SImage::Darken() {
-  if (!buf) return;
-  raster::kernels::Darken(buf, size_t(w) * size_t(h));
-}
+// --- the dashed frame ---
 
 void SImage::DashRect(int x, int y, int rw, int rh, int phase) {
   if (!buf || rw <= 0 || rh <= 0) return;
@@ -432,98 +385,6 @@ void SImage::DashRect(int x, int y, int rw, int rh, int phase) {
   for (int64_t i = y0; i < y1; i++) put(x1, i);
   for (int64_t i = x1; i > x0; i--) put(i, y1);
   for (int64_t i = y1; i > y0; i--) put(x0, i);
-}
-
-void SImage::HLine(int y, int x0, int x1, uint32_t colour) {
-  if (!buf || y < 0 || y >= h) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, w);
-  if (x0 < x1) std::fill(buf + size_t(y) * w + x0, buf + size_t(y) * w + x1, colour);
-}
-
-void SImage::VLine(int x, int y0, int y1, uint32_t colour) {
-  if (!buf || x < 0 || x >= w) return;
-  y0 = std::max(y0, 0);
-  y1 = std::min(y1, h);
-  for (int y = y0; y < y1; y++) buf[size_t(y) * w + x] = colour;
-}
-
-void SImage::BlendHLine(int y, int x0, int x1, uint32_t argb) {
-  if (!buf || y < 0 || y >= h) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, w);
-  uint32_t* row = buf + size_t(y) * w;
-  for (int x = x0; x < x1; x++) row[x] = BlendOne(row[x], argb);
-}
-
-void SImage::BlendVLine(int x, int y0, int y1, uint32_t argb) {
-  if (!buf || x < 0 || x >= w) return;
-  y0 = std::max(y0, 0);
-  y1 = std::min(y1, h);
-  for (int y = y0; y < y1; y++) buf[size_t(y) * w + x] = BlendOne(buf[size_t(y) * w + x], argb);
-}
-
-void SImage::ShadeHLine(int y, int x0, int x1, int d) {
-  if (!buf || y < 0 || y >= h) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, w);
-  uint32_t* row = buf + size_t(y) * w;
-  for (int x = x0; x < x1; x++) row[x] = ShadeOne(row[x], d);
-}
-
-void SImage::ShadeVLine(int x, int y0, int y1, int d) {
-  if (!buf || x < 0 || x >= w) return;
-  y0 = std::max(y0, 0);
-  y1 = std::min(y1, h);
-  for (int y = y0; y < y1; y++) buf[size_t(y) * w + x] = ShadeOne(buf[size_t(y) * w + x], d);
-}
-
-void SImage::Bevel(const IRect& r, int edges, int style, int d) {
-  if (r.IsEmpty()) return;
-  int lead, trail;  // top and left, bottom and right
-  switch (style) {
-    case 0: lead = d; trail = -d; break;
-    case 1: lead = -d; trail = d; break;
-    case 2: lead = trail = -d; break;
-    default: lead = trail = d; break;
-  }
-  if (edges == 15) {
-    // Each corner once: the sides take turns round the frame.
-    ShadeVLine(r.left, r.top + 1, r.bottom, lead);
-    ShadeHLine(r.top, r.left, r.right - 1, lead);
-    ShadeVLine(r.right - 1, r.top, r.bottom - 1, trail);
-    ShadeHLine(r.bottom - 1, r.left + 1, r.right, trail);
-    return;
-  }
-  if (edges & 1) ShadeHLine(r.top, r.left, r.right, lead);
-  if (edges & 2) ShadeHLine(r.bottom - 1, r.left, r.right, trail);
-  if (edges & 4) ShadeVLine(r.left, r.top, r.bottom, lead);
-  if (edges & 8) ShadeVLine(r.right - 1, r.top, r.bottom, trail);
-}
-
-void SImage::Bevel2(const IRect& r, int edges, int outer, int inner, int d) {
-  Bevel(r, edges, outer, d);
-  Bevel(IRect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, edges, inner, d);
-}
-
-void SImage::RampHLine(int y, int n, uint32_t c0, uint32_t c1, float curve) {
-  int m = n / 2;
-  if (!buf || m <= 0 || y < 0 || y >= h) return;
-  std::vector<uint32_t> ramp;
-  if (!AllocateRamp(ramp, m)) return;
-  raster::MakeRamp(ramp.data(), m, c0, c1, curve);
-  for (int j = 0; j < m; j++) BlendHLine(y, j, j + 1, ramp[j]);
-  for (int j = 0; j < m; j++) BlendHLine(y, m + j, m + j + 1, ramp[m - 1 - j]);
-}
-
-void SImage::RampVLine(int x, int n, uint32_t c0, uint32_t c1, float curve) {
-  int m = n / 2;
-  if (!buf || m <= 0 || x < 0 || x >= w) return;
-  std::vector<uint32_t> ramp;
-  if (!AllocateRamp(ramp, m)) return;
-  raster::MakeRamp(ramp.data(), m, c0, c1, curve);
-  for (int j = 0; j < m; j++) BlendVLine(x, j, j + 1, ramp[j]);
-  for (int j = 0; j < m; j++) BlendVLine(x, m + j, m + j + 1, ramp[m - 1 - j]);
 }
 
 namespace raster {

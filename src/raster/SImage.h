@@ -113,21 +113,11 @@ class SImage {
   // ArchiveError.
   int Read(ArchiveIn& ar);
 
-  // --- drawing helpers for owner-drawn controls (all clip to the image) ---
+  // --- the dashed frame of a selection or a focused control (clips to the image) ---
 
-  void Checker(const IRect& r, int cell);
-  void Darken();
+  // Walks the border of the rectangle clockwise from its top-left, each pixel once:
+  // four black pixels, then six white, the counter starting at phase (mod 10).
   void DashRect(int x, int y, int rw, int rh, int phase);
-  void HLine(int y, int x0, int x1, uint32_t colour);
-  void VLine(int x, int y0, int y1, uint32_t colour);
-  void BlendHLine(int y, int x0, int x1, uint32_t argb);
-  void BlendVLine(int x, int y0, int y1, uint32_t argb);
-  void ShadeHLine(int y, int x0, int x1, int d);
-  void ShadeVLine(int x, int y0, int y1, int d);
-  void Bevel(const IRect& r, int edges, int style, int d);
-  void Bevel2(const IRect& r, int edges, int outer, int inner, int d);
-  void RampHLine(int y, int n, uint32_t c0, uint32_t c1, float curve);
-  void RampVLine(int x, int n, uint32_t c0, uint32_t c1, float curve);
 
   // --- decoders (SImageCodecs.cpp); nonzero on success, the image unchanged on failure ---
 
@@ -139,7 +129,7 @@ class SImage {
 };
 
 namespace raster {
-// The ramp of m colours from c0 to c1 that RampHLine and RampVLine lay down.
+// The ramp of m colours from c0 to c1 (gradients, and the ramps controls draw).
 void MakeRamp(uint32_t* out, int m, uint32_t c0, uint32_t c1, float curve);
 // Base64 (standard alphabet, '=' padding, no line breaks).
 std::string Base64(const uint8_t* data, size_t size);

@@ -5,6 +5,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
+#include "frame/Utf8.h"
 #include "geometry/VectorSink.h"
 
 LxObj::~LxObj() { ResetClips(); }
@@ -136,14 +137,7 @@ std::string LxObj::DisplayName() const {
   std::string name = objname.empty() ? UnnamedText() : objname;
   std::string r = std::string(KindWord(type)) + " " + name;
   // Counted in characters: the text is UTF-8.
-  auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
-  size_t chars = 0, cut = r.size();
-  for (size_t i = 0; i < r.size(); i++) {
-    if (!isLead(r[i])) continue;
-    if (chars == 17) cut = i;
-    chars++;
-  }
-  if (chars > 20) r = r.substr(0, cut) + "...";
+  if (Utf8::Count(r) > 20) r = r.substr(0, Utf8::ByteOffset(r, 17)) + "...";
   return r;
 }
 

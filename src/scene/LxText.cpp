@@ -10,6 +10,7 @@
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
 #include "frame/StBase.h"
+#include "frame/Utf8.h"
 #include "scene/LegacyRecord.h"
 
 using style_param::Address;
@@ -23,64 +24,6 @@ const char* const LxText::kDefaultFonts[17] = {
     "Raleway Regular",         "Raleway Black Regular", "Poppins Regular",              "Poppins Black Regular",
     "Blue Highway Regular"};
 
-namespace {
-
-// UTF-8 to code points; a byte that does not start a valid sequence becomes U+FFFD.
-std::vector<uint32_t> Decode(const std::string& s) {
-  std::vector<uint32_t> out;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    bool ok = n > 0 && i + n <= s.size();
-    for (int k = 1; ok && k < n; k++) {
-      const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 2) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) {
-      out.push_back(0xFFFD);
-      i++;
-    } else {
-      out.push_back(cp);
-      i += n;
-    }
-  }
-  return out;
-}
-
-std::string Encode(uint32_t cp) {
-  std::string r;
-  if (cp < 0x80) {
-    r += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    r += static_cast<char>(0xC0 | (cp >> 6));
-    r += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    r += static_cast<char>(0xE0 | (cp >> 12));
-    r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    r += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x110000) {
-    r += static_cast<char>(0xF0 | (cp >> 18));
-    r += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    r += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    r += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return r;
-}
-
-// Byte offset of character index i.
-size_t ByteAt(const std::string& s, int i) {
-  size_t b = 0;
-  for (int k = 0; k < i && b < s.size(); k++) {
-    b++;
-    while (b < s.size() && (static_cast<unsigned char>(s[b]) & 0xC0) == 0x80) b++;
-  }
-  return b;
-}
-
-}  // namespace
-
 LxText::LxText() {
   type = kKindText;
   int index = static_cast<int>(static_cast<long long>(std::rand()) * 17 / 32767);
@@ -89,7 +32,7 @@ LxText::LxText() {
   transform = Matrix4::Scaling(50, 50);
 }
 
-int LxText::Length() const { return static_cast<int>(Decode(text).size()); }
+int LxText::Length() const { return Utf8::Count(text); }
 
 void LxText::CopyTo(LxObj& dst) const {
   LxShape::CopyTo(dst);
@@ -157,7 +100,7 @@ int LxText::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
     return 0;
   };
   if (text.empty()) return nothing();
-  const std::vector<uint32_t> chars = Decode(text);
+  const std::vector<uint32_t> chars = Utf8::Decode(text);
   FT_Face face = FtLib::GetFace(font);
   if (!face) return nothing();
   const FT_Pos Hf = face->bbox.yMax - face->bbox.yMin;
@@ -231,11 +174,11 @@ int LxText::KeyInput(int code, bool isChar) {
   caret = std::clamp(caret, 0, len);
   if (isChar) {
     if (code <= 0 || code >= 0x110000 || (code >= 0xD800 && code < 0xE000)) return 1;
-    text.insert(ByteAt(text, caret), Encode(static_cast<uint32_t>(code)));
+    text.insert(Utf8::ByteOffset(text, caret), Utf8::Encode(static_cast<uint32_t>(code)));
     caret = std::min(caret + 1, Length());
   } else {
     auto erase = [this](int at) {
-      const size_t b = ByteAt(text, at), e = ByteAt(text, at + 1);
+      const size_t b = Utf8::ByteOffset(text, at), e = Utf8::ByteOffset(text, at + 1);
       text.erase(b, e - b);
     };
     switch (code) {

@@ -1,5 +1,5 @@
-// SImage: creation and its failures, copies, the archive form, the PNG text and the
-// drawing helpers of the owner-drawn controls.
+// SImage: creation and its failures, copies, the archive form, the PNG text, the
+// dashed frame, blended rectangles and the ramps.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -257,43 +257,6 @@ TEST(SImageBase64, PaddingByLength) {
 
 // --- drawing helpers ---
 
-TEST(SImageDraw, FillRectAndLinesClip) {
-  SImage img;
-  ASSERT_TRUE(img.Create(4, 3));
-  img.FillRect(IRect{-5, 1, 2, 99}, 7);
-  img.HLine(0, 3, 10, 8);
-  img.VLine(3, -4, 2, 9);
-  const uint32_t want[12] = {0, 0, 0, 9, 7, 7, 0, 9, 7, 7, 0, 0};
-  for (int i = 0; i < 12; i++) EXPECT_EQ(img.buf[i], want[i]) << i;
-  img.Fill(5);
-  for (int i = 0; i < 12; i++) EXPECT_EQ(img.buf[i], 5u);
-}
-
-TEST(SImageDraw, CheckerStartsLightAndAlternates) {
-  SImage img;
-  ASSERT_TRUE(img.Create(8, 6));
-  img.Checker(IRect{1, 1, 7, 5}, 2);
-  const uint32_t L = 0xFFE6E6E6u, D = 0xFF808080u;
-  EXPECT_EQ(*img.Pixel(0, 0), 0u);
-  EXPECT_EQ(*img.Pixel(1, 1), L);
-  EXPECT_EQ(*img.Pixel(2, 2), L);
-  EXPECT_EQ(*img.Pixel(3, 1), D);
-  EXPECT_EQ(*img.Pixel(5, 1), L);
-  EXPECT_EQ(*img.Pixel(1, 3), D);
-  EXPECT_EQ(*img.Pixel(3, 3), L);
-  EXPECT_EQ(*img.Pixel(6, 4), D);
-  EXPECT_EQ(*img.Pixel(7, 4), 0u);
-  EXPECT_EQ(*img.Pixel(6, 5), 0u);
-}
-
-TEST(SImageDraw, DarkenScalesEveryByte) {
-  SImage img;
-  ASSERT_TRUE(img.Create(1, 1, 0xFF80FF01u));
-  img.Darken();
-  // 255 * 150 >> 8 = 149, 128 -> 75, 1 -> 0.
-  EXPECT_EQ(img.buf[0], 0x954B9500u);
-}
-
 TEST(SImageDraw, DashRectWalksTheBorderWithItsCounter) {
   const uint32_t K = 0xFF000000u, W = 0xFFFFFFFFu;
   struct Case { int phase; uint32_t border[10]; };
@@ -310,64 +273,6 @@ TEST(SImageDraw, DashRectWalksTheBorderWithItsCounter) {
     EXPECT_EQ(*img.Pixel(4, 0), 0u);
     EXPECT_EQ(*img.Pixel(0, 3), 0u);
   }
-}
-
-TEST(SImageDraw, BlendAndShadeLines) {
-  SImage img;
-  ASSERT_TRUE(img.Create(3, 2, Pack(100, 100, 100, 50)));
-  img.BlendHLine(0, 1, 5, ARGB_MAKE(51, 255, 0, 10));
-  EXPECT_EQ(img.buf[0], Pack(100, 100, 100, 50));
-  // (argb_c * 51 + c * 204) / 255: red 131, green 80, blue 82; alpha 101.
-  EXPECT_EQ(img.buf[1], Pack(82, 80, 131, 101));
-  img.ShadeVLine(2, 0, 2, 200);
-  EXPECT_EQ(img.buf[5], Pack(255, 255, 255, 255));
-  img.ShadeHLine(1, 0, 1, -150);
-  EXPECT_EQ(img.buf[3], Pack(0, 0, 0, 255));
-  img.BlendVLine(0, 0, 1, ARGB_MAKE(255, 1, 2, 3));
-  EXPECT_EQ(img.buf[0], Pack(3, 2, 1, 255));
-}
-
-TEST(SImageDraw, BevelShadesEachCornerOnceForAllEdges) {
-  const uint32_t base = 0xFF808080u;
-  auto grey = [](int v) { return Pack(v, v, v, 255); };
-  SImage img;
-  ASSERT_TRUE(img.Create(4, 3, base));
-  img.Bevel(IRect{0, 0, 4, 3}, 15, 0, 10);
-  const uint32_t want15[12] = {grey(138), grey(138), grey(138), grey(118), grey(138), base,
-                               base,      grey(118), grey(138), grey(118), grey(118), grey(118)};
-  for (int i = 0; i < 12; i++) EXPECT_EQ(img.buf[i], want15[i]) << i;
-
-  // Separate sides are drawn in full: the top-right corner is shaded twice.
-  ASSERT_TRUE(img.Create(4, 3, base));
-  img.Bevel(IRect{0, 0, 4, 3}, 1 | 8, 1, 10);
-  EXPECT_EQ(*img.Pixel(0, 0), grey(118));
-  EXPECT_EQ(*img.Pixel(3, 0), grey(128));
-  EXPECT_EQ(*img.Pixel(3, 2), grey(138));
-  EXPECT_EQ(*img.Pixel(0, 2), base);
-
-  // Bevel2: style 2 outside, style 3 on the ring inside.
-  ASSERT_TRUE(img.Create(4, 4, base));
-  img.Bevel2(IRect{0, 0, 4, 4}, 15, 2, 3, 20);
-  EXPECT_EQ(*img.Pixel(0, 0), grey(108));
-  EXPECT_EQ(*img.Pixel(3, 3), grey(108));
-  EXPECT_EQ(*img.Pixel(1, 1), grey(148));
-  EXPECT_EQ(*img.Pixel(2, 2), grey(148));
-}
-
-TEST(SImageDraw, RampsBlendOutAndBack) {
-  SImage img;
-  ASSERT_TRUE(img.Create(7, 1, 0xFF000000u));
-  img.RampHLine(0, 6, ARGB_MAKE(0, 0, 0, 0), ARGB_MAKE(255, 255, 0, 100), 1.0f);
-  // Ramp of 3: u = 0, 0.5, 1; the middle colour rounds to (128, 128, 0, 50), which
-  // blends onto black as red 128 * 128 / 255 = 64, blue 50 * 128 / 255 = 25.
-  const uint32_t want[7] = {0xFF000000u, 0xFF400019u, 0xFFFF0064u, 0xFFFF0064u, 0xFF400019u, 0xFF000000u, 0xFF000000u};
-  for (int i = 0; i < 7; i++) EXPECT_EQ(img.buf[i], want[i]) << i;
-
-  SImage col;
-  ASSERT_TRUE(col.Create(1, 5, 0xFF000000u));
-  col.RampVLine(0, 4, ARGB_MAKE(255, 0, 0, 0), ARGB_MAKE(255, 0, 200, 0), 1.0f);
-  const uint32_t wantc[5] = {0xFF000000u, 0xFF00C800u, 0xFF00C800u, 0xFF000000u, 0xFF000000u};
-  for (int i = 0; i < 5; i++) EXPECT_EQ(col.buf[i], wantc[i]) << i;
 }
 
 TEST(SImageDraw, RampCurves) {

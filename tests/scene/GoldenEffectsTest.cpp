@@ -12,17 +12,10 @@
 #include "geometry/CuShape.h"
 #include "output/SvgEx.h"
 #include "scene/LxShape.h"
+#include "support/GoldenImage.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-int Worst(const SImage& a, const SImage& b) {
-  if (a.w != b.w || a.h != b.h) return 999;
-  int worst = 0;
-  for (int i = 0; i < a.w * a.h; i++)
-    for (int s = 0; s < 32; s += 8) worst = std::max(worst, std::abs(int((a.buf[i] >> s) & 255) - int((b.buf[i] >> s) & 255)));
-  return worst;
-}
 
 struct Case {
   const char* name;
@@ -45,7 +38,6 @@ TEST(GoldenEffects, EveryLayerStyle) {
          s.emboss.enable = s.glitter.enable = s.stroke.enable = 1;
        }},
   };
-  const bool update = std::getenv("ZENKA_UPDATE_GOLDEN") != nullptr;
   for (const auto& c : cases) {
     LxShape s;
     CuShape rs;
@@ -60,14 +52,11 @@ TEST(GoldenEffects, EveryLayerStyle) {
     ASSERT_EQ(s.Update(id, id, id), 0);
     ASSERT_EQ(s.Render(ours, {0, 0}), 0);
 
-    const std::string golden = Fixture(std::string("golden/effects/") + c.name + ".png");
-    if (update) {
-      ASSERT_TRUE(SavePng(ours, golden)) << golden;
-    }
-    SImage ref;
-    ASSERT_TRUE(ref.LoadPng(golden)) << golden << " (ZENKA_UPDATE_GOLDEN=1 makes it)";
-    // Reading the reference premultiplies with a shift, so a level may be lost.
-    EXPECT_LE(Worst(ours, ref), 2) << c.name;
+    // Every channel, alpha too; reading the reference premultiplies with a shift, so a
+    // level may be lost.
+    EXPECT_TRUE(GoldenImage::Matches(ours, Fixture(std::string("golden/effects/") + c.name + ".png"),
+                                     {.level = 2, .alpha = true}))
+        << c.name;
 
     // The SVG drawn by a real renderer: embedded pictures make it close; edges and
     // gradients differ by the rasterisers' anti-aliasing and sampling.

@@ -7,6 +7,13 @@
 //
 // Order of work: posted messages first (in the order posted), then deferred input,
 // then due timers, then painting. Sent messages run at once.
+//
+// The class is implemented along its parts: WindowSystem.cpp (life and services),
+// WindowSystemTree.cpp (the window tree: creation, destruction, showing, moving,
+// z-order, activation, focus, capture, the cursor), WindowSystemLoop.cpp (messages,
+// timers, the run, pump and modal loops), WindowSystemPaint.cpp (painting the
+// windows; the Compositor puts their images together) and WindowSystemInput.cpp
+// (input from the backend). The timers are kept by a TimerList.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +25,11 @@
 #include <vector>
 
 #include "platform/api/Backend.h"
+#include "platform/api/Compositor.h"
 #include "platform/api/Input.h"
 #include "platform/api/Messages.h"
 #include "platform/api/Services.h"
+#include "platform/api/TimerList.h"
 #include "platform/api/Window.h"
 
 namespace plat {
@@ -84,7 +93,7 @@ class WindowSystem {
   // Top-level windows from the bottom (the main window) to the top.
   const std::vector<Window*>& ZOrder() const { return zorder_; }
   // The main window as composed (desktop pixels, opaque).
-  const SImage& Surface() const { return surface_; }
+  const SImage& Surface() const { return compositor_.Surface(); }
   // The busy cursor over every window while the count is above 0.
   void SetBusy(bool on);
   Cursor CurrentCursor() const { return cursor_; }
@@ -134,12 +143,6 @@ class WindowSystem {
  private:
   friend class Window;
 
-  struct Timer {
-    WinId win;
-    int id;
-    int period;
-    int64_t due;
-  };
   struct Posted {
     WinId target;
     Message m;
@@ -178,9 +181,6 @@ class WindowSystem {
   void Damage(const IRect& desktop);
   void PaintWindows(Window* only);
   void PaintTree(Window* w, Window* only);
-  void Compose();
-  void ComposeWindow(Window* w, const IRect& clip);
-  bool AnyDirty(const Window* w) const;
 
   // loops
   void DeliverPosted(Window* only);
@@ -204,15 +204,14 @@ class WindowSystem {
   Window* tracking_ = nullptr;
   bool native_active_ = true;
   std::deque<Posted> queue_;
-  std::vector<Timer> timers_;
+  TimerList timers_;
   std::vector<Input> deferred_;
   std::vector<WinId> modal_;
   WinId pump_root_ = 0;
   int hold_input_ = 0;
   bool quit_ = false;
   int quit_code_ = 0;
-  SImage surface_;
-  std::vector<IRect> damage_;
+  Compositor compositor_;
   bool paint_pending_ = false;
   uint64_t dirty_marks_ = 0;
   IPoint cursor_pos_{-1, -1};

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/api/Window.h"
-#include "ui/controls/StdControl.h"
+#include "ui/controls/standard/StdControl.h"
 
 namespace ui {
 

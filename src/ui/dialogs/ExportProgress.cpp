@@ -1,7 +1,7 @@
 #include "ui/dialogs/ExportProgress.h"
 
 #include "platform/api/WindowSystem.h"
-#include "ui/controls/ProgressBar.h"
+#include "ui/controls/standard/ProgressBar.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "frame/Settings.h"
-#include "ui/controls/TrackBar.h"
+#include "ui/controls/standard/TrackBar.h"
 
 namespace ui {
 

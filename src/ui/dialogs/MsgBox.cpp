@@ -7,7 +7,8 @@
 #include "platform/api/WindowSystem.h"
 #include "raster/ColorConv.h"
 #include "scene/LxText.h"
-#include "ui/controls/CtlPaint.h"
+#include "ui/controls/CtlDraw.h"
+#include "ui/controls/standard/CtlPaint.h"
 
 namespace ui {
 
@@ -86,7 +87,7 @@ void Triangle(SImage& img, const IRect& r, uint32_t c) {
   const float cx = (r.left + r.right) / 2.0f;
   for (int y = r.top; y < r.bottom; y++) {
     const float half = (y + 1 - r.top) * (r.Width() / 2.0f) / r.Height();
-    img.HLine(y, static_cast<int>(std::lround(cx - half)), static_cast<int>(std::lround(cx + half)), c);
+    CtlDraw::HLine(img, y, static_cast<int>(std::lround(cx - half)), static_cast<int>(std::lround(cx + half)), c);
   }
 }
 

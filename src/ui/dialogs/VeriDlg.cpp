@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/api/WindowSystem.h"
-#include "ui/controls/EditLine.h"
+#include "ui/controls/standard/EditLine.h"
 
 namespace ui {
 

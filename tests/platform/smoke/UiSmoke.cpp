@@ -12,8 +12,8 @@
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
 #include "ui/SceneClipboard.h"
-#include "ui/controls/ListBox.h"
-#include "ui/controls/TrackBar.h"
+#include "ui/controls/standard/ListBox.h"
+#include "ui/controls/standard/TrackBar.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace smoke {

@@ -13,6 +13,7 @@
 #include "frame/StBase.h"
 #include "platform/api/WindowSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "support/GoldenImage.h"
 #include "support/TestSupport.h"
 
 namespace ctl_test {
@@ -83,20 +84,11 @@ inline int WorstRgb(const SImage& a, const SImage& b) {
   return worst;
 }
 
-// Compares a painted picture with tests/fixtures/golden/ui/<name>.png;
-// ZENKA_UPDATE_GOLDEN=1 writes the reference anew.
-// Screen pictures are opaque whatever their alpha bytes say.
+// Compares a painted picture with tests/fixtures/golden/ui/<name>.png, every colour
+// channel within tolerance (GoldenImage; ZENKA_UPDATE_GOLDEN=1 writes it anew).
 inline void ExpectGolden(const SImage& painted, const std::string& name, int tolerance) {
-  const std::string path = Fixture("golden/ui/" + name + ".png");
-  if (std::getenv("ZENKA_UPDATE_GOLDEN")) {
-    SImage opaque;
-    ASSERT_TRUE(painted.Copy(&opaque));
-    for (int i = 0; i < opaque.w * opaque.h; i++) opaque.buf[i] |= 0xFF000000u;
-    ASSERT_TRUE(HeadlessBackend::WritePng(path, opaque)) << path;
-  }
-  SImage ref;
-  ASSERT_TRUE(ref.LoadPng(path)) << path << " (ZENKA_UPDATE_GOLDEN=1 makes it)";
-  EXPECT_LE(WorstRgb(painted, ref), tolerance) << name;
+  EXPECT_TRUE(GoldenImage::Matches(painted, Fixture("golden/ui/" + name + ".png"), {.level = tolerance}))
+      << name;
 }
 
 // The colour of a pixel as RGB_MAKE (alpha dropped).

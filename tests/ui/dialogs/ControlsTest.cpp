@@ -1,15 +1,18 @@
 // The standard controls inside a modeless dialog, driven by injected mouse and keys.
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "DialogTestUtil.h"
+#include "frame/Utf8.h"
 #include "scene/LxText.h"
-#include "ui/controls/CheckBox.h"
-#include "ui/controls/EditLine.h"
-#include "ui/controls/ListBox.h"
-#include "ui/controls/ProgressBar.h"
-#include "ui/controls/RadioButton.h"
-#include "ui/controls/Selector.h"
-#include "ui/controls/TrackBar.h"
+#include "ui/controls/standard/CheckBox.h"
+#include "ui/controls/standard/EditLine.h"
+#include "ui/controls/standard/ListBox.h"
+#include "ui/controls/standard/ProgressBar.h"
+#include "ui/controls/standard/RadioButton.h"
+#include "ui/controls/standard/Selector.h"
+#include "ui/controls/standard/TrackBar.h"
 
 namespace dlg_test {
 namespace {
@@ -134,6 +137,46 @@ TEST_F(DlgControlsTest, CaretBlinksWhileFocusedAndShowsAtOnceAfterAMove) {
   hl.Click(d.Item(301));
   hl.Advance(2000);
   EXPECT_FALSE(caret_shown());
+}
+
+// Malformed text is counted, given caret positions and drawn as the same characters:
+// each malformed byte as U+FFFD, exactly as the text written with U+FFFD in its place.
+TEST_F(DlgControlsTest, CaretAndDrawingAgreeOnMalformedText) {
+  auto* e = d.ItemAs<ui::EditLine>(100);
+  ASSERT_NE(e, nullptr);
+  hl.Click(e);
+  const std::string R = "\xEF\xBF\xBD";
+  struct Case {
+    std::string bytes, same;
+  };
+  const Case cases[] = {
+      {"a\xE2\x82" "b", "a" + R + R + "b"},      // cut short
+      {"\xC0\xAFx", R + R + "x"},                // overlong
+      {"\xED\xA0\x80!", R + R + R + "!"},         // surrogate
+      {"\xF4\x90\x80\x80", R + R + R + R},      // above U+10FFFF
+      {"\x80w\xC3\xA9", R + "w\xC3\xA9"},        // stray continuation byte
+  };
+  auto look = [&](const std::string& text, std::vector<IPoint>& points, SImage& shot) {
+    e->SetValueText(text);
+    hl.Key(key::kEnd);
+    hl.Settle();
+    for (int i = 0; i <= e->Caret(); i++) points.push_back(e->PointOf(i));
+    ASSERT_TRUE(e->Backing().Copy(&shot));
+  };
+  for (const Case& c : cases) {
+    std::vector<IPoint> ours, theirs;
+    SImage drawn, expected;
+    look(c.bytes, ours, drawn);
+    EXPECT_EQ(e->Caret(), Utf8::Count(c.bytes)) << c.same;
+    look(c.same, theirs, expected);
+    ASSERT_EQ(ours.size(), theirs.size()) << c.same;
+    for (size_t i = 0; i < ours.size(); i++) {
+      EXPECT_EQ(ours[i].x, theirs[i].x) << c.same << " caret " << i;
+      EXPECT_EQ(ours[i].y, theirs[i].y) << c.same << " caret " << i;
+    }
+    ASSERT_EQ(drawn.w * drawn.h, expected.w * expected.h);
+    EXPECT_EQ(std::memcmp(drawn.buf, expected.buf, drawn.Size()), 0) << c.same;
+  }
 }
 
 TEST_F(DlgControlsTest, PastingAHugeLineStopsAtTheLimit) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DialogTestUtil.h"
-#include "ui/controls/Label.h"
+#include "ui/controls/standard/Label.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/VeriDlg.h"
 

@@ -12,7 +12,7 @@
 #include "platform/api/WindowSystem.h"
 #include "support/TestSupport.h"
 #include "platform/backends/headless/HeadlessBackend.h"
-#include "ui/controls/CtlPaint.h"
+#include "ui/controls/standard/CtlPaint.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace dlg_test {

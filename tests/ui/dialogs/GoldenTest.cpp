@@ -1,10 +1,10 @@
 // Pictures of two dialogs as the screen shows them, against golden images.
 // ZENKA_UPDATE_GOLDEN=1 writes them again on purpose.
-#include <cstdlib>
 #include <string>
 
 #include "DialogTestUtil.h"
 #include "frame/Settings.h"
+#include "support/GoldenImage.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/JpegParams.h"
 #include "ui/dialogs/MsgBox.h"
@@ -15,27 +15,11 @@ namespace {
 class DlgGoldenTest : public DialogTest {
  protected:
   SettingsDir settings_;
-  // Pixels whose channels differ by more than 16 from the golden image (-1: the
-  // sizes differ).
   void Compare(const SImage& ours, const std::string& name) {
-    const std::string golden = Fixture("golden/ui/dialogs/" + name + ".png");
-    if (std::getenv("ZENKA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(SavePng(ours, golden)) << golden;
-    }
-    SImage ref;
-    ASSERT_TRUE(ref.LoadPng(golden)) << golden << " (ZENKA_UPDATE_GOLDEN=1 makes it)";
-    ASSERT_EQ(ref.w, ours.w);
-    ASSERT_EQ(ref.h, ours.h);
-    int off = 0;
-    for (int i = 0; i < ours.w * ours.h; i++)
-      for (int s = 0; s < 24; s += 8)
-        if (std::abs(int((ours.buf[i] >> s) & 255) - int((ref.buf[i] >> s) & 255)) > 16) {
-          off++;
-          break;
-        }
-    // Glyph edges may differ a little between font rasterisers; the layout may not.
-    EXPECT_LE(off, ours.w * ours.h / 200) << name << ": " << off << " pixels differ";
-    if (off > ours.w * ours.h / 200) SavePng(ours, settings_.Dir().File(name + ".png"));
+    // Glyph edges may differ a little between font rasterisers (a channel by more than
+    // 16 in one pixel of 200); the layout may not.
+    const GoldenTolerance t{.level = 16, .off_pixels = ours.w * ours.h / 200};
+    EXPECT_TRUE(GoldenImage::Matches(ours, Fixture("golden/ui/dialogs/" + name + ".png"), t));
   }
 };
 

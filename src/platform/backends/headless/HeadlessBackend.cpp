@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "frame/Utf8.h"
 #include "raster/ColorConv.h"
 
 namespace plat {
@@ -170,18 +171,7 @@ void HeadlessBackend::Key(int code, unsigned mods) {
 
 void HeadlessBackend::Type(const std::string& s) {
   if (!ws_) return;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) {
-      i++;
-      continue;
-    }
-    uint32_t cp = n == 1 ? c : c & (0x7F >> n);
-    for (int k = 1; k < n; k++) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    ws_->NativeText(cp);
-    i += n;
-  }
+  for (uint32_t cp : Utf8::Decode(s)) ws_->NativeText(cp);
   Settle();
 }
 

@@ -79,7 +79,7 @@ class HeadlessBackend : public Backend {
   void Key(int code, unsigned mods = 0);
   void KeyDown(int code, unsigned mods = 0, bool repeat = false);
   void KeyUp(int code, unsigned mods = 0);
-  // Types UTF-8 text as characters.
+  // Types UTF-8 text as characters (a malformed byte as U+FFFD, see Utf8).
   void Type(const std::string& utf8);
   // The desktop activates another program (false) or ours again (true).
   void SetDesktopActive(bool on);
