@@ -35,7 +35,7 @@ void Walk(const uint8_t* data, size_t size) {
         }
         case 6: {
           SImage img;
-          img.Read(in);
+          (void)img.Read(in);
           break;
         }
       }

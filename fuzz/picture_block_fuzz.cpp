@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BitmapMan store;
   ArchiveIn ar(data, size);
   try {
-    store.Read(ar);
+    (void)store.Read(ar);  // what was read before a failure stays and is drawn below
   } catch (const ArchiveError&) {
   }
   for (size_t i = 0; i < store.Count(); i++) {

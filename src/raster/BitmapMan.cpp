@@ -12,7 +12,7 @@
 #include "frame/CallTrace.h"
 
 
-int BitmapEntry::CreateMips(const SImage& img0) {
+bool BitmapEntry::CreateMips(const SImage& img0) {
   const int W = img0.w, H = img0.h;
   int d = 0, cw = W, ch = H, padW = 0, padH = 0;
   for (int c = 15; c >= 1; c--) {
@@ -31,22 +31,22 @@ int BitmapEntry::CreateMips(const SImage& img0) {
   for (auto& level : img) level.Free();
   imgs = 0;
   if (d == 0) {
-    if (!img0.Copy(&img[0])) return 0;
+    if (!img0.Copy(&img[0])) return false;
     imgs = 1;
-    return 1;
+    return true;
   }
   const int w0 = (1 << d) * cw, h0 = (1 << d) * ch;
-  if (!CHECKED_T("img[0].Create(w,h,0,1)", img[0].Create(w0, h0, 0, 1))) return 0;
-  if (!CHECKED_T("img0.Copy(img[0],CPoint(d1/2,d2/2))", img0.Copy(img[0], IPoint{padW / 2, padH / 2}))) return 0;
+  if (!CHECKED_T("img[0].Create(w,h,0,1)", img[0].Create(w0, h0, 0, 1))) return false;
+  if (!CHECKED_T("img0.Copy(img[0],CPoint(d1/2,d2/2))", img0.Copy(img[0], IPoint{padW / 2, padH / 2}))) return false;
   for (int m = 0; m < d; m++) {
     const int w = img[m].w, h = img[m].h, w_ = w / 2, h_ = h / 2;
-    if (!CHECKED_T("(w_*2==w)&&(h_*2==h)", (w_ * 2 == w) && (h_ * 2 == h))) return 0;
-    if (!CHECKED_T("img[m+1].Create(w_,h_,0,0)", img[m + 1].Create(w_, h_, 0, 0))) return 0;
+    if (!CHECKED_T("(w_*2==w)&&(h_*2==h)", (w_ * 2 == w) && (h_ * 2 == h))) return false;
+    if (!CHECKED_T("img[m+1].Create(w_,h_,0,0)", img[m + 1].Create(w_, h_, 0, 0))) return false;
     img[m].Resample(img[m + 1]);
   }
   CHECKED_T("(w==m1)&&(h==m2)", img[d].w == cw && img[d].h == ch);
   imgs = d + 1;
-  return 1;
+  return true;
 }
 
 void BitmapEntry::Init(const SImage& img0, const std::string& ident) {
@@ -54,22 +54,22 @@ void BitmapEntry::Init(const SImage& img0, const std::string& ident) {
   CHECKED_T("CreateMips(img0)", CreateMips(img0));
 }
 
-int BitmapEntry::Write(ArchiveOut& ar, const std::string& ident) const {
-  if (ident != id) return 0;
+bool BitmapEntry::Write(ArchiveOut& ar, const std::string& ident) const {
+  if (ident != id) return false;
   ar.WriteInt(1);
   ar.WriteString(id);
   CHECKED_T("img[0].Write(a)", img[0].Write(ar));
-  return 1;
+  return true;
 }
 
-int BitmapEntry::Read(ArchiveIn& ar) {
+bool BitmapEntry::Read(ArchiveIn& ar) {
   CHECKED_T("imgs==0", imgs == 0);
   const int32_t version = ar.ReadInt();
   id = ar.ReadString();
-  if (version > 1) return 0;
+  if (version > 1) return false;
   SImage img0;
-  if (!img0.Read(ar)) return 0;
-  return CHECKED_T("CreateMips(img0)", CreateMips(img0)) ? 1 : 0;
+  if (!img0.Read(ar)) return false;
+  return CHECKED_T("CreateMips(img0)", CreateMips(img0));
 }
 
 size_t BitmapEntry::Size() const {
@@ -172,15 +172,15 @@ void BitmapMan::Write(ArchiveOut& ar, const std::vector<std::string>& ids) const
   }
 }
 
-int BitmapMan::Read(ArchiveIn& ar) {
-  if (ar.ReadInt() > 1) return 0;
+bool BitmapMan::Read(ArchiveIn& ar) {
+  if (ar.ReadInt() > 1) return false;
   const int32_t count = ar.ReadInt();
   // Each record holds at least its version, an identifier and a picture header.
-  if (count < 0 || static_cast<uint64_t>(count) * 17 > ar.Remaining()) return 0;
+  if (count < 0 || static_cast<uint64_t>(count) * 17 > ar.Remaining()) return false;
   for (int32_t i = 0; i < count; i++) {
     auto e = std::make_unique<BitmapEntry>();
-    if (!e->Read(ar)) return 0;
+    if (!e->Read(ar)) return false;
     if (!Find(e->id)) entries_.push_back(std::move(e));
   }
-  return 1;
+  return true;
 }

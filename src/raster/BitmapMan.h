@@ -21,15 +21,15 @@ class BitmapEntry {
   std::string id;
   int32_t imgs = 0;     // valid levels; 0 while the entry is empty
 
-  // Fills the levels from img0: a border makes every level halve exactly. Nonzero.
-  int CreateMips(const SImage& img0);
+  // Fills the levels from img0: a border makes every level halve exactly.
+  bool CreateMips(const SImage& img0);
   // Sets the identifier and builds the levels.
   void Init(const SImage& img0, const std::string& ident);
-  // The picture record when ident is this entry's: 1; otherwise nothing and 0.
-  int Write(ArchiveOut& ar, const std::string& ident) const;
-  // Reads a picture record into this empty entry: 0 for a newer version or a picture
+  // The picture record when ident is this entry's (true); otherwise nothing (false).
+  bool Write(ArchiveOut& ar, const std::string& ident) const;
+  // Reads a picture record into this empty entry: false for a newer version or a picture
   // that does not read; short data throw ArchiveError.
-  int Read(ArchiveIn& ar);
+  [[nodiscard]] bool Read(ArchiveIn& ar);
   // Bytes held by the levels.
   size_t Size() const;
 };
@@ -49,10 +49,10 @@ class BitmapMan {
   size_t FreeBitmaps(const std::vector<std::string>& ub, const std::vector<std::string>& fb);
   // The picture block for the identifiers in ids.
   void Write(ArchiveOut& ar, const std::vector<std::string>& ids) const;
-  // Reads a picture block, adding the pictures with new identifiers. 0 for a block or
+  // Reads a picture block, adding the pictures with new identifiers. False for a block or
   // record of a newer version or a picture that does not read (the pictures read
   // before it stay); short data throw ArchiveError.
-  int Read(ArchiveIn& ar);
+  [[nodiscard]] bool Read(ArchiveIn& ar);
 
   size_t Count() const { return entries_.size(); }
   const BitmapEntry* Entry(size_t i) const { return i < entries_.size() ? entries_[i].get() : nullptr; }

@@ -62,24 +62,24 @@ void SImage::Swap(SImage& o) noexcept {
   std::swap(h, o.h);
 }
 
-int SImage::Create(int nw, int nh, uint32_t colour, int fill) {
+bool SImage::Create(int nw, int nh, uint32_t colour, int fill) {
   Free();
   if (nw < 0 || nh < 0 || int64_t(nw) * nh >= kMaxPixels) {
     FatalReport::Raise(0, FatalReport::kNoMemory);
-    return 0;
+    return false;
   }
-  if (nw == 0 || nh == 0) return 1;
+  if (nw == 0 || nh == 0) return true;
   size_t n = size_t(nw) * size_t(nh);
   void* p = nullptr;
   if (posix_memalign(&p, 64, n * 4) != 0 || !p) {
     FatalReport::Raise(0, FatalReport::kNoMemory);
-    return 0;
+    return false;
   }
   buf = static_cast<uint32_t*>(p);
   w = nw;
   h = nh;
   if (fill) std::fill_n(buf, n, colour);
-  return 1;
+  return true;
 }
 
 void SImage::Free() {
@@ -112,20 +112,20 @@ const uint32_t* SImage::Pixel(int x, int y) const { return const_cast<SImage*>(t
 
 // --- copies and composition ---
 
-int SImage::Copy(SImage* d) const {
-  if (d == this) return 1;
-  if (!CHECKED_T("d->Create(w,h,0,0)", d->Create(w, h, 0, 0))) return 0;
+bool SImage::Copy(SImage* d) const {
+  if (d == this) return true;
+  if (!CHECKED_T("d->Create(w,h,0,0)", d->Create(w, h, 0, 0))) return false;
   if (buf) std::memcpy(d->buf, buf, size_t(w) * size_t(h) * 4);
-  return 1;
+  return true;
 }
 
-int SImage::Copy(SImage& dst, IPoint pos) const {
-  if (!CHECKED_T("dst.buf!=NULL", dst.buf != nullptr)) return 0;
+bool SImage::Copy(SImage& dst, IPoint pos) const {
+  if (!CHECKED_T("dst.buf!=NULL", dst.buf != nullptr)) return false;
   Meeting m;
-  if (!buf || !Meet(dst.w, dst.h, pos.x, pos.y, w, h, m)) return 1;
+  if (!buf || !Meet(dst.w, dst.h, pos.x, pos.y, w, h, m)) return true;
   for (int y = 0; y < m.ch; y++)
     std::memmove(dst.buf + size_t(m.dy + y) * dst.w + m.dx, buf + size_t(m.sy + y) * w + m.sx, size_t(m.cw) * 4);
-  return 1;
+  return true;
 }
 
 void SImage::CopyA(SImage& dst, IPoint pos, int k) const {
@@ -221,20 +221,20 @@ void SImage::TintOutside(const IRect& r, uint32_t argb) {
     if (!b.IsEmpty()) BlendRect(b, argb, MaskMode::kAtop);
 }
 
-int SImage::Resample(SImage& dest) const {
-  if (&dest == this) return 1;
-  if (!buf || !dest.buf) return 0;
+bool SImage::Resample(SImage& dest) const {
+  if (&dest == this) return true;
+  if (!buf || !dest.buf) return false;
   if (int64_t(dest.w) * 2 == w && int64_t(dest.h) * 2 == h) {
     raster::kernels::Halve(buf, w, h, dest.buf);
-    return 1;
+    return true;
   }
   try {
     raster::kernels::AreaScale(buf, w, h, dest.buf, dest.w, dest.h);
   } catch (const std::bad_alloc&) {
     FatalReport::Raise(0, FatalReport::kNoMemory);
-    return 0;
+    return false;
   }
-  return 1;
+  return true;
 }
 
 // --- pixel conversions ---
@@ -337,7 +337,7 @@ bool SImage::Enc64Png(std::string& out) {
   return true;
 }
 
-int SImage::Write(ArchiveOut& ar) const {
+bool SImage::Write(ArchiveOut& ar) const {
   bool ok = CHECKED_T("buf!=NULL", buf != nullptr);
   ar.WriteInt(1);
   // Without pixels the record still stays whole (0 x 0), and readers refuse it.
@@ -347,19 +347,19 @@ int SImage::Write(ArchiveOut& ar) const {
   return ok;
 }
 
-int SImage::Read(ArchiveIn& ar) {
+bool SImage::Read(ArchiveIn& ar) {
   int32_t version = ar.ReadInt();
   int32_t nw = ar.ReadInt();
   int32_t nh = ar.ReadInt();
-  if (version > 1) return 0;
+  if (version > 1) return false;
   // An impossible size, or more pixels than the data holds, is a failed read; the
   // image is left as it was.
-  if (nw <= 0 || nh <= 0 || int64_t(nw) * nh >= kMaxPixels) return 0;
+  if (nw <= 0 || nh <= 0 || int64_t(nw) * nh >= kMaxPixels) return false;
   size_t bytes = size_t(nw) * size_t(nh) * 4;
-  if (bytes > ar.Remaining()) return 0;
-  if (!CHECKED_T("Create(_w,_h,0,0)", Create(nw, nh, 0, 0))) return 0;
+  if (bytes > ar.Remaining()) return false;
+  if (!CHECKED_T("Create(_w,_h,0,0)", Create(nw, nh, 0, 0))) return false;
   ar.ReadExact(buf, bytes);
-  return 1;
+  return true;
 }
 
 // --- the dashed frame ---

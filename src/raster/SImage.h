@@ -7,6 +7,8 @@
 //
 // The image owns its buffer; it is never shared (copies are made with Copy). A new
 // image holds nothing: buf null and w = h = 0.
+//
+// Results, here and in the whole raster room: a bool result is true on success.
 #pragma once
 
 #include <cstddef>
@@ -43,8 +45,8 @@ class SImage {
   // Releases the old buffer and allocates w * h pixels, each set to colour (exactly as
   // given) when fill is nonzero. A zero-sized request leaves the image empty. A failed
   // allocation (also w or h negative or w * h >= kMaxPixels) raises the memory
-  // report, leaves the image empty and returns 0.
-  int Create(int w, int h, uint32_t colour = 0, int fill = 1);
+  // report, leaves the image empty and returns false.
+  bool Create(int w, int h, uint32_t colour = 0, int fill = 1);
   void Free();
   void Fill(uint32_t colour);
   void FillRect(const IRect& r, uint32_t colour);
@@ -57,9 +59,9 @@ class SImage {
   // --- copies and composition (pos is the source's top-left in the target) ---
 
   // Re-creates dest with this image's size and copies every pixel.
-  int Copy(SImage* dest) const;
+  bool Copy(SImage* dest) const;
   // Writes this image into dest at pos, clipped to dest.
-  int Copy(SImage& dest, IPoint pos) const;
+  bool Copy(SImage& dest, IPoint pos) const;
   // As Copy, mixing: colour (this * (255 - k) + dest * k) / 255, alpha min(255, this + k).
   void CopyA(SImage& dest, IPoint pos, int k) const;
   // Composes img onto this image at pos with an object's mode (see Blend; Clipping
@@ -72,7 +74,7 @@ class SImage {
   // BlendRect atop over the parts of the image outside r.
   void TintOutside(const IRect& r, uint32_t argb);
   // Area-averaging scale of the whole image into dest's size.
-  int Resample(SImage& dest) const;
+  bool Resample(SImage& dest) const;
 
   // --- pixel conversions ---
 
@@ -107,11 +109,11 @@ class SImage {
   // text in out. Returns false and leaves out empty when nothing was encoded.
   bool Enc64Png(std::string& out);
   // Archive form: version 1, width, height, then the pixels.
-  int Write(ArchiveOut& ar) const;
-  // Returns 0 on a newer version, on a size that is impossible or larger than the
+  bool Write(ArchiveOut& ar) const;
+  // False on a newer version, on a size that is impossible or larger than the
   // data left (the image is then untouched). A short read of the integers throws
   // ArchiveError.
-  int Read(ArchiveIn& ar);
+  [[nodiscard]] bool Read(ArchiveIn& ar);
 
   // --- the dashed frame of a selection or a focused control (clips to the image) ---
 
@@ -119,13 +121,13 @@ class SImage {
   // four black pixels, then six white, the counter starting at phase (mod 10).
   void DashRect(int x, int y, int rw, int rh, int phase);
 
-  // --- decoders (SImageCodecs.cpp); nonzero on success, the image unchanged on failure ---
+  // --- decoders (SImageCodecs.cpp); false and the image unchanged on failure ---
 
   // Chooses the decoder by the name's ending: jpg / jpeg, png.
-  int LoadFile(const std::string& path);
-  int LoadPng(const std::string& path);
-  int LoadPng(const uint8_t* data, size_t size);
-  int LoadJpeg(const std::string& path);
+  [[nodiscard]] bool LoadFile(const std::string& path);
+  [[nodiscard]] bool LoadPng(const std::string& path);
+  [[nodiscard]] bool LoadPng(const uint8_t* data, size_t size);
+  [[nodiscard]] bool LoadJpeg(const std::string& path);
 };
 
 namespace raster {

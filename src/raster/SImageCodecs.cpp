@@ -214,11 +214,11 @@ int DecodeJpeg(SImage& img, const uint8_t* data, size_t size, int64_t max_pixels
 
 }  // namespace raster
 
-int SImage::LoadFile(const std::string& path) {
+bool SImage::LoadFile(const std::string& path) {
   if (FileUtil::LowerTail(path, 3) == "jpg" || FileUtil::LowerTail(path, 4) == "jpeg") return LoadJpeg(path);
   if (FileUtil::LowerTail(path, 3) == "png") return LoadPng(path);
   UserMessage::Show("File extension is not valid: " + path);
-  return 0;
+  return false;
 }
 
 namespace {
@@ -238,20 +238,20 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& data) {
 
 }  // namespace
 
-int SImage::LoadPng(const std::string& path) {
+bool SImage::LoadPng(const std::string& path) {
   std::vector<uint8_t> data;
-  if (!ReadFile(path, data)) return 0;
+  if (!ReadFile(path, data)) return false;
   return DecodePng(*this, data.data(), data.size(), false);
 }
 
-int SImage::LoadPng(const uint8_t* data, size_t size) {
+bool SImage::LoadPng(const uint8_t* data, size_t size) {
   const uint8_t* b = data;
-  if (!CHECKED_T("b != NULL", b != nullptr)) return 0;
+  if (!CHECKED_T("b != NULL", b != nullptr)) return false;
   return DecodePng(*this, data, size, true);
 }
 
-int SImage::LoadJpeg(const std::string& path) {
+bool SImage::LoadJpeg(const std::string& path) {
   std::vector<uint8_t> data;
-  if (!ReadFile(path, data)) return 0;
+  if (!ReadFile(path, data)) return false;
   return raster::DecodeJpeg(*this, data.data(), data.size(), kMaxPixels);
 }

@@ -160,7 +160,7 @@ TEST(SImageArchive, ShortHeaderThrowsAndEmptyImageWritesARefusedRecord) {
   a.WriteInt(4);
   ArchiveIn in(a.Data());
   SImage img;
-  EXPECT_THROW(img.Read(in), ArchiveError);
+  EXPECT_THROW((void)img.Read(in), ArchiveError);
 
   SImage empty;
   ArchiveOut out;
