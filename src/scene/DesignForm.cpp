@@ -243,6 +243,7 @@ class Writer {
   explicit Writer(Json::Value& out) : out_(out) {}
 
   void operator()(const char* k, const int32_t& v) { out_[k] = v; }
+  void operator()(const char* k, const Blend& v) { out_[k] = static_cast<int32_t>(v); }
   void operator()(const char* k, const float& v) { out_[k] = Num(v); }
   void operator()(const char* k, const std::string& v) { out_[k] = v; }
   void operator()(const char* k, const HslColor& c) { out_[k] = Color(c); }
@@ -396,6 +397,11 @@ class Reader {
 
   void operator()(const char* k, int32_t& x) {
     if (const Json::Value* v = Find(k)) Check(v->isInt() && (x = v->asInt(), true));
+  }
+  void operator()(const char* k, Blend& x) {
+    int32_t code = static_cast<int32_t>(x);
+    (*this)(k, code);
+    x = static_cast<Blend>(code);
   }
   void operator()(const char* k, float& x) {
     if (const Json::Value* v = Find(k)) Check(ToFloat(*v, x));

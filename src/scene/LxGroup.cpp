@@ -120,7 +120,7 @@ bool LxGroup::GetParam(const std::string& key, ParamValue& value) {
     if (parts.size() == 3 && parts[1] == "general" && (parts[2] == "blend" || parts[2] == "objname")) {
       LxObj* c = FirstSelectedChild();
       if (!c) return false;
-      value = parts[2] == "blend" ? ParamValue{c->blend} : style_param::Address(c->objname);
+      value = parts[2] == "blend" ? ParamValue{static_cast<int32_t>(c->blend)} : style_param::Address(c->objname);
       return true;
     }
   }
@@ -146,7 +146,7 @@ void LxGroup::SetParam(const std::string& key, ParamValue value) {
     if (parts.size() == 3 && parts[1] == "general" && parts[2] == "blend") {
       for (auto& c : objs) {
         if (!c->selected) continue;
-        c->blend = static_cast<int32_t>(value);
+        c->blend = static_cast<Blend>(value);
         c->Invalidate();
       }
       return;
@@ -234,9 +234,9 @@ int LxGroup::Render(SImage& img, IPoint zpos) {
   }
   glitter.Render(1.0f, gimg, origin);
   reflect.Build(1.0f, gimg, origin);
-  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, static_cast<Blend>(blend)));
+  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));
   CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
-            img.Overlay(gimg, IPoint{grect.left + zpos.x, grect.top + zpos.y}, static_cast<Blend>(blend)));
+            img.Overlay(gimg, IPoint{grect.left + zpos.x, grect.top + zpos.y}, blend));
   return 0;
 }
 
@@ -270,10 +270,10 @@ bool LxGroup::FindClipBase(int& index) const {
   for (size_t i = 0; i < objs.size(); i++) {
     const LxObj& c = *objs[i];
     if (c.type != kKindShape) return false;
-    if (c.blend == 0) {
+    if (c.blend == Blend::kOverlay) {
       bases++;
       base = static_cast<int>(i);
-    } else if (c.blend == 3) {
+    } else if (c.blend == Blend::kIntersection) {
       inters++;
     } else {
       return false;
@@ -337,8 +337,8 @@ void LxGroup::Describe(std::string& text, bool full) const {
 bool LxGroup::IsClipComposition() const {
   if (objs.size() < 2) return false;
   const LxObj& first = *objs[0];
-  if (first.blend != 0 || (first.type != kKindShape && first.type != kKindText)) return false;
-  return std::all_of(objs.begin() + 1, objs.end(), [](const auto& c) { return c->blend == 3; });
+  if (first.blend != Blend::kOverlay || (first.type != kKindShape && first.type != kKindText)) return false;
+  return std::all_of(objs.begin() + 1, objs.end(), [](const auto& c) { return c->blend == Blend::kIntersection; });
 }
 
 int LxGroup::ExportReflect(VectorSink* svg, LxObj& c) {
@@ -379,7 +379,7 @@ int LxGroup::Export(VectorSink* svg) {
     return 0;
   }
   for (auto& c : objs) {
-    if (c->blend == 1 || c->blend == 2) continue;  // masks act only through the clips
+    if (c->blend == Blend::kKnockout || c->blend == Blend::kClipping) continue;  // masks act only through the clips
     CHECKED_T("(*it)->bClip(cr,svg)", (c->bClip(svg), true));
     CHECKED_RC_T("ExportReflect(cr,svg,it)", ExportReflect(svg, *c));
     CHECKED_RC_T("(*it)->Export(cr,svg)", c->Export(svg));
@@ -413,19 +413,19 @@ void LxGroup::UpdateClips() {
     const IRect r0 = p.GetRect(true);
     for (size_t j = i + 1; j < objs.size(); j++) {
       LxObj& q = *objs[j];
-      if (q.blend == 2) {
+      if (q.blend == Blend::kClipping) {
         if (std::unique_ptr<LxOutline> clp = q.GetOutline()) p.AddClip(std::move(clp));
-      } else if (q.blend == 1 && !IRect::Intersect(r0, q.GetRect(false)).IsEmpty()) {
+      } else if (q.blend == Blend::kKnockout && !IRect::Intersect(r0, q.GetRect(false)).IsEmpty()) {
         if (std::unique_ptr<LxOutline> clp = q.GetOutline()) {
           CHECKED_RC_T("clp->Invert(r0)", clp->Invert(r0));
           p.AddClip(std::move(clp));
         }
       }
     }
-    if (p.blend == 3 && i > 0) {
+    if (p.blend == Blend::kIntersection && i > 0) {
       std::unique_ptr<LxOutline> clp;
       for (size_t k = i; k-- > 0;) {
-        if (objs[k]->blend != 0) continue;
+        if (objs[k]->blend != Blend::kOverlay) continue;
         std::unique_ptr<LxOutline> _clp = objs[k]->GetOutline();
         if (!_clp) continue;
         if (!clp) clp = std::move(_clp);

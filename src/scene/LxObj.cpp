@@ -64,7 +64,7 @@ void LxObj::TransformSel(const Matrix4&, const Matrix4& mo) {
 bool LxObj::Load(ArchiveIn& ar) {
   if (ar.ReadInt() > kBaseVersion) return false;
   objname = ar.ReadString();
-  blend = ar.ReadInt();
+  blend = static_cast<Blend>(ar.ReadInt());
   transform = ar.ReadMatrix();
   bool ok = true;
   ForEachBaseStyle([&](const char*, auto member) { ok = ok && (this->*member).Read(ar); });
@@ -74,7 +74,7 @@ bool LxObj::Load(ArchiveIn& ar) {
 void LxObj::Store(ArchiveOut& ar) {
   ar.WriteInt(kBaseVersion);
   ar.WriteString(objname);
-  ar.WriteInt(blend);
+  ar.WriteInt(static_cast<int32_t>(blend));
   ar.WriteMatrix(transform);
   ForEachBaseStyle([&](const char*, auto member) { (this->*member).Write(ar); });
 }
@@ -102,9 +102,9 @@ IRect LxObj::GetRect(bool withReflection) const {
 }
 
 namespace {
-void Accumulate(IRect& r, const IRect& mine, int blend) {
-  if (blend == 0 || blend == 4) r = LxObj::Union(r, mine);
-  else if (blend == 2) r = IRect::Intersect(r, mine);
+void Accumulate(IRect& r, const IRect& mine, Blend blend) {
+  if (blend == Blend::kOverlay || blend == Blend::kAddition) r = LxObj::Union(r, mine);
+  else if (blend == Blend::kClipping) r = IRect::Intersect(r, mine);
 }
 }  // namespace
 
@@ -162,7 +162,7 @@ bool LxObj::BeginCache(SImage& img, IPoint zpos, bool drawable, IRect& A) {
   A = IRect::Intersect(A, vrect);
   if (A.IsEmpty() || !drawable) {
     // A clipping mask that shows nothing leaves nothing below it.
-    if (A.IsEmpty() && drawable && blend == 2 && img.buf) img.Fill(0);
+    if (A.IsEmpty() && drawable && blend == Blend::kClipping && img.buf) img.Fill(0);
     valid = 1;
     cacherect = IRect{};
     return false;
@@ -175,7 +175,7 @@ bool LxObj::BeginCache(SImage& img, IPoint zpos, bool drawable, IRect& A) {
 }
 
 void LxObj::EndCache(SImage& img, IPoint zpos, const IRect& A) {
-  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, static_cast<Blend>(blend)));
+  CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));
   CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
-            img.Overlay(gimg, IPoint{A.left + zpos.x, A.top + zpos.y}, static_cast<Blend>(blend)));
+            img.Overlay(gimg, IPoint{A.left + zpos.x, A.top + zpos.y}, blend));
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "raster/ComposeModes.h"
 #include "frame/HslColor.h"
 #include "frame/Matrix4.h"
 #include "frame/Types.h"
@@ -51,7 +52,7 @@ class LxObj {
   Matrix4 transform;
   std::string objname;
   int32_t selected = 0;
-  int32_t blend = 0;  // 0 "Overlay (Default)" .. 4 "Addition"
+  Blend blend = Blend::kOverlay;  // stored as its code
   float opacity = 1.0f;
   ReflectStyle reflect;
   GlossStyle glitter;

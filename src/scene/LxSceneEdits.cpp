@@ -154,7 +154,7 @@ void LxScene::ReplaceWithLibraryItem(const LxObj& item) {
     N->Transform(Matrix4::Translation(-ncx, -ncy) * Matrix4::Scaling(k, k) * Matrix4::Translation(pcx, pcy));
     N->Invalidate();
     if (clipGroup) {
-      N->blend = 0;
+      N->blend = Blend::kOverlay;
       clipGroup->objs[static_cast<size_t>(base)] = std::move(N);
       clipGroup->Invalidate();
     } else {

@@ -105,7 +105,7 @@ bool JsonReadObject(LxGroup& g, const Json::Value& v, int depth) {
       for (const auto& item : list) {
         auto s = JsonShape(item);
         if (!s) return false;
-        s->blend = 3;
+        s->blend = Blend::kIntersection;
         group->objs.push_back(std::move(s));
       }
     const Json::Value& bb = v["bb"].isObject() ? v["bb"] : pat["bb"];

@@ -58,7 +58,7 @@ int LxScene::ExportRender(SImage& img, IPoint pos, float scale) {
   const Matrix4 m1 = Matrix4::Scaling(scale, scale);
   int rc = CHECKED_RC_T("LxGroup::Update(m1,m1,m1)", LxGroup::Update(m1, m1, m1));
   release_caches = true;
-  if (rc == 0 && !glitter.enable && !reflect.enable && blend == 0) {
+  if (rc == 0 && !glitter.enable && !reflect.enable && blend == Blend::kOverlay) {
     // The root composes onto a transparent image: its children can go straight onto
     // the export image, which saves a second image of the strip's size.
     for (auto& c : objs) {

@@ -61,7 +61,7 @@ bool LxShape::IsEqual(const LxObj& other) const {
 }
 
 void LxShape::CollectStyles(StyleList& list) {
-  if (blend == 1 || blend == 2) return;  // masks have no visible style
+  if (blend == Blend::kKnockout || blend == Blend::kClipping) return;  // masks have no visible style
   for (auto& it : list) {
     if (!CHECKED_T("((*it)->type==1)||((*it)->type==0)", it->type == kKindShape || it->type == kKindText))
       continue;

@@ -27,7 +27,7 @@ void Style(LxShape* s, float k) {
   s->transform = Place(IRect{10, 10, 90, 50});
   s->transform.m[0][1] = 0.25f * k;  // a shear that no archive rounding would keep by chance
   s->objname = "styled";
-  s->blend = 3;
+  s->blend = Blend::kIntersection;
   s->opacity = 0.8f;
   s->blur = 1.5f;
   s->embolden = -0.3f;
@@ -151,7 +151,7 @@ class DesignFormTest : public ::testing::Test {
     inner->reflect.enable = 1;
     inner->objs.push_back(std::move(text));
     auto mid = std::make_unique<LxGroup>();
-    mid->blend = 4;
+    mid->blend = Blend::kAddition;
     mid->transform = Place(IRect{1, 2, 3, 4});
     mid->objs.push_back(Styled(3));
     mid->objs.push_back(std::move(inner));

@@ -63,7 +63,7 @@ class DocumentFileTest : public ::testing::Test {
     auto g = std::make_unique<LxGroup>();
     g->objs.push_back(Square(IRect{10, 10, 20, 20}, 60));
     g->objs.push_back(Square(IRect{15, 15, 30, 30}, 90));
-    g->objs.back()->blend = 3;
+    g->objs.back()->blend = Blend::kIntersection;
     g->objname = "pair";
     d.objs.push_back(std::move(g));
     d.fixed = 1;
@@ -465,7 +465,7 @@ TEST_F(DocumentFileTest, TheJsonFormIsReadWhateverTheCaseOfItsExtension) {
   EXPECT_EQ(dynamic_cast<LxGroup&>(*doc.objs[1]).objs.size(), 1u);
   auto& pattern = dynamic_cast<LxGroup&>(*doc.objs[2]);
   ASSERT_EQ(pattern.objs.size(), 2u);
-  EXPECT_EQ(pattern.objs[1]->blend, 3);
+  EXPECT_EQ(pattern.objs[1]->blend, Blend::kIntersection);
   EXPECT_EQ(pattern.transform, Matrix4::Scaling(10, 20) * Matrix4::Translation(5, 10));
   // JSON that does not parse fails without a message and changes nothing.
   ASSERT_TRUE(WriteFile(dir.File("bad.json"), "{\"obj\":["));

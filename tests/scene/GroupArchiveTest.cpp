@@ -32,7 +32,7 @@ TEST_F(GroupArchive, GroupOfGroupsRoundTrip) {
   g.objname = "root";
   LxGroup* a = AddGroup(g);
   a->objname = "a";
-  a->blend = 2;
+  a->blend = Blend::kClipping;
   a->transform = Matrix4::Scaling(2, 3) * Matrix4::Translation(-4, 5);
   LxGroup* b = AddGroup(*a);
   b->objname = "b";

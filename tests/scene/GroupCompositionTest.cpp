@@ -96,7 +96,7 @@ TEST_F(GroupComposition, GroupComposesWithItsOwnModeAtZpos) {
   Add(root, {0, 0, 20, 20}, kRed);
   LxGroup* inner = AddGroup(root);
   Add(*inner, {10, 10, 30, 30}, kBlue);
-  inner->blend = 1;  // the whole group knocks out what is below it
+  inner->blend = Blend::kKnockout;  // the whole group knocks out what is below it
   SImage img = RenderGroup(root, IPoint{-5, -5});  // device (5, 5) lands on pixel (0, 0)
   EXPECT_EQ(At(img, 2, 2), kRed);    // device (7, 7)
   EXPECT_EQ(At(img, 10, 10), 0u);    // device (15, 15)

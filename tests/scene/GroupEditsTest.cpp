@@ -153,7 +153,7 @@ TEST_F(GroupEdits, SimplifyCollapsesSingleChildGroups) {
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->objname, "s");
   EXPECT_EQ(t->color, 0xFF123456u);
-  EXPECT_EQ(t->blend, 3);
+  EXPECT_EQ(t->blend, Blend::kIntersection);
 
   auto two = std::make_unique<LxGroup>();
   Fill(*AddGroup(*two), "a");

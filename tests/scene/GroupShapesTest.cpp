@@ -29,7 +29,7 @@ std::unique_ptr<LxShape> Box(float side, float cx, float cy, HslColor colour, in
   s->SetOutline(o);
   s->transform = Matrix4::Scaling(side, side) * Matrix4::Translation(cx, cy);
   s->grad.color = colour;
-  s->blend = blend;
+  s->blend = static_cast<Blend>(blend);
   return s;
 }
 

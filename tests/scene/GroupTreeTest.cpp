@@ -103,10 +103,10 @@ TEST_F(GroupTree, ParametersRouteToSelectedChildren) {
   EXPECT_FLOAT_EQ(a->glitter.color.lum, 120);
 
   g.SetParam("styles.general.blend", 3);
-  EXPECT_EQ(b->blend, 3);
-  EXPECT_EQ(inner->blend, 3);
-  EXPECT_EQ(deep->blend, 0);
-  EXPECT_EQ(a->blend, 0);
+  EXPECT_EQ(b->blend, Blend::kIntersection);
+  EXPECT_EQ(inner->blend, Blend::kIntersection);
+  EXPECT_EQ(deep->blend, Blend::kOverlay);
+  EXPECT_EQ(a->blend, Blend::kOverlay);
   ASSERT_TRUE(g.GetParam("styles.general.blend", v));
   EXPECT_EQ(v, 3);
 
@@ -144,7 +144,7 @@ TEST_F(GroupTree, OpacityReachesTheLeaves) {
 TEST_F(GroupTree, CopyToMakesAnEqualTree) {
   LxGroup g;
   g.objname = "outer";
-  g.blend = 2;
+  g.blend = Blend::kClipping;
   Add(g, {0, 0, 10, 10}, 0xFF112233, 3)->objname = "a";
   LxGroup* inner = AddGroup(g);
   Add(*inner, {5, 5, 8, 8}, 0xFF445566);

@@ -56,7 +56,7 @@ TEST(LxObj, BoundsAccumulateByCompositionMode) {
   };
   for (const auto& c : cases) {
     LxObj o;
-    o.blend = c.mode;
+    o.blend = static_cast<Blend>(c.mode);
     o.vrect = mine;
     o.rect = mine;
     IRect r = start, rr = start;
@@ -77,7 +77,7 @@ TEST(LxObj, BoundsAccumulateByCompositionMode) {
   EXPECT_EQ(rr, mine);
   // Unions ignore empty rectangles; an intersection with nothing is empty.
   IRect none;
-  o.blend = 2;
+  o.blend = Blend::kClipping;
   o.AddBounds(none);
   EXPECT_TRUE(none.IsEmpty());
 }
@@ -120,7 +120,7 @@ TEST(LxObj, CountSelByKind) {
 TEST(LxObj, BaseRecordRoundTripAndNewerVersion) {
   LxObj a;
   a.objname = "logo";
-  a.blend = 3;
+  a.blend = Blend::kIntersection;
   a.transform = Matrix4::Scaling(2, 3) * Matrix4::Translation(4, 5);
   a.reflect.enable = 1;
   a.glitter.rotate = 12;

@@ -110,7 +110,7 @@ TEST_F(ShapeTest, TheCacheIsRedrawnOnlyWhenTheVisibleAreaChanges) {
 
 TEST_F(ShapeTest, AClippingMaskOutsideTheImageClearsIt) {
   auto s = Square(10, 500, 500);
-  s->blend = 2;
+  s->blend = Blend::kClipping;
   SImage img;
   img.Create(20, 20, 0xFF123456);
   const Matrix4 id;

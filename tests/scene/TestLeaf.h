@@ -59,7 +59,7 @@ class TestLeaf : public LxObj {
   TestLeaf(const IRect& r, uint32_t c, int mode = 0) : TestLeaf() {
     transform = Place(r);
     color = c;
-    blend = mode;
+    blend = static_cast<Blend>(mode);
   }
 
   void CopyTo(LxObj& dst) const override {
@@ -98,11 +98,11 @@ class TestLeaf : public LxObj {
   int Render(SImage& img, IPoint zpos) override {
     const IRect a = IRect::Intersect(IRect{-zpos.x, -zpos.y, img.w - zpos.x, img.h - zpos.y}, vrect);
     if (a.IsEmpty()) {
-      if (blend == 2) img.Fill(0);
+      if (blend == Blend::kClipping) img.Fill(0);
       return 0;
     }
     gimg.Create(a.Width(), a.Height(), color);
-    img.Overlay(gimg, IPoint{a.left + zpos.x, a.top + zpos.y}, static_cast<Blend>(blend));
+    img.Overlay(gimg, IPoint{a.left + zpos.x, a.top + zpos.y}, blend);
     return 0;
   }
   std::unique_ptr<LxOutline> GetOutline() override { return rect.IsEmpty() ? nullptr : RectOutline(rect); }

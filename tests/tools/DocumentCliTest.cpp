@@ -40,7 +40,7 @@ TEST(DocumentCliTest, InfoAndSvgOfASmallProject) {
     auto inner = std::make_unique<LxShape>();
     inner->SetOutline(*RectOutline(IRect{-50, -50, 50, 50}));
     inner->transform = Place(IRect{5, 5, 15, 15});
-    inner->blend = 2;
+    inner->blend = Blend::kClipping;
     g->objs.push_back(std::move(inner));
     doc.objs.push_back(std::move(g));
     doc.cwidth = 320;

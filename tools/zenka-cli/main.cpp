@@ -70,7 +70,8 @@ void PrintTree(const LxObj& o, int depth) {
   if (!o.objname.empty()) std::printf(" \"%s\"", o.objname.c_str());
   if (auto* t = dynamic_cast<const LxText*>(&o)) std::printf(" text \"%s\" font \"%s\"", t->text.c_str(), t->font.c_str());
   if (auto* b = dynamic_cast<const LxBitmap*>(&o)) std::printf(" picture \"%s\"", b->bmid.c_str());
-  if (o.blend > 0 && o.blend < 5) std::printf(" [%s]", kModes[o.blend]);
+  const int mode = static_cast<int>(o.blend);
+  if (mode > 0 && mode < 5) std::printf(" [%s]", kModes[mode]);
   std::printf("\n");
   if (auto* g = dynamic_cast<const LxGroup*>(&o))
     for (const auto& c : g->objs) PrintTree(*c, depth + 1);
