@@ -1,5 +1,7 @@
 // The resource package: every icon and small picture of the user interface, read once
 // from data/ires.dat and handed out by name, decoded into an SImage.
+//
+// Results, here and in the whole library room: a bool result is true on success.
 #pragma once
 
 #include <cstdint>

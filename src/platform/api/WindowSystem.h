@@ -8,6 +8,9 @@
 // Order of work: posted messages first (in the order posted), then deferred input,
 // then due timers, then painting. Sent messages run at once.
 //
+// Results, here and in the whole platform room: a bool result is true on success;
+// int results are values (sizes, positions, the code a modal loop ended with).
+//
 // The class is implemented along its parts: WindowSystem.cpp (life and services),
 // WindowSystemTree.cpp (the window tree: creation, destruction, showing, moving,
 // z-order, activation, focus, capture, the cursor), WindowSystemLoop.cpp (messages,
