@@ -70,8 +70,8 @@ void ReflectStyle::Build(float objOpacity, const SImage& img, IPoint offset) {
   MirrorRows(image, img, s.bottom, s.left, objOpacity * opacity, rect.top - visible.top, rect.bottom - visible.top);
 }
 
-int ReflectStyle::Overlay(SImage& img, IPoint zpos, Blend blend) const {
-  if (!enable || visible.IsEmpty() || !image.buf) return 1;
+bool ReflectStyle::Overlay(SImage& img, IPoint zpos, Blend blend) const {
+  if (!enable || visible.IsEmpty() || !image.buf) return true;
   return img.Overlay(image, IPoint{visible.left + zpos.x, visible.top + zpos.y}, blend);
 }
 

@@ -49,9 +49,9 @@ class ReflectStyle : public StyleRecord<ReflectStyle> {
   // Makes the reflection from the object's image img (whose device top-left is at
   // -offset), fading from objOpacity * opacity to nothing.
   void Build(float objOpacity, const SImage& img, IPoint offset);
-  // Composes the reflection into img with the object's composition mode. Nonzero on
+  // Composes the reflection into img with the object's composition mode. True on
   // success (also when there is nothing to compose).
-  int Overlay(SImage& img, IPoint zpos, Blend blend) const;
+  bool Overlay(SImage& img, IPoint zpos, Blend blend) const;
   // A picture of R mirrored from src (the object's own image) into the sink. 0.
   int Export(VectorSink* svg, const SImage& src, float objOpacity) const;
 };

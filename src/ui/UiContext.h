@@ -1,8 +1,9 @@
 // What every window of the interface reaches for: the resource package with the
 // icons. The program loads it at start-up; tests load the one the build made.
 //
-// Results, in the whole interface room: a bool result is true on success; int results
-// are values (positions, counts, selections, a dialog's end code).
+// Results, in the whole interface room: a bool result is true on success; an int
+// result that reports an outcome is a status code, 0 on success (RasterSave); other
+// int results are values (positions, counts, selections, a dialog's end code).
 #pragma once
 
 #include <string>
