@@ -185,6 +185,14 @@ else
 fi
 
 if [ -n "$DATA" ]; then
+  # The clipboard's last owner offered ZNK-CLP too: hand it to a text owner first, so
+  # that the offer waited for below is the copying program's and no change of owner
+  # falls into the reads of the pasting program.
+  printf 'between' | xclip -i -selection clipboard 2>/dev/null
+  for _ in $(seq 1 50); do
+    xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx ZNK-CLP || break
+    sleep 0.1
+  done
   ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
     "$SMOKE" --ui "$DATA" >"$WORK/ui.txt" 2>"$WORK/ui-err.txt" &
   UI=$!
