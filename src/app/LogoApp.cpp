@@ -1,0 +1,127 @@
+#include "app/LogoApp.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "fonts/FtLib.h"
+#include "frame/CallTrace.h"
+#include "frame/Settings.h"
+#include "frame/StBase.h"
+#include "frame/UserMessage.h"
+#include "platform/api/WindowSystem.h"
+#include "scene/AppState.h"
+#include "ui/UiContext.h"
+#include "ui/dialogs/RecoverDlg.h"
+
+using namespace plat;
+
+namespace {
+
+void OnSignal(int) { MainWnd::end_requested.store(1); }
+
+}  // namespace
+
+LogoApp::LogoApp() { App().gscene = &scene; }
+
+LogoApp::~LogoApp() {
+  if (App().gscene == &scene) App().gscene = nullptr;
+}
+
+void LogoApp::CatchSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = OnSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+void LogoApp::SeedWindowsFonts() {
+  if (Settings::GetInt("wFonts", "num", 0) != 0) return;
+  Settings::Batch batch;
+  int n = 0;
+  for (const char* family : kWindowsFonts) {
+    for (int style : {0, 2}) {
+      const std::string section = "wFont" + std::to_string(n);
+      Settings::WriteString(section, "font", family);
+      Settings::WriteInt(section, "style", style);
+      Settings::WriteInt(section, "cs1", 1);
+      Settings::WriteInt(section, "cs2", -1);
+      n++;
+    }
+  }
+  Settings::WriteInt("wFonts", "num", 18);
+}
+
+bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
+  // 1-2: the settings live under the program's name; the random generator.
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  // 3: the screen and the UI scale.
+  const ScreenInfo si = ws.Screen();
+  StBase::SetScreen(si.width, si.height, si.dpi, si.width_mm, si.height_mm);
+  // 4: the executable's folder (the data folder lies below it).
+  const std::string exe = StBase::FindExePath();
+  if (CHECKED_T("ne!=-1", !exe.empty())) StBase::exe_path = exe;
+  // 5: the font defaults of the first run.
+  SeedWindowsFonts();
+  // 6: the resource package.
+  if (!CHECKED_T("resman.Load()", ui::UiContext::LoadResources(StBase::exe_path))) return false;
+  // 7: the main window.
+  autosave = std::make_unique<Autosave>();
+  mwnd.autosave = autosave.get();
+  if (!CHECKED_T("mwnd.Create(LoadStandardCursor(IDC_ARROW),(HICON)icon)", mwnd.Create())) return false;
+  // 8: the font library.
+  const int rc = CHECKED_RC_T("FtLib::InitFt(&mwnd,str)", FtLib::InitFt());
+  if (rc == FtLib::kLibraryCorrupt) return false;
+  // 10: shown maximised, on top.
+  mwnd.Show(true);
+  mwnd.Maximize();
+  mwnd.BringToTop();
+  mwnd.SetTimer(MainWnd::kSignalTimer, kSignalPollMs);
+  if (const int minutes = Autosave::IntervalMinutes(); minutes > 0) mwnd.SetTimer(MainWnd::kAutosaveTimer, minutes * 60000);
+  // Work left behind by a crash comes before anything else.
+  const bool recovered = OfferRecovery();
+  // 12: the file of the command line, or the template library.
+  if (recovered) {
+    mwnd.Post(msg::kUDocChange, 1);
+  } else if (!file.empty()) {
+    if (!mwnd.OpenProject(file)) mwnd.Post(msg::kUDocChange, 1);
+  } else {
+    mwnd.Post(msg::kUMenuFile, MainWnd::kFileTemplates);
+  }
+  return true;
+}
+
+bool LogoApp::OfferRecovery() {
+  const std::optional<Autosave::Found> found = autosave->FindRecoverable();
+  if (!found) return false;
+  switch (ui::RecoverDlg::Ask(&mwnd, found->project)) {
+    case ui::RecoverDlg::kRecover:
+      break;
+    case ui::RecoverDlg::kDiscard:
+      Autosave::Discard(*found);
+      return false;
+    default:
+      return false;  // kept for the next start
+  }
+  if (!scene.Open(found->file)) {
+    UserMessage::Show("The autosaved work could not be read. It was kept as " + autosave->MoveAside(*found));
+    return false;
+  }
+  Autosave::Discard(*found);
+  // The recovered work belongs to its project but is not saved in it.
+  mwnd.SetProject(found->project);
+  return true;
+}
+
+bool LogoApp::SaveForRecovery() {
+  if (!autosave || !scene.IsModified()) return false;
+  return autosave->Write(scene, mwnd.project_path);
+}
+
+int LogoApp::ExitInstance() {
+  scene.Clear();
+  CHECKED_RC_T("FtLib::FreeFt()", FtLib::FreeFt());
+  return 0;
+}

@@ -1,0 +1,53 @@
+// LogoApp: the program's start-up and shut-down around the main window.
+//
+// Start-up, in order: the settings key, the random generator, the screen and the UI
+// scale, the executable's folder, the first-run font defaults, the resource package,
+// the main window, the font library, an autosave left by a crash (offered for
+// recovery), the window shown maximised, then the file named on the command line or
+// the template library. Shut-down releases the document and the font library.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Autosave.h"
+#include "app/MainWnd.h"
+#include "scene/LxScene.h"
+
+namespace plat {
+class WindowSystem;
+}
+
+class LogoApp {
+ public:
+  // The families seeded into section "wFonts" on the first run, each as Regular and Bold.
+  static constexpr const char* kWindowsFonts[9] = {"Arial", "Comic Sans MS", "Courier New", "Georgia",
+                                                   "Palatino Linotype", "Tahoma", "Times New Roman",
+                                                   "Trebuchet MS", "Verdana"};
+  // How often the main window looks for a request to end (SIGTERM, SIGINT).
+  static constexpr int kSignalPollMs = 200;
+
+  LxScene scene;  // the current document
+  MainWnd mwnd;
+  std::unique_ptr<Autosave> autosave;
+
+  LogoApp();
+  ~LogoApp();
+
+  // Runs start-up with the window system already made. file: the project to open
+  // ("" none). False when the program cannot go on (the reason was shown).
+  bool InitInstance(plat::WindowSystem& ws, const std::string& file);
+  // Shut-down; returns the exit code part of the program.
+  int ExitInstance();
+
+  // Section "wFonts" on the first run (nothing when "num" is set already).
+  static void SeedWindowsFonts();
+  // Offers an autosave left behind for recovery. True when one was recovered.
+  bool OfferRecovery();
+  // Writes the autosave now when the document is modified (the emergency save of the
+  // fatal report, the end by a signal). True when written.
+  bool SaveForRecovery();
+
+  // Installs the SIGTERM and SIGINT handlers (they set MainWnd::end_requested).
+  static void CatchSignals();
+};

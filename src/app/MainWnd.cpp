@@ -1,0 +1,429 @@
+#include "app/MainWnd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/Autosave.h"
+#include "frame/CallTrace.h"
+#include "frame/StBase.h"
+#include "platform/api/WindowSystem.h"
+#include "raster/Gradient.h"
+#include "scene/AppState.h"
+#include "scene/LxScene.h"
+#include "ui/SceneClipboard.h"
+
+using namespace plat;
+
+namespace {
+
+const char* const kBarTexts[3] = {"File", "Edit", "Help"};
+const char* const kBarIcons[3] = {"folder.png", "image_edit.png", "lightbulb.png"};
+
+std::string Percent(int n) { return std::to_string(n) + "%"; }
+
+}  // namespace
+
+std::atomic<int> MainWnd::end_requested{0};
+
+MainWnd::MainWnd() = default;
+
+MainWnd::~MainWnd() {
+  mmenu.reset();
+  mscale.reset();
+  Destroy();
+}
+
+LxScene& MainWnd::Doc() { return *App().gscene; }
+
+int MainWnd::BandHeight() { return static_cast<int>(40 * StBase::ui_scale); }
+
+bool MainWnd::Create() {
+  CreateParams p;
+  p.kind = WindowKind::kMain;
+  p.rect = IRect{0, 0, kMinW, kMinH};
+  p.text = kAppName;
+  if (!CHECKED_T(
+          "CreateEx(0,wndcls,STRL_VN,WS_CLIPCHILDREN|WS_POPUP|WS_CAPTION|WS_SYSMENU|WS_THICKFRAME|"
+          "WS_MINIMIZEBOX|WS_MAXIMIZEBOX,0,0,750,500,NULL,NULL)",
+          Window::Create(p)))
+    return false;
+  SetMinSize(kMinW, kMinH);
+  return true;
+}
+
+bool MainWnd::OnCreate() {
+  const IRect none{0, 0, 0, 0};
+  bool ok = CHECKED_T("view.Create(this,CRect(0,0,0,0),IDC_MVIEW)", view.CreateChild(this, none, IDC_MVIEW));
+  view.SetScene(App().gscene);
+  for (int n = 0; n < 3 && ok; n++) {
+    ok = CHECKED_T("bbar[n].Create(this,r0,IDC_BARBTN0+n)", bbar[n].Create(this, none, IDC_BARBTN0 + n));
+    if (!ok) break;
+    bbar[n].SetText(kBarTexts[n]);
+    ok = CHECKED_T("bbar[n].LoadIcon(inames[n])", bbar[n].SetIcon(kBarIcons[n]));
+  }
+  ok = ok && CHECKED_T("vscale.Create(this,r0,IDC_SCALEBTN0)", vscale.Create(this, none, IDC_SCALEBTN0, 0));
+  if (ok) {
+    vscale.SetText(Percent(nscale));
+    ok = CHECKED_T("vscale.LoadIcon(\"magnifier_2.png\")", vscale.SetIcon("magnifier_2.png"));
+  }
+  ok = ok && CHECKED_T("scale1.Create(this,r0,IDC_SCALEBTN1)", scale1.Create(this, none, IDC_SCALEBTN1, 1));
+  ok = ok && CHECKED_T("scale2.Create(this,r0,IDC_SCALEBTN2)", scale2.Create(this, none, IDC_SCALEBTN2, 2));
+  ok = ok && CHECKED_T("sgrip.Create(this,r0,IDC_SIZE_GRIP)", sgrip.Create(this, none, IDC_SIZE_GRIP));
+  ok = ok && CHECKED_T("logo.Create(this,r0,IDC_TMP_LOGO2)", logo.Create(this, none, IDC_TMP_LOGO2));
+  ok = ok && CHECKED_T("logo.LoadIcon(\"zenka.png\")", logo.SetIcon("zenka.png"));
+  logo.bsi = &bgi;
+  if (!ok) return false;
+  created_ = true;
+  UpdateTitle();
+  SizeControls();
+  return true;
+}
+
+// ---------------------------------------------------------------- layout
+
+void MainWnd::SizeControls() {
+  if (!created_) return;
+  const float s = StBase::ui_scale;
+  const int W = Width(), H = Height();
+  const int T = BandHeight(), B = static_cast<int>(100 * s);
+  const int m = (static_cast<int>(40 * s) - static_cast<int>(30 * s)) / 2;
+  const int u = static_cast<int>(40 * s) / 2;
+  auto at = [](Window& w, int x, int y, int cx, int cy) { w.Move(IRect{x, y, x + cx, y + cy}); };
+  if (bgi.w != W || bgi.h != T) MakeBand(W);
+  at(view, 20, T + 20, W - 40, H - T - 40);
+  at(sgrip, W - 20, H - 20, 20, 20);
+  for (int n = 0; n < 3; n++) {
+    at(bbar[n], 2 + n * (B + 3), m, B, T - 2 * m);
+    bbar[n].bsi = &bgi;
+  }
+  const int x33 = static_cast<int>(B * 3.3), x40 = static_cast<int>(B * 4.0);
+  at(vscale, x33, m, x40 - x33, T - 2 * m);
+  at(scale1, x40, m, u - m, u - m);
+  at(scale2, x40, u, u - m, T - m - u);
+  at(logo, W - 110, (static_cast<int>(40 * s) - 34) / 2, 90, 34);
+  Invalidate();
+}
+
+bool MainWnd::MakeBand(int w) {
+  const int T = BandHeight();
+  if (w <= 0 || T <= 0) return true;
+  if (!CHECKED_T("bgi.Create(cr.Width(),T,RGB_MAKE(239,241,241))", bgi.Create(w, T, RGB_MAKE(239, 241, 241)) != 0))
+    return false;
+  bgi.Fill(RGB_MAKE(239, 241, 241) | 0xFF000000u);
+  // A soft light blue that deepens towards the bottom edge.
+  RampRect(bgi, 0, 0, w, T, RGB_MAKE(246, 249, 250) | 0xFF000000u, RGB_MAKE(214, 230, 237) | 0xFF000000u,
+           static_cast<float>(M_PI / 2), 1);
+  for (int x = 0; x < w; x++) *bgi.Pixel(x, T - 1) = RGB_MAKE(184, 206, 216) | 0xFF000000u;
+  const uint32_t line[3] = {RGB_MAKE(255, 255, 255), RGB_MAKE(134, 180, 202), RGB_MAKE(255, 255, 255)};
+  for (int k = 0; k < 3; k++) {
+    const int x = w - 131 + k;
+    if (x < 0 || x >= w) continue;
+    for (int y = 0; y < T; y++) *bgi.Pixel(x, y) = line[k] | 0xFF000000u;
+  }
+  return true;
+}
+
+void MainWnd::OnSize(int, int) { SizeControls(); }
+
+void MainWnd::OnPaint(SImage& img, const IRect&) {
+  // Below the band: the frame of the canvas (its rulers and scroll bars go there).
+  img.Fill(RGB_MAKE(236, 236, 241) | 0xFF000000u);
+  if (bgi.buf) bgi.Copy(img, IPoint{0, 0});
+}
+
+// ---------------------------------------------------------------- menus
+
+bool MainWnd::MainMenu(int n, int mode) {
+  if (n < 0 || n > 2) return false;
+  if (mode == 1 && nmenu < 0) return true;  // entering a button opens nothing by itself
+  if (n == nmenu && mmenu && mmenu->IsOpen()) return true;
+  auto menu = std::make_unique<ui::SMenu>();
+  if (!BuildMenu(n, *menu)) return false;
+  std::unique_ptr<ui::SMenu> old_menu = std::move(mmenu);
+  mmenu = std::move(menu);
+  nmenu = n;
+  if (!CHECKED_T("mmenu->Create(this,&bbar[nmenu])", mmenu->Create(this, &bbar[n]))) {
+    nmenu = -1;
+    return false;
+  }
+  if (old_menu) old_menu->Close();
+  return true;
+}
+
+bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
+  bool ok = true;
+  auto text = [&](int id, const char* t, const char* icon, int flags = 0) {
+    ok = ok && m.AddText(id, t, icon ? icon : "", flags);
+  };
+  auto sep = [&] { ok = ok && m.AddSeparator(); };
+  constexpr int kOff = ui::MenuButton::kDisabled;
+  if (n == kFileMenu) {
+    text(kFileSaveImage, "Save As...", "disk_2.png");
+    // Saving for the web and for print, the template library, printing and the font
+    // installer open dialogs of their own; until they exist their items stay grey.
+    text(kFileWeb, "Save for Web...", "disk_2.png", kOff);
+    text(kFilePrintSave, "Save for Print...", "disk_2.png", kOff);
+    sep();
+    text(kFileTemplates, "Template Library...", nullptr, kOff);
+    sep();
+    text(kFileNew, "New...", "page.png");
+    text(kFileOpen, "Open Project...", "page_refresh.png");
+    text(kFileSave, "Save Project", "page_save.png");
+    text(kFileSaveAs, "Save Project As...", nullptr);
+    sep();
+    text(kFileImport, "Import...", "image_add.png");
+    sep();
+    text(kFilePrint, "Print...", "printer_2.png", kOff);
+    text(kFilePrintSetup, "Print Setup...", nullptr);
+    sep();
+    text(kFileExit, "Exit", nullptr);
+  } else if (n == kEditMenu) {
+    LxScene& doc = Doc();
+    const bool paste = ui::SceneClipboard::IsClipboardData(this);
+    text(kEditNewText, "New Text...", "table_edit.png");
+    text(kEditNewShape, "New Shape...", "shape_square_add.png");
+    text(kEditImport, "Import Image...", "image_add.png");
+    sep();
+    text(kEditUndo, "Undo#Ctrl+Z", "arrow_circle_225.png", doc.CanUndo() ? 0 : kOff);
+    text(kEditRedo, "Redo#Ctrl+Y", "arrow_circle_double_135.png", doc.CanRedo() ? 0 : kOff);
+    sep();
+    text(kEditCopy, "Copy", "page_copy.png", doc.IsSel() ? 0 : kOff);
+    text(kEditPaste, "Paste", "page_paste.png", paste ? 0 : kOff);
+    sep();
+    text(kEditImageOptions, "Image Options...", nullptr, kOff);
+  } else {
+    text(kHelpOnline, "Online Help...", "help.png");
+    sep();
+    text(kHelpFonts, "Add Fonts...", nullptr, kOff);
+    sep();
+    text(kHelpAbout, "About Zenka...", nullptr);
+  }
+  return ok;
+}
+
+// ---------------------------------------------------------------- zoom
+
+int MainWnd::ScaleStep(int z, int k) {
+  z = std::clamp(z, 1, 10000);
+  int p = 1;
+  while (z / p >= 10) p *= 10;
+  const int d = z / p;
+  int r;
+  if (k == 0) r = (d + 1) * p;
+  else r = d - 1 == 0 ? 9 * p / 10 : (d - 1) * p;
+  return std::clamp(r, 1, 10000);
+}
+
+bool MainWnd::ScaleMenu() {
+  mscale = std::make_unique<ui::SMenu>();
+  for (int n = 0; n < 10; n++) {
+    const std::string str = Percent(kScales[n]);
+    if (!CHECKED_T("mscale->AddText(n,str,(scales[n]==nscale)?isel:NULL)",
+                   mscale->AddText(n, str, kScales[n] == nscale ? "160.png" : "")))
+      return false;
+  }
+  return CHECKED_T("mscale->Create(this,&vscale)", mscale->Create(this, &vscale));
+}
+
+bool MainWnd::ScaleAdd(int k) { return CHECKED_T("ScaleClick(nc)", ScaleClick(ScaleStep(nscale, k))); }
+
+bool MainWnd::ScaleClick(int n) {
+  if (n == nscale) return true;
+  vscale.SetText(Percent(n));
+  vscale.RedrawNow();
+  LxScene& doc = Doc();
+  const float z = static_cast<float>(n) / 100.0f;
+  if (doc.zoom != z) {
+    doc.zoom = z;
+    doc.Invalidate();
+  }
+  nscale = n;
+  view.Invalidate();
+  return true;
+}
+
+void MainWnd::ResetZoom() {
+  nscale = 100;
+  vscale.SetText(Percent(100));
+  vscale.Invalidate();
+  LxScene& doc = Doc();
+  if (doc.zoom != 1.0f) {
+    doc.zoom = 1.0f;
+    doc.Invalidate();
+  }
+  view.Recenter();
+}
+
+// ---------------------------------------------------------------- title, state
+
+std::string MainWnd::TitleText() const {
+  return std::string(kAppName) + ": " + (project_name.empty() ? "New Project" : project_name);
+}
+
+void MainWnd::UpdateTitle() { SetText(TitleText()); }
+
+void MainWnd::EnableAll(bool on) { Enable(on); }
+
+void MainWnd::DocumentChanged(bool title) {
+  view.Invalidate();
+  if (title) UpdateTitle();
+}
+
+// ---------------------------------------------------------------- notifications
+
+intptr_t MainWnd::OnMessage(const Message& m) {
+  const int id = static_cast<int>(m.a);
+  switch (m.what) {
+    case msg::kUPress:
+      if (id >= IDC_BARBTN0 && id < IDC_BARBTN0 + 3) return CHECKED_T("MainMenu(wParam,0)", MainMenu(id - IDC_BARBTN0, 0));
+      if (id == IDC_SCALEBTN0) return CHECKED_T("ScaleMenu()", ScaleMenu());
+      if (id == IDC_SCALEBTN1 || id == IDC_SCALEBTN2)
+        return CHECKED_T("ScaleAdd(wParam-IDC_SCALEBTN1)", ScaleAdd(id - IDC_SCALEBTN1));
+      if (id == IDC_TMP_LOGO2) {
+        if (WindowSystem* ws = WindowSystem::Get()) ws->OpenWebPage("home");
+      }
+      return 0;
+    case msg::kUHover:
+      if (id >= IDC_BARBTN0 && id < IDC_BARBTN0 + 3) return CHECKED_T("MainMenu(wParam,1)", MainMenu(id - IDC_BARBTN0, 1));
+      return 0;
+    case msg::kUDrag:
+      if (id == IDC_SIZE_GRIP && m.b != 0) {
+        // The bottom-right corner follows the cursor.
+        const IPoint c = WindowSystem::Get()->CursorPos();
+        if (c.x > 0 && c.y > 0) {
+          Move(IRect{0, 0, std::max(c.x, kMinW), std::max(c.y, kMinH)});
+          UpdateNow();
+        }
+      }
+      return 0;
+    case msg::kUMenuItem: {
+      const auto* from = reinterpret_cast<const ui::SMenu*>(m.b);
+      if (from == mscale.get()) {
+        if (id < 0 || id > 9) return 0;
+        return CHECKED_T("ScaleClick(nc)", ScaleClick(kScales[id]));
+      }
+      if (from != mmenu.get()) return 0;
+      if (nmenu == kFileMenu) return CHECKED_T("MenuFile(wParam)", MenuFile(id));
+      if (nmenu == kEditMenu) return CHECKED_T("MenuEdit(wParam)", MenuEdit(id));
+      if (nmenu == kHelpMenu) return CHECKED_T("MenuHelp(wParam)", MenuHelp(id));
+      return 0;
+    }
+    case msg::kUMenuClosed:
+      if (mmenu && !mmenu->IsOpen()) nmenu = -1;
+      return 0;
+    case msg::kUSelChange:
+      view.Invalidate();
+      return 0;
+    case msg::kUDocChange:
+      DocumentChanged(m.a != 0);
+      return 0;
+    case msg::kUMenuEdit:
+      return CHECKED_T("MenuEdit(wParam)", MenuEdit(id));
+    case msg::kUMenuFile:
+      return CHECKED_T("MenuFile(wParam)", MenuFile(id));
+    case msg::kUDocReplaced:
+      Doc().Invalidate();
+      view.Recenter();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// ---------------------------------------------------------------- keys
+
+bool MainWnd::OnKeyPreview(const KeyEvent& e) {
+  // While a dialog runs modally its own keys come first: a shortcut there would change
+  // the document under the dialog (Ctrl+C in an edit line would reorder the design).
+  if (WindowSystem* ws = WindowSystem::Get(); ws && ws->ModalDepth() > 0) return false;
+  if (!e.down || !IsEnabled()) return false;
+  if (e.Alt()) {
+    switch (e.code) {
+      case 'S':
+        // Saving a style as a template needs the style library; Alt+S is kept for it.
+        return true;
+      case 'R':
+      case 'T':
+      case 'U':
+        return true;
+      default:
+        break;
+    }
+  }
+  if (!e.Ctrl()) return false;
+  switch (e.code) {
+    case key::kDelete:
+      Edit([](LxScene& d) { d.Delete(); });
+      Post(msg::kUSelChange);
+      return true;
+    case 'C':
+      Edit([](LxScene& d) { d.MoveForward(); });
+      return true;
+    case 'F':
+      Edit([](LxScene& d) { d.MoveBackward(); });
+      return true;
+    case 'D':
+      Edit([](LxScene& d) { d.Duplicate(); });
+      return true;
+    case 'G':
+      Edit([](LxScene& d) { d.Group(d.zoom); });
+      return true;
+    case 'U':
+      Edit([](LxScene& d) { d.Ungroup(); });
+      return true;
+    case 'S':
+      Post(msg::kUStyleEditor, -1);
+      return true;
+    case 'Z':
+      CHECKED_T("MenuEdit(4)", MenuEdit(kEditUndo));
+      return true;
+    case 'Y':
+      CHECKED_T("MenuEdit(5)", MenuEdit(kEditRedo));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainWnd::Edit(const std::function<void(LxScene&)>& op) {
+  LxScene& d = Doc();
+  d.PushUndo();
+  op(d);
+  d.Invalidate();
+  view.Invalidate();
+}
+
+// ---------------------------------------------------------------- closing
+
+void MainWnd::OnClose() {
+  if (AskSave() == 2) return;
+  if (autosave) autosave->Remove();
+  EndProgram();
+}
+
+void MainWnd::EndProgram() {
+  if (on_exit) {
+    on_exit();
+    return;
+  }
+  WindowSystem* ws = WindowSystem::Get();
+  Destroy();
+  if (ws) ws->Quit(0);
+}
+
+void MainWnd::OnTimer(int id) {
+  if (id == kAutosaveTimer) {
+    if (autosave && Doc().IsModified()) autosave->Write(Doc(), project_path);
+    return;
+  }
+  if (id == kSignalTimer && end_requested.load()) {
+    end_requested.store(0);
+    // Ended from outside: nothing can be asked, so modified work stays recoverable.
+    if (autosave) {
+      if (Doc().IsModified()) autosave->Write(Doc(), project_path);
+      else autosave->Remove();
+    }
+    EndProgram();
+  }
+}

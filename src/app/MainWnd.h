@@ -1,0 +1,169 @@
+// MainWnd: the program's one main window. It holds the canvas, a top band with the
+// "File", "Edit" and "Help" menu buttons, the zoom controls, the logo and a size grip;
+// it runs the commands of its menus and the keyboard shortcuts on the current
+// document (App().gscene), keeps the project's path and name, and shows them in the
+// title.
+//
+// Results: command functions return true when they ran (a cancelled chooser is a
+// command that ran); false is a failure that the caller's checked call reports.
+//
+// The class lives in two files: MainWnd.cpp (the window, its layout and painting,
+// the menus, the zoom, the keys and the notifications) and MainWndCommands.cpp (the
+// commands of the File, Edit and Help menus, saving and opening projects, AskSave).
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/api/Window.h"
+#include "raster/SImage.h"
+#include "ui/canvas/MainView.h"
+#include "ui/controls/drawn/BarButton.h"
+#include "ui/controls/drawn/ImgLinkButton.h"
+#include "ui/controls/drawn/ScaleButton.h"
+#include "ui/controls/drawn/SizeGrip.h"
+#include "ui/controls/menu/SMenu.h"
+
+class LxScene;
+class Autosave;
+
+class MainWnd : public plat::Window {
+ public:
+  // Control numbers.
+  enum : int {
+    IDC_BARBTN0 = 1203,  // + 0, 1, 2: File, Edit, Help
+    IDC_SCALEBTN0 = 1282,
+    IDC_SCALEBTN1 = 1283,
+    IDC_SCALEBTN2 = 1284,
+    IDC_VIEW_HSCR = 1285,
+    IDC_VIEW_VSCR = 1286,
+    IDC_MVIEW = 1287,
+    IDC_SIZE_GRIP = 1288,
+    IDC_VIEW_HRUL = 1289,
+    IDC_VIEW_VRUL = 1290,
+    IDC_TMP_LOGO2 = 1401,
+  };
+  // The menus of the bar buttons.
+  enum : int { kFileMenu = 0, kEditMenu = 1, kHelpMenu = 2 };
+  // File menu items.
+  enum : int {
+    kFileNew = 2, kFileTemplates = 3, kFileOpen = 4, kFileSave = 5, kFileSaveAs = 6,
+    kFileImport = 9, kFilePrintSetup = 11, kFilePrint = 12, kFileExit = 13, kFileWeb = 14,
+    kFilePrintSave = 15, kFileSaveImage = 16,
+  };
+  // Edit menu items.
+  enum : int {
+    kEditNewText = 1, kEditNewShape = 2, kEditImport = 3, kEditUndo = 4, kEditRedo = 5,
+    kEditCopy = 6, kEditImageOptions = 7, kEditPaste = 8,
+  };
+  // Help menu items.
+  enum : int { kHelpOnline = 1, kHelpAbout = 5, kHelpFonts = 10 };
+
+  static constexpr int kScales[10] = {10, 25, 50, 75, 100, 150, 200, 400, 800, 1500};
+  static constexpr int kMinW = 750, kMinH = 500;
+  // Timers: the look for an end request, the autosave.
+  static constexpr int kSignalTimer = 1;
+  static constexpr int kAutosaveTimer = 2;
+
+  // Set (from a signal handler) when the program should end: the main window writes
+  // the autosave of modified work and ends the program at its next look.
+  static std::atomic<int> end_requested;
+  static constexpr const char* kAppName = "Zenka Logo Designer";
+  static constexpr const char* kAskSaveText =
+      "Zenka Project file was not saved. Would you like to save changes?";
+
+  // The children.
+  ui::MainView view;
+  ui::BarButton bbar[3];
+  ui::ScaleButton vscale, scale1, scale2;
+  ui::SizeGrip sgrip;
+  ui::ImgLinkButton logo;
+
+  std::unique_ptr<ui::SMenu> mmenu;  // the open main menu
+  int nmenu = -1;                    // which: 0 File, 1 Edit, 2 Help, -1 none
+  std::unique_ptr<ui::SMenu> mscale; // the zoom menu
+  int nscale = 100;                  // zoom in percent
+  std::string project_path;          // where the project is saved ("" new project)
+  std::string project_name;          // its file name without extension
+  SImage bgi;                        // the top band
+
+  // The autosave that a save or a clean exit removes (not owned; may be null).
+  Autosave* autosave = nullptr;
+  // Called when the program should end (Exit, the close box); the default quits the
+  // window system's loop after destroying the window.
+  std::function<void()> on_exit;
+
+  MainWnd();
+  ~MainWnd() override;
+
+  // Creates the window with its children, titled kAppName, 750 x 500 at (0, 0).
+  bool Create();
+  // Lays the children out for the client size.
+  void SizeControls();
+  // The band's height int(40 * UI scale).
+  static int BandHeight();
+
+  // --- menus and commands ---
+  // n: the bar button; mode 0 a click, 1 the mouse entered the button.
+  bool MainMenu(int n, int mode);
+  bool MenuFile(int id);
+  bool MenuEdit(int id);
+  bool MenuHelp(int id);
+  // The menu a bar button opens, built now (the Edit menu's states follow the
+  // document).
+  bool BuildMenu(int n, ui::SMenu& menu);
+
+  // --- zoom ---
+  bool ScaleMenu();
+  bool ScaleAdd(int k);
+  bool ScaleClick(int n);
+  void ResetZoom();
+  // The next zoom step from z: k = 0 in, 1 out, within 1 .. 10000.
+  static int ScaleStep(int z, int k);
+
+  // --- project ---
+  // 2 when the user cancelled (or the save asked for failed or was cancelled), else 7.
+  int AskSave();
+  // Saves to the project path, or asks for one when there is none. True when saved.
+  bool SaveProject();
+  // Asks for a path and saves there. True when saved.
+  bool SaveProjectAs();
+  // Opens a project, readable design or JSON design into the document. On failure
+  // (after its message) the document, its history and the project stay as they were.
+  bool OpenProject(const std::string& path);
+  // Takes path as the project's: path and name.
+  void SetProject(const std::string& path);
+  // kAppName + ": " + the project name, or + "New Project".
+  std::string TitleText() const;
+  void UpdateTitle();
+  // Enables or disables the main window and the tool windows together.
+  void EnableAll(bool on);
+  // After the document changed: the canvas, the title when title is set.
+  void DocumentChanged(bool title);
+  // Opens the about window.
+  bool ShowAbout();
+
+ protected:
+  bool OnCreate() override;
+  void OnPaint(SImage& img, const IRect& dirty) override;
+  void OnSize(int w, int h) override;
+  void OnMove() override { SizeControls(); }
+  intptr_t OnMessage(const plat::Message& m) override;
+  bool OnKeyPreview(const plat::KeyEvent& e) override;
+  void OnClose() override;
+  void OnTimer(int id) override;
+
+ private:
+  bool MakeBand(int w);
+  bool SaveImageAs();
+  bool ImportImage();
+  bool NewText();
+  bool NewShape();
+  // A document operation with its undo step, then the canvas repaints.
+  void Edit(const std::function<void(LxScene&)>& op);
+  LxScene& Doc();
+  void EndProgram();
+  bool created_ = false;
+};

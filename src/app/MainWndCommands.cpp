@@ -1,0 +1,329 @@
+// The commands of the main window's File, Edit and Help menus, and the project's
+// saving and opening.
+#include <cmath>
+
+#include "app/Autosave.h"
+#include "app/MainWnd.h"
+#include "frame/CallTrace.h"
+#include "frame/FileUtil.h"
+#include "frame/UserMessage.h"
+#include "geometry/CuShape.h"
+#include "output/ExportImageType.h"
+#include "output/RasterExport.h"
+#include "output/SvgExport.h"
+#include "platform/api/WindowSystem.h"
+#include "scene/AppState.h"
+#include "scene/LxScene.h"
+#include "scene/LxBitmap.h"
+#include "scene/LxShape.h"
+#include "scene/LxText.h"
+#include "ui/RasterSave.h"
+#include "ui/SceneClipboard.h"
+#include "ui/dialogs/AboutDlg.h"
+
+using namespace plat;
+
+namespace {
+
+constexpr const char* kFilterOpen = "Zenka Project File (*.zenka)|*.zenka; *.qv8||";
+constexpr const char* kFilterSave = "Zenka Project (*.zenka)|*.zenka||";
+constexpr const char* kFilterImport = "All Formats|*.*|PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg||";
+constexpr const char* kFilterImage =
+    "PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg; *.jpeg|WebP (*.webp)|*.webp|SVG (*.svg)|*.svg||";
+// The style editor's forms that the new objects open on.
+constexpr int kFormText = 11;
+constexpr int kFormFill = 2;
+
+// The file name without folder and extension.
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+std::string Folder(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// A circle of diameter 100 around the origin, of eight quadratic arcs.
+void Circle(CuShape& c) {
+  const float r = 50, k = r / std::cos(static_cast<float>(M_PI) / 8);
+  c.MoveTo(r, 0);
+  for (int i = 0; i < 8; i++) {
+    const float a1 = static_cast<float>(M_PI) * (2 * i + 1) / 8, a2 = static_cast<float>(M_PI) * (i + 1) / 4;
+    c.ConicTo(k * std::cos(a1), k * std::sin(a1), r * std::cos(a2), r * std::sin(a2));
+  }
+  c.Close();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- File
+
+bool MainWnd::MenuFile(int id) {
+  WindowSystem* ws = WindowSystem::Get();
+  switch (id) {
+    case kFileSaveImage:
+      return SaveImageAs();
+    case kFileTemplates:
+      // The template library dialog opens here once it exists; until then the
+      // command keeps the work safe and shows the design at 100 %.
+      if (AskSave() == 2) return true;
+      ResetZoom();
+      return true;
+    case kFileNew: {
+      if (AskSave() == 2) return true;
+      LxScene& doc = Doc();
+      doc.Clear();
+      // A new document is a new project: a later "Save Project" must not write it
+      // over the file of the previous one.
+      SetProject("");
+      if (autosave) autosave->Remove();
+      Post(msg::kUDocChange, 1);
+      ResetZoom();
+      doc.MarkSaved();
+      return true;
+    }
+    case kFileOpen: {
+      if (AskSave() == 2) return true;
+      ResetZoom();
+      FileRequest r;
+      r.title = "Open Zenka Project File";
+      r.filters = ParseFilters(kFilterOpen);
+      r.default_ext = "zenka";
+      r.must_exist = true;
+      const std::optional<std::string> path = ws ? ws->ChooseFile(this, r) : std::nullopt;
+      if (path) OpenProject(*path);
+      return true;
+    }
+    case kFileSave:
+      SaveProject();
+      return true;
+    case kFileSaveAs:
+      SaveProjectAs();
+      return true;
+    case kFileImport:
+      return MenuEdit(kEditImport);
+    case kFilePrintSetup:
+      if (ws) ws->ChoosePrinter(this);
+      return true;
+    case kFileExit:
+      if (AskSave() == 2) return true;
+      if (autosave) autosave->Remove();
+      EndProgram();
+      return true;
+    case kFileWeb:
+    case kFilePrintSave:
+    case kFilePrint:
+      return true;  // their dialogs are not part of the program yet (grey items)
+    default:
+      return true;
+  }
+}
+
+// ---------------------------------------------------------------- Edit
+
+bool MainWnd::MenuEdit(int id) {
+  LxScene& doc = Doc();
+  switch (id) {
+    case kEditNewText:
+      return NewText();
+    case kEditNewShape:
+      return NewShape();
+    case kEditImport:
+      return ImportImage();
+    case kEditUndo:
+      if (!doc.CanUndo()) return true;
+      CHECKED_RC_T("StBase::gscene->Undo()", doc.Undo());
+      Post(msg::kUDocChange, 0);
+      return true;
+    case kEditRedo:
+      if (!doc.CanRedo()) return true;
+      CHECKED_RC_T("StBase::gscene->Redo()", doc.Redo());
+      Post(msg::kUDocChange, 0);
+      return true;
+    case kEditCopy:
+      ui::SceneClipboard::CopyToClipboard(doc, this);
+      return true;
+    case kEditPaste:
+      ui::SceneClipboard::PasteFromClipboard(doc, this);
+      Post(msg::kUDocChange, 0);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool MainWnd::NewText() {
+  LxScene& doc = Doc();
+  doc.Invalidate();
+  LxObj* obj = doc.NewObject(kKindText);  // takes the undo step
+  if (!obj) return false;
+  auto* text = static_cast<LxText*>(obj);
+  text->text = "New Text Line";
+  doc.SelectOnly(obj);
+  doc.Invalidate();
+  Post(msg::kUDocChange, 0);
+  Post(msg::kUStyleEditor, kFormText);
+  return true;
+}
+
+bool MainWnd::NewShape() {
+  LxScene& doc = Doc();
+  doc.Invalidate();
+  LxObj* obj = doc.NewObject(kKindShape);
+  if (!obj) return false;
+  CuShape circle;
+  Circle(circle);
+  static_cast<LxShape*>(obj)->SetOutline(circle);
+  doc.SelectOnly(obj);
+  doc.Invalidate();
+  Post(msg::kUDocChange, 0);
+  Post(msg::kUStyleEditor, kFormFill);
+  return true;
+}
+
+bool MainWnd::ImportImage() {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return false;
+  FileRequest r;
+  r.filters = ParseFilters(kFilterImport);
+  r.default_ext = "*.*";
+  r.must_exist = true;
+  const std::optional<std::string> path = ws->ChooseFile(this, r);
+  if (!path) return true;
+  LxScene& doc = Doc();
+  doc.PushUndo();
+  const std::string key = App().bitman.AddFile(*path);
+  if (key.empty()) {
+    ws->MessageBox(this, "File couldn't be loaded: " + *path, "", Buttons::kOk);
+    return true;
+  }
+  doc.Invalidate();
+  LxObj* obj = doc.NewObject(kKindBitmap);
+  if (!obj) return false;
+  static_cast<LxBitmap*>(obj)->bmid = key;
+  obj->objname = BaseName(*path);
+  doc.SelectOnly(obj);
+  view.Invalidate();
+  Post(msg::kUDocChange, 0);
+  return true;
+}
+
+// ---------------------------------------------------------------- Help
+
+bool MainWnd::MenuHelp(int id) {
+  switch (id) {
+    case kHelpOnline:
+      if (WindowSystem* ws = WindowSystem::Get()) ws->OpenWebPage("help");
+      return true;
+    case kHelpAbout:
+      return ShowAbout();
+    default:
+      return true;
+  }
+}
+
+bool MainWnd::ShowAbout() {
+  ui::AboutDlg about;
+  about.DoModal(this);
+  return true;
+}
+
+// ---------------------------------------------------------------- project
+
+void MainWnd::SetProject(const std::string& path) {
+  project_path = path;
+  project_name = path.empty() ? std::string() : BaseName(path);
+}
+
+int MainWnd::AskSave() {
+  if (!Doc().IsModified()) return answer::kNo;
+  WindowSystem* ws = WindowSystem::Get();
+  const int a = ws ? ws->MessageBox(this, kAskSaveText, "", Buttons::kYesNoCancel) : answer::kCancel;
+  if (a == answer::kNo) return answer::kNo;
+  if (a == answer::kYes) return SaveProject() ? answer::kNo : answer::kCancel;
+  return answer::kCancel;
+}
+
+bool MainWnd::SaveProject() {
+  if (project_path.empty()) return SaveProjectAs();
+  LxScene& doc = Doc();
+  if (!doc.Save(project_path)) return false;
+  doc.MarkSaved();
+  if (autosave) autosave->Remove();
+  UpdateTitle();
+  return true;
+}
+
+bool MainWnd::SaveProjectAs() {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return false;
+  FileRequest r;
+  r.save = true;
+  r.title = "Save Project As";
+  r.filters = ParseFilters(kFilterSave);
+  r.default_ext = "zenka";
+  r.overwrite_prompt = true;
+  r.folder = Folder(project_path);
+  r.name = project_name.empty() ? std::string() : project_name + ".zenka";
+  const std::optional<std::string> path = ws->ChooseFile(this, r);
+  if (!path) return false;
+  LxScene& doc = Doc();
+  // A failed save keeps the previous project: its path, its title and its state.
+  if (!doc.Save(*path)) return false;
+  SetProject(*path);
+  doc.MarkSaved();
+  if (autosave) autosave->Remove();
+  UpdateTitle();
+  return true;
+}
+
+bool MainWnd::OpenProject(const std::string& path) {
+  LxScene& doc = Doc();
+  // The document reads into a scratch holder: a file that does not open leaves the
+  // document, its history and the project as they were.
+  if (!doc.Open(path)) return false;
+  SetProject(path);
+  // A JSON shape design is read, never written: "Save Project" asks for a project
+  // file instead of writing one over it.
+  if (FileUtil::LowerTail(path, 5) == ".json") project_path.clear();
+  if (autosave) autosave->Remove();
+  Post(msg::kUDocReplaced);
+  Post(msg::kUDocChange, 1);
+  doc.MarkSaved();
+  UpdateTitle();
+  return true;
+}
+
+bool MainWnd::SaveImageAs() {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return false;
+  FileRequest r;
+  r.save = true;
+  r.title = "Save As";
+  r.filters = ParseFilters(kFilterImage);
+  r.default_ext = "png";
+  r.overwrite_prompt = true;
+  r.folder = Folder(project_path);
+  r.name = (project_name.empty() ? std::string("logo") : project_name) + ".png";
+  const std::optional<std::string> path = ws->ChooseFile(this, r);
+  if (!path) return true;
+  LxScene& doc = Doc();
+  const ExportImageType type = ExportImageTypeOf(*path, doc.transparent != 0);
+  if (type == ExportImageType::kSvg) {
+    SvgExport::Save(doc, *path);
+  } else if (IsRasterType(type)) {
+    RasterExport job;
+    ui::RasterSave::SaveRaster(this, job, doc, *path, 1.0f);
+  } else {
+    ws->MessageBox(this, "File could not be saved: " + *path + "\nChoose a name ending in .png, .jpg, .webp or .svg.",
+                   "", Buttons::kOk);
+  }
+  doc.Invalidate();
+  view.Invalidate();
+  return true;
+}

@@ -1,0 +1,218 @@
+#include "app/ScriptDriver.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/MainWnd.h"
+#include "frame/FileUtil.h"
+#include "platform/api/WindowSystem.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "scene/LxScene.h"
+
+using namespace plat;
+
+namespace {
+
+const struct {
+  const char* name;
+  int code;
+} kKeys[] = {
+    {"enter", key::kEnter},     {"return", key::kEnter},   {"escape", key::kEscape},  {"esc", key::kEscape},
+    {"tab", key::kTab},         {"space", key::kSpace},    {"backspace", key::kBackspace},
+    {"delete", key::kDelete},   {"del", key::kDelete},     {"insert", key::kInsert},  {"home", key::kHome},
+    {"end", key::kEnd},         {"pageup", key::kPageUp},  {"pagedown", key::kPageDown},
+    {"left", key::kLeft},       {"right", key::kRight},    {"up", key::kUp},          {"down", key::kDown},
+    {"f1", key::kF1},           {"f2", key::kF2},          {"f3", key::kF3},          {"f4", key::kF4},
+    {"f5", key::kF5},           {"f6", key::kF6},          {"f7", key::kF7},          {"f8", key::kF8},
+    {"f9", key::kF9},           {"f10", key::kF10},        {"f11", key::kF11},        {"f12", key::kF12},
+};
+
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// How many arguments each verb takes (-1: the rest of the line, at least one character).
+int Arity(const std::string& verb) {
+  if (verb == "click" || verb == "dclick" || verb == "rclick" || verb == "move") return 2;
+  if (verb == "drag") return 4;
+  if (verb == "wheel") return 3;
+  if (verb == "key" || verb == "wait" || verb == "shot" || verb == "save-project") return 1;
+  if (verb == "type" || verb == "expect-title") return -1;
+  if (verb == "answer") return -2;
+  return -3;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(HeadlessBackend& hl, WindowSystem& ws) : hl_(hl), ws_(ws) {}
+
+bool ScriptDriver::ParseKey(const std::string& text, int& code, unsigned& mods) {
+  mods = 0;
+  code = key::kNone;
+  std::string t = Lower(text);
+  size_t plus;
+  while ((plus = t.find('+')) != std::string::npos && plus + 1 < t.size()) {
+    const std::string m = t.substr(0, plus);
+    if (m == "ctrl" || m == "control") mods |= mod::kCtrl;
+    else if (m == "alt") mods |= mod::kAlt;
+    else if (m == "shift") mods |= mod::kShift;
+    else return false;
+    t = t.substr(plus + 1);
+  }
+  if (t.size() == 1 && ((t[0] >= 'a' && t[0] <= 'z') || (t[0] >= '0' && t[0] <= '9'))) {
+    code = key::Letter(t[0]);
+    return true;
+  }
+  for (const auto& k : kKeys)
+    if (t == k.name) {
+      code = k.code;
+      return true;
+    }
+  return false;
+}
+
+bool ScriptDriver::Load(const std::string& path, std::string& error) {
+  path_ = path;
+  std::vector<uint8_t> bytes;
+  if (!FileUtil::ReadWhole(path, bytes)) {
+    error = "File could not be opened: " + path;
+    return false;
+  }
+  return Parse(std::string(bytes.begin(), bytes.end()), error);
+}
+
+bool ScriptDriver::Parse(const std::string& text, std::string& error) {
+  steps_.clear();
+  std::istringstream in(text);
+  std::string raw;
+  int n = 0;
+  auto bad = [&](const std::string& why) {
+    error = (path_.empty() ? std::string("script") : path_) + ":" + std::to_string(n) + ": " + why;
+    return false;
+  };
+  while (std::getline(in, raw)) {
+    n++;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const size_t first = raw.find_first_not_of(" \t");
+    if (first == std::string::npos || raw[first] == '#') continue;
+    Step s;
+    s.line = n;
+    const std::string line = raw.substr(first);
+    const size_t sp = line.find(' ');
+    s.verb = line.substr(0, sp);
+    s.rest = sp == std::string::npos ? std::string() : line.substr(sp + 1);
+    std::istringstream words(s.rest);
+    for (std::string w; words >> w;) s.args.push_back(w);
+    const int arity = Arity(s.verb);
+    if (arity == -3) return bad("unknown step \"" + s.verb + "\"");
+    if (arity == -1 && s.rest.empty()) return bad(s.verb + " needs text");
+    if (arity == -2) {
+      const bool ok = (s.args.size() == 1 && s.args[0] == "cancel") ||
+                      (s.args.size() >= 2 && (s.args[0] == "open" || s.args[0] == "save"));
+      if (!ok) return bad("answer open PATH, answer save PATH or answer cancel");
+    }
+    if (arity >= 0 && static_cast<int>(s.args.size()) != arity)
+      return bad(s.verb + " takes " + std::to_string(arity) + " argument" + (arity == 1 ? "" : "s"));
+    if (s.verb == "key") {
+      int code;
+      unsigned mods;
+      if (!ParseKey(s.args[0], code, mods)) return bad("unknown key \"" + s.args[0] + "\"");
+    }
+    if (s.verb != "key" && s.verb != "answer" && s.verb != "type" && s.verb != "shot" && s.verb != "expect-title" &&
+        s.verb != "save-project")
+      for (const std::string& a : s.args) {
+        char* end = nullptr;
+        const long v = std::strtol(a.c_str(), &end, 10);
+        if (a.empty() || *end != 0 || v < -100000 || v > 100000) return bad("\"" + a + "\" is not a number");
+      }
+    steps_.push_back(std::move(s));
+  }
+  return true;
+}
+
+bool ScriptDriver::Int(const Step& s, size_t i, int& v) {
+  v = std::atoi(s.args[i].c_str());
+  return true;
+}
+
+void ScriptDriver::Fail(const std::string& what) {
+  if (error_.empty()) {
+    error_ = (path_.empty() ? std::string("script") : path_) + ":" + std::to_string(current_) + ": " + what;
+    std::fprintf(stderr, "zenka: %s\n", error_.c_str());
+  }
+  ws_.Quit(1);
+}
+
+void ScriptDriver::Queue(MainWnd& main, LxScene& scene) {
+  for (const Step& s : steps_)
+    hl_.Then([this, s, &main, &scene] {
+      if (Failed()) return;
+      current_ = s.line;
+      Run(s, main, scene);
+    });
+  hl_.Then([this] {
+    if (!Failed() && ws_.ModalDepth() > 0) Fail("the script ended while a dialog was still open");
+    ws_.Quit(Failed() ? 1 : 0);
+  });
+}
+
+void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
+  int a = 0, b = 0, c = 0, d = 0;
+  const std::string& v = s.verb;
+  if (v == "click" || v == "dclick" || v == "rclick" || v == "move" || v == "wheel") {
+    Int(s, 0, a);
+    Int(s, 1, b);
+    const IPoint p{a, b};
+    if (v == "click") {
+      hl_.Click(p);
+    } else if (v == "dclick") {
+      hl_.Click(p);
+      hl_.MouseMove(p);
+      hl_.Mouse(MouseKind::kLeftDouble, p);
+      hl_.MouseUp(p);
+    } else if (v == "rclick") {
+      hl_.RightClick(p);
+    } else if (v == "move") {
+      hl_.MouseMove(p);
+    } else {
+      Int(s, 2, c);
+      hl_.Wheel(p, c * 120);
+    }
+  } else if (v == "drag") {
+    Int(s, 0, a);
+    Int(s, 1, b);
+    Int(s, 2, c);
+    Int(s, 3, d);
+    hl_.MouseMove(IPoint{a, b});
+    hl_.MouseDown(IPoint{a, b});
+    // The path in steps of at most 8 pixels, as a hand would move.
+    const int n = std::max(1, std::max(std::abs(c - a), std::abs(d - b)) / 8);
+    for (int i = 1; i <= n; i++)
+      hl_.MouseMove(IPoint{a + (c - a) * i / n, b + (d - b) * i / n}, mod::kLeftButton);
+    hl_.MouseUp(IPoint{c, d});
+  } else if (v == "key") {
+    int code;
+    unsigned mods;
+    ParseKey(s.args[0], code, mods);
+    hl_.Key(code, mods);
+  } else if (v == "type") {
+    hl_.Type(s.rest);
+  } else if (v == "wait") {
+    Int(s, 0, a);
+    hl_.Advance(a);
+  } else if (v == "answer") {
+    if (s.args[0] == "cancel") hl_.AnswerFileChooser(std::nullopt);
+    else hl_.AnswerFileChooser(s.rest.substr(s.rest.find(' ') + 1));
+  } else if (v == "shot") {
+    hl_.Settle();
+    if (!HeadlessBackend::WritePng(s.args[0], ws_.Surface())) Fail("File could not be saved: " + s.args[0]);
+  } else if (v == "expect-title") {
+    hl_.Settle();
+    if (main.Text() != s.rest) Fail("the title is \"" + main.Text() + "\", not \"" + s.rest + "\"");
+  } else if (v == "save-project") {
+    if (!scene.Save(s.args[0])) Fail("File could not be saved: " + s.args[0]);
+  }
+}

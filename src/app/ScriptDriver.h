@@ -1,0 +1,72 @@
+// ScriptDriver: plays a script on the real program over the headless window system.
+//
+// One step a line (blank lines and lines starting with "#" are skipped):
+//   click X Y, dclick X Y, rclick X Y, move X Y, drag X1 Y1 X2 Y2, wheel X Y N
+//                         mouse, in main-window pixels (N notches, + away from the user)
+//   key ctrl+z            a key with its modifiers (ctrl, alt, shift): a letter, a digit,
+//                         or enter, escape, tab, space, backspace, delete, insert, home,
+//                         end, pageup, pagedown, left, right, up, down, f1 .. f12
+//   type TEXT             types the rest of the line
+//   wait MS               moves the virtual clock on (timers fire on the way)
+//   answer open PATH | answer save PATH | answer cancel
+//                         the answer of the next file chooser
+//   shot OUT.png          the whole main surface as a PNG file
+//   expect-title TEXT     the main window's title must be TEXT
+//   save-project PATH     writes the document to PATH (the project stays as it is)
+//
+// Steps run in order; a modal dialog opened by a step takes the following steps
+// while it runs. A line that does not parse refuses the whole script; an unexpected
+// file chooser or message, a failed expect- or a fatal report fails it, naming the
+// line. The script ends the program when its last step has run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class MainWnd;
+class LxScene;
+
+namespace plat {
+class HeadlessBackend;
+class WindowSystem;
+}  // namespace plat
+
+class ScriptDriver {
+ public:
+  struct Step {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;  // split at spaces ("type" keeps the rest whole)
+    std::string rest;               // the text after the verb
+  };
+
+  ScriptDriver(plat::HeadlessBackend& hl, plat::WindowSystem& ws);
+
+  // Reads and parses the script. False with a message naming the line.
+  bool Load(const std::string& path, std::string& error);
+  bool Parse(const std::string& text, std::string& error);
+  // Hands the steps to the window system's loops; the last one ends the program.
+  void Queue(MainWnd& main, LxScene& scene);
+
+  // A failure while playing: reported with the line of the step that runs, and the
+  // program ends.
+  void Fail(const std::string& what);
+  bool Failed() const { return !error_.empty(); }
+  const std::string& Error() const { return error_; }
+  int CurrentLine() const { return current_; }
+  const std::vector<Step>& Steps() const { return steps_; }
+
+  // A key of the script's notation: code and modifier bits. False when unknown.
+  static bool ParseKey(const std::string& text, int& code, unsigned& mods);
+
+ private:
+  void Run(const Step& s, MainWnd& main, LxScene& scene);
+  bool Int(const Step& s, size_t i, int& v);
+
+  plat::HeadlessBackend& hl_;
+  plat::WindowSystem& ws_;
+  std::vector<Step> steps_;
+  std::string path_;
+  int current_ = 0;
+  std::string error_;
+};
