@@ -23,10 +23,10 @@ void OnSignal(int) { MainWnd::end_requested.store(1); }
 
 }  // namespace
 
-LogoApp::LogoApp() { App().gscene = &scene; }
+LogoApp::LogoApp() : scene(std::make_unique<LxScene>()) { App().gscene = scene.get(); }
 
 LogoApp::~LogoApp() {
-  if (App().gscene == &scene) App().gscene = nullptr;
+  if (scene && App().gscene == scene.get()) App().gscene = nullptr;
 }
 
 void LogoApp::CatchSignals() {
@@ -61,14 +61,14 @@ bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
   const ScreenInfo si = ws.Screen();
   StBase::SetScreen(si.width, si.height, si.dpi, si.width_mm, si.height_mm);
   // 4: the executable's folder (the data folder lies below it).
-  const std::string exe = StBase::FindExePath();
+  const std::string exe = exe_folder.empty() ? StBase::FindExePath() : exe_folder;
   if (CHECKED_T("ne!=-1", !exe.empty())) StBase::exe_path = exe;
   // 5: the font defaults of the first run.
   SeedWindowsFonts();
   // 6: the resource package.
   if (!CHECKED_T("resman.Load()", ui::UiContext::LoadResources(StBase::exe_path))) return false;
   // 7: the main window.
-  autosave = std::make_unique<Autosave>();
+  if (!autosave) autosave = std::make_unique<Autosave>();
   mwnd.autosave = autosave.get();
   if (!CHECKED_T("mwnd.Create(LoadStandardCursor(IDC_ARROW),(HICON)icon)", mwnd.Create())) return false;
   // 8: the font library.
@@ -105,7 +105,7 @@ bool LogoApp::OfferRecovery() {
     default:
       return false;  // kept for the next start
   }
-  if (!scene.Open(found->file)) {
+  if (!scene->Open(found->file)) {
     UserMessage::Show("The autosaved work could not be read. It was kept as " + autosave->MoveAside(*found));
     return false;
   }
@@ -116,12 +116,16 @@ bool LogoApp::OfferRecovery() {
 }
 
 bool LogoApp::SaveForRecovery() {
-  if (!autosave || !scene.IsModified()) return false;
-  return autosave->Write(scene, mwnd.project_path);
+  if (!autosave || !scene || !scene->IsModified()) return false;
+  return autosave->Write(*scene, mwnd.project_path);
 }
 
 int LogoApp::ExitInstance() {
-  scene.Clear();
+  // The document with its history and saved copy goes before the font library whose
+  // FreeType handle its outlines use.
+  mwnd.view.SetScene(nullptr);
+  if (scene && App().gscene == scene.get()) App().gscene = nullptr;
+  scene.reset();
   CHECKED_RC_T("FtLib::FreeFt()", FtLib::FreeFt());
   return 0;
 }

@@ -27,9 +27,10 @@ class LogoApp {
   // How often the main window looks for a request to end (SIGTERM, SIGINT).
   static constexpr int kSignalPollMs = 200;
 
-  LxScene scene;  // the current document
+  std::unique_ptr<LxScene> scene;  // the current document (App().gscene)
   MainWnd mwnd;
-  std::unique_ptr<Autosave> autosave;
+  std::unique_ptr<Autosave> autosave;  // made by start-up unless set before
+  std::string exe_folder;              // the executable's folder ("" the real one)
 
   LogoApp();
   ~LogoApp();

@@ -25,6 +25,7 @@ std::string Percent(int n) { return std::to_string(n) + "%"; }
 }  // namespace
 
 std::atomic<int> MainWnd::end_requested{0};
+bool MainWnd::ended_by_request = false;
 
 MainWnd::MainWnd() = default;
 
@@ -419,6 +420,7 @@ void MainWnd::OnTimer(int id) {
   }
   if (id == kSignalTimer && end_requested.load()) {
     end_requested.store(0);
+    ended_by_request = true;
     // Ended from outside: nothing can be asked, so modified work stays recoverable.
     if (autosave) {
       if (Doc().IsModified()) autosave->Write(Doc(), project_path);

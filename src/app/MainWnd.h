@@ -70,6 +70,8 @@ class MainWnd : public plat::Window {
   // Set (from a signal handler) when the program should end: the main window writes
   // the autosave of modified work and ends the program at its next look.
   static std::atomic<int> end_requested;
+  // Whether the program ended on such a request (its autosave is then kept).
+  static bool ended_by_request;
   static constexpr const char* kAppName = "Zenka Logo Designer";
   static constexpr const char* kAskSaveText =
       "Zenka Project file was not saved. Would you like to save changes?";

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     headless->SetFailureHandler([&driver](const std::string& what) { driver->Fail(what); });
-    driver->Queue(app.mwnd, app.scene);
+    driver->Queue(app.mwnd, *app.scene);
   }
 
   ui::MsgBox::InstallHook();
@@ -125,6 +125,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int code = ws.Run();
+  // A clean end leaves no autosave; an end asked for from outside keeps modified work.
+  if (!MainWnd::ended_by_request && app.autosave) app.autosave->Remove();
   app.ExitInstance();
   if (driver && driver->Failed()) return 1;
   return code;

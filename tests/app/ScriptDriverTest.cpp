@@ -1,0 +1,97 @@
+// The script driver: what it refuses to read, and a script played on the program.
+#include <gtest/gtest.h>
+
+#include "AppTestUtil.h"
+#include "app/ScriptDriver.h"
+
+namespace app_test {
+namespace {
+
+TEST(ScriptParse, RefusesWhatItCannotPlayNamingTheLine) {
+  HeadlessBackend hl;
+  WindowSystem ws(hl);
+  ScriptDriver d(hl, ws);
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"click 1 2\njump 3 4\n", "script:2: unknown step \"jump\""},
+      {"# note\n\nclick 1\n", "script:3: click takes 2 arguments"},
+      {"key ctrl+weird\n", "script:1: unknown key \"ctrl+weird\""},
+      {"key meta+z\n", "script:1: unknown key \"meta+z\""},
+      {"wait soon\n", "script:1: \"soon\" is not a number"},
+      {"answer maybe\n", "script:1: answer open PATH, answer save PATH or answer cancel"},
+      {"type\n", "script:1: type needs text"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(d.Parse(c.text, error)) << c.text;
+    EXPECT_EQ(error, c.error);
+  }
+  std::string error;
+  ASSERT_TRUE(d.Parse("click 10 20\r\nkey ctrl+alt+z\ntype Hello there\nanswer save /tmp/a b.zenka\n", error)) << error;
+  ASSERT_EQ(d.Steps().size(), 4u);
+  EXPECT_EQ(d.Steps()[2].rest, "Hello there");
+  EXPECT_EQ(d.Steps()[3].line, 4);
+  int code;
+  unsigned mods;
+  ASSERT_TRUE(ScriptDriver::ParseKey("Ctrl+Shift+Delete", code, mods));
+  EXPECT_EQ(code, key::kDelete);
+  EXPECT_EQ(mods, mod::kCtrl | mod::kShift);
+}
+
+class ScriptTest : public AppTest {
+ protected:
+  // Plays the script on the started program; the driver's error, "" when it passed.
+  std::string Play(const std::string& script) {
+    driver = std::make_unique<ScriptDriver>(hl, ws);
+    std::string error;
+    if (!driver->Parse(script, error)) return error;
+    hl.SetFailureHandler([this](const std::string& what) { driver->Fail(what); });
+    driver->Queue(W(), Doc());
+    if (!Start()) return "start-up failed";
+    ws.Run();
+    return driver->Error();
+  }
+  std::unique_ptr<ScriptDriver> driver;
+};
+
+TEST_F(ScriptTest, PlaysClicksKeysAndChecks) {
+  TempDir dir;
+  const std::string saved = dir.File("played.zenka"), shot = dir.File("shot.png");
+  // Edit > New Text..., undo and redo it, then save a copy and a picture.
+  const std::string script =
+      "click 155 20\n"
+      "click 150 50\n"
+      "key ctrl+z\n"
+      "key ctrl+y\n"
+      "wait 500\n"
+      "expect-title Zenka Logo Designer: New Project\n"
+      "save-project " + saved + "\n"
+      "shot " + shot + "\n";
+  EXPECT_EQ(Play(script), "");
+  LxScene copy;
+  ASSERT_TRUE(copy.Open(saved));
+  EXPECT_EQ(copy.objs.size(), 1u);
+  SImage img;
+  std::vector<uint8_t> png;
+  ASSERT_TRUE(FileUtil::ReadWhole(shot, png));
+  ASSERT_TRUE(img.LoadPng(png.data(), png.size()));
+  EXPECT_EQ(img.w, 1024);
+  EXPECT_EQ(img.h, 768);
+}
+
+TEST_F(ScriptTest, AnUnexpectedChooserFailsTheScriptAtItsLine) {
+  // File > Open Project... with no answer given.
+  const std::string error = Play("click 50 20\nclick 60 170\nkey ctrl+z\n");
+  EXPECT_EQ(error, "script:2: a file chooser \"Open Zenka Project File\" opened that the test did not expect");
+  EXPECT_EQ(driver->CurrentLine(), 2);
+}
+
+TEST_F(ScriptTest, AFailedExpectationNamesItsLine) {
+  EXPECT_EQ(Play("wait 10\nexpect-title Something Else\n"),
+            "script:2: the title is \"Zenka Logo Designer: New Project\", not \"Something Else\"");
+}
+
+}  // namespace
+}  // namespace app_test

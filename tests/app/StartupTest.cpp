@@ -1,0 +1,151 @@
+// Start-up and shut-down: the first-run font defaults, the file of the command line,
+// autosave on the clock and recovery after a crash.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include "AppTestUtil.h"
+#include "frame/Settings.h"
+#include "ui/dialogs/RecoverDlg.h"
+
+namespace app_test {
+namespace {
+
+std::vector<std::string> Files(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (dirent* e = readdir(d))
+      if (e->d_name[0] != '.') names.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(AppTest, FirstRunSeedsTheWindowsFontsOnce) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Settings::GetInt("wFonts", "num", 0), 18);
+  for (int n = 0; n < 18; n++) {
+    const std::string s = "wFont" + std::to_string(n);
+    EXPECT_EQ(Settings::GetString(s, "font", ""), LogoApp::kWindowsFonts[n / 2]) << s;
+    EXPECT_EQ(Settings::GetInt(s, "style", -9), n % 2 == 0 ? 0 : 2) << s;
+    EXPECT_EQ(Settings::GetInt(s, "cs1", -9), 1);
+    EXPECT_EQ(Settings::GetInt(s, "cs2", -9), -1);
+  }
+  ASSERT_TRUE(Settings::WriteString("wFont0", "font", "Changed"));
+  LogoApp::SeedWindowsFonts();
+  EXPECT_EQ(Settings::GetString("wFont0", "font", ""), "Changed");
+}
+
+TEST_F(AppTest, StartsWithNoFileOnANewProject) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(hl.MainShown());
+  EXPECT_TRUE(hl.MainMaximised());
+  EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
+  EXPECT_TRUE(Doc().objs.empty());
+}
+
+TEST_F(AppTest, StartsWithTheFileOfTheCommandLine) {
+  ASSERT_TRUE(Start(Fixture("design/design.zkd")));
+  EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: design");
+  EXPECT_EQ(W().project_path, Fixture("design/design.zkd"));
+  EXPECT_FALSE(Doc().objs.empty());
+  EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(AppTest, AFileThatDoesNotOpenLeavesANewProject) {
+  TempDir dir;
+  const std::string bad = dir.File("broken.zenka");
+  ASSERT_TRUE(WriteFile(bad, "ZNK garbage"));
+  ASSERT_TRUE(Start(bad));
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Texts()[0], "File could not be opened: " + bad);
+  EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
+  EXPECT_TRUE(W().project_path.empty());
+  EXPECT_TRUE(Doc().objs.empty());
+}
+
+TEST_F(AppTest, AutosaveFollowsTheClockAndGoesWithASave) {
+  ASSERT_TRUE(Start());
+  Autosave& as = *app->autosave;
+  hl.Advance(Autosave::kDefaultMinutes * 60000);
+  EXPECT_FALSE(as.Exists()) << "an unmodified document is not written";
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  hl.Advance(Autosave::kDefaultMinutes * 60000 - 1);
+  EXPECT_FALSE(as.Exists());
+  hl.Advance(1);
+  ASSERT_TRUE(as.Exists());
+  EXPECT_EQ(ReadFile(as.PathFile()), "\n");
+  // What it wrote opens as a document.
+  LxScene copy;
+  ASSERT_TRUE(copy.Open(as.FilePath()));
+  EXPECT_EQ(copy.objs.size(), 1u);
+  TempDir dir;
+  hl.AnswerFileChooser(dir.File("saved.zenka"));
+  ASSERT_TRUE(W().MenuFile(MainWnd::kFileSave));
+  EXPECT_FALSE(as.Exists());
+}
+
+TEST_F(AppTest, WorkLeftByACrashIsRecovered) {
+  LeaveAutosave(Fixture("design/design.zenka"), "/somewhere/logo.zenka");
+  hl.Then([&] { hl.Key(key::kEnter); });  // "Recover"
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(hl.StepsLeft(), 0u);
+  EXPECT_FALSE(Doc().objs.empty());
+  EXPECT_TRUE(Doc().IsModified());
+  EXPECT_EQ(W().project_path, "/somewhere/logo.zenka");
+  EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: logo");
+  EXPECT_TRUE(Files(AutosaveFolder()).empty());
+}
+
+TEST_F(AppTest, RecoveryCanBeDiscarded) {
+  LeaveAutosave(Fixture("design/design.zenka"), "");
+  hl.Then([&] {
+    hl.Key(key::kTab);
+    hl.Key(key::kEnter);  // "Discard"
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Doc().objs.empty());
+  EXPECT_TRUE(Files(AutosaveFolder()).empty());
+}
+
+TEST_F(AppTest, ADamagedAutosaveIsMovedAsideNotOpened) {
+  const int pid = DeadPid();
+  ASSERT_TRUE(FileUtil::MakeDirs(AutosaveFolder()));
+  const std::string name = "autosave-" + std::to_string(pid);
+  ASSERT_TRUE(WriteFile(AutosaveFolder() + "/" + name + ".zenka", "damaged bytes"));
+  ASSERT_TRUE(WriteFile(AutosaveFolder() + "/" + name + ".path", "\n"));
+  hl.Then([&] { hl.Key(key::kEnter); });
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Doc().objs.empty());
+  ASSERT_EQ(messages.Count(), 2);
+  EXPECT_EQ(messages.Texts()[1].rfind("The autosaved work could not be read. It was kept as ", 0), 0u);
+  const std::vector<std::string> left = Files(AutosaveFolder());
+  ASSERT_EQ(left.size(), 2u);
+  for (const std::string& f : left) EXPECT_EQ(f.rfind("damaged-", 0), 0u) << f;
+  // Moved aside, it is not offered again.
+  EXPECT_FALSE(app->autosave->FindRecoverable());
+}
+
+TEST_F(AppTest, AnAutosaveOlderThanItsProjectIsNotOffered) {
+  TempDir dir;
+  const std::string project = dir.File("p.zenka");
+  LeaveAutosave(Fixture("design/design.zenka"), project);
+  ASSERT_TRUE(WriteFile(project, "saved after the autosave"));
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Doc().objs.empty());
+  EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
+}
+
+TEST_F(AppTest, AnEndRequestWritesModifiedWorkAndEnds) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  MainWnd::end_requested.store(1);
+  hl.Advance(LogoApp::kSignalPollMs);
+  EXPECT_TRUE(ws.Quitting());
+  EXPECT_FALSE(W().Exists());
+  EXPECT_TRUE(app->autosave->Exists());
+}
+
+}  // namespace
+}  // namespace app_test
