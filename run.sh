@@ -4,8 +4,4 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$ROOT/scripts/deps.sh"
 "$ROOT/scripts/build.sh" "$ROOT/build"
-if [ -x "$ROOT/build/bin/zenka" ]; then
-  exec "$ROOT/build/bin/zenka" "$@"
-fi
-# Until the desktop program exists, the command-line tool is what runs.
-exec "$ROOT/build/bin/zenka-cli" "$@"
+exec "$ROOT/build/bin/zenka" "$@"

@@ -125,6 +125,8 @@ TEST_F(AppTest, HoveringSwitchesBetweenOpenMenus) {
   ASSERT_EQ(W().nmenu, 0);
   ui::SMenu* file = W().mmenu.get();
   EXPECT_EQ(W().bbar[0].forcelook, 1);
+  // The menu shows under its button, framed.
+  EXPECT_EQ(*ws.Surface().Pixel(2, 80) & 0xFFFFFFu, ui::SMenu::kFrame);
   hl.MouseMove(Mid(W().bbar[2]));
   EXPECT_EQ(W().nmenu, 2);
   EXPECT_TRUE(W().mmenu->IsOpen());

@@ -26,7 +26,11 @@ TEST(ResMan, TheBuiltPackageHoldsEveryNameTheProgramAsksFor) {
   for (const char* name : kNames) {
     SImage img;
     ASSERT_TRUE(res.GetImage(name, img)) << name;
-    if (std::string(name) == "zenka.png" || std::string(name) == "logo.png") {
+    if (std::string(name) == "zenka.png") {
+      // The main window's logo control is 90 x 34.
+      EXPECT_EQ(img.w, 90);
+      EXPECT_EQ(img.h, 34);
+    } else if (std::string(name) == "logo.png") {
       EXPECT_EQ(img.h, 44) << name;
     } else {
       EXPECT_EQ(img.w, 16) << name;

@@ -30,7 +30,8 @@ bool EncodePng(const SImage& picture, std::vector<uint8_t>& out) {
   return png_image_write_to_memory(&p, out.data(), &size, 0, img.buf, 0, nullptr) != 0;
 }
 
-// The program's badge: a glossy blue rounded square holding a "Z", then the text.
+// The program's badge: a glossy blue rounded square holding a "Z", then the text (none:
+// the badge alone, the application icon).
 bool DrawLogo(int w, int h, const std::string& text, std::vector<uint8_t>& png) {
   SImage img;
   img.Create(w, h);
@@ -59,6 +60,7 @@ bool DrawLogo(int w, int h, const std::string& text, std::vector<uint8_t>& png) 
   z.transform = Matrix4::Scaling(side * 0.8f, side * 0.8f) * Matrix4::Translation(h / 2.0f, h / 2.0f);
   z.Update(id, id, id);
   z.Render(img, {0, 0});
+  if (text.empty()) return EncodePng(img, png);
   LxText t;
   t.text = text;
   t.font = "Montserrat Bold";
@@ -138,6 +140,27 @@ bool PackIcons(const std::string& list, const std::string& silkDir, const std::s
   auto slash = out.rfind('/');
   if (slash != std::string::npos) FileUtil::MakeDirs(out.substr(0, slash));
   if (!FileUtil::WriteAtomic(out, packed.data(), packed.size())) {
+    error = "cannot write " + out;
+    return false;
+  }
+  return true;
+}
+
+bool PackAppIcon(int size, const std::string& exeDir, const std::string& out, std::string& error) {
+  if (size < 16 || size > 1024) {
+    error = "an icon size from 16 to 1024 pixels";
+    return false;
+  }
+  StBase::exe_path = exeDir;
+  if (FtLib::InitFt() != 0) {
+    error = "the font library did not load from " + exeDir + "/data/stdfs.dat";
+    return false;
+  }
+  std::vector<uint8_t> png;
+  // The badge fills the square but for the room its shadow takes.
+  const bool ok = DrawLogo(size, size, "", png);
+  FtLib::FreeFt();
+  if (!ok || !FileUtil::WriteAtomic(out, png.data(), png.size())) {
     error = "cannot write " + out;
     return false;
   }

@@ -5,7 +5,9 @@
 //   zenka-pack icons LIST SILK_DIR EXE_DIR OUT  the resource package (data/ires.dat); the
 //                                            fonts for the drawn logos come from
 //                                            EXE_DIR/data/stdfs.dat
+//   zenka-pack app-icon SIZE EXE_DIR OUT     the application icon as a PNG file
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "FontPack.h"
@@ -16,7 +18,8 @@ namespace {
 int Usage() {
   std::fputs("usage: zenka-pack fonts LIST NPM_CACHE OUT\n"
              "       zenka-pack fonts-names LIST NPM_CACHE\n"
-             "       zenka-pack icons LIST SILK_DIR EXE_DIR OUT\n", stderr);
+             "       zenka-pack icons LIST SILK_DIR EXE_DIR OUT\n"
+             "       zenka-pack app-icon SIZE EXE_DIR OUT\n", stderr);
   return 2;
 }
 
@@ -45,6 +48,14 @@ int main(int argc, char** argv) {
   if (cmd == "icons" && argc == 6) {
     std::string error;
     if (!PackIcons(argv[2], argv[3], argv[4], argv[5], error)) {
+      std::fprintf(stderr, "zenka-pack: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  if (cmd == "app-icon" && argc == 5) {
+    std::string error;
+    if (!PackAppIcon(std::atoi(argv[2]), argv[3], argv[4], error)) {
       std::fprintf(stderr, "zenka-pack: %s\n", error.c_str());
       return 1;
     }

@@ -52,7 +52,6 @@ int MenuButton::OnMove(unsigned, int x, int) {
 }
 
 void MenuButton::Draw(SImage& dc, const IRect& r) {
-  // The menu's background shows through: the item is drawn over what lies under it.
   if (bsi) DrawBackground(dc);
   else dc.FillRect(r, RGB_MAKE(255, 255, 255));
   const int h = r.Height();

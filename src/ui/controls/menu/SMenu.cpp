@@ -175,7 +175,7 @@ bool SMenu::MakeBackground(int w, int h) {
 }
 
 void SMenu::OnPaint(SImage& img, const IRect&) {
-  if (bg_.buf) img.Copy(bg_, IPoint{0, 0});
+  if (bg_.buf) bg_.Copy(img, IPoint{0, 0});
   // The menu and its anchor look joined: the frame is open under the button.
   if (attached_ && anchor_w_ > 2) CtlDraw::HLine(img, 0, std::max(1, anchor_x_ + 1), std::min(img.w - 1, anchor_x_ + anchor_w_ - 1), RGB_MAKE(255, 255, 255) | 0xFF000000u);
 }

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The desktop program on a virtual X display: its window appears with the title of a
+# new project, a click on "File" opens the menu (pixels of the screenshot checked),
+# and SIGTERM ends it cleanly.
+#
+#   desktop_test.sh ZENKA ZENKA_SMOKE
+#
+# ZENKA_SMOKE reads pixels of the screenshots. Exits 77 (skipped) when Xvfb, xdotool
+# or xwd is missing. Every wait is bounded.
+set -u
+ZENKA="$1"
+SMOKE="$2"
+
+for tool in Xvfb xdotool xwd; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 77
+  fi
+done
+
+WORK="$(mktemp -d)"
+XPID=""
+APP=""
+cleanup() {
+  [ -n "$APP" ] && kill -KILL "$APP" 2>/dev/null
+  [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+FAILS=0
+fail() {
+  echo "FAIL: $*"
+  FAILS=$((FAILS + 1))
+}
+
+# Xvfb picks a free display itself and writes its number.
+exec 3>"$WORK/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XPID=$!
+exec 3>&-
+for _ in $(seq 1 100); do
+  [ -s "$WORK/display" ] && break
+  sleep 0.1
+done
+[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$WORK/display")"
+unset WAYLAND_DISPLAY
+export GDK_BACKEND=x11 NO_AT_BRIDGE=1 GTK_A11Y=none
+export XDG_STATE_HOME="$WORK/state" ZENKA_CONFIG_DIR="$WORK/config"
+
+ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
+  "$ZENKA" >"$WORK/out.txt" 2>"$WORK/err.txt" &
+APP=$!
+
+WIN=""
+for _ in $(seq 1 150); do
+  WIN="$(xdotool search --name '^Zenka Logo Designer: New Project$' 2>/dev/null | head -1)"
+  [ -n "$WIN" ] && break
+  kill -0 "$APP" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$WIN" ]; then
+  echo "FAIL: no window titled \"Zenka Logo Designer: New Project\""
+  cat "$WORK/err.txt"
+  exit 1
+fi
+
+shoot() { xwd -silent -id "$WIN" >"$WORK/shot.xwd" 2>/dev/null || fail "no screenshot"; }
+# probe X Y "R G B": a pixel of the window; screenshot again while it is not yet so.
+probe() {
+  local got=""
+  for _ in $(seq 1 30); do
+    shoot
+    got="$("$SMOKE" --probe "$WORK/shot.xwd" "$1" "$2")"
+    [ "$got" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "pixel ($1,$2) is \"$got\", expected \"$3\""
+}
+
+# Below the band, left of the canvas: the main window's frame colour; then the File
+# menu opens there, its frame down its left edge.
+probe 2 80 "236 236 241"
+xdotool mousemove --window "$WIN" 50 20 click 1
+probe 2 80 "134 180 202"
+
+cp "$WORK/shot.xwd" "$WORK/menu.xwd"
+"$SMOKE" --to-png "$WORK/menu.xwd" "${DESKTOP_SHOT:-$WORK/menu.png}" >/dev/null 2>&1
+
+# SIGTERM ends the program cleanly, within a few seconds.
+kill -TERM "$APP"
+CODE=""
+for _ in $(seq 1 100); do
+  if ! kill -0 "$APP" 2>/dev/null; then
+    wait "$APP"
+    CODE=$?
+    break
+  fi
+  sleep 0.1
+done
+APP_DONE="$CODE"
+if [ -z "$CODE" ]; then
+  fail "SIGTERM did not end the program"
+else
+  APP=""
+  [ "$APP_DONE" = "0" ] || fail "exit code $APP_DONE after SIGTERM"
+fi
+[ -d "$WORK/state/zenka-logo-designer/autosave" ] && [ -n "$(ls -A "$WORK/state/zenka-logo-designer/autosave")" ] &&
+  fail "an unmodified document left an autosave"
+
+if [ "$FAILS" -ne 0 ]; then
+  echo "--- stderr"; cat "$WORK/err.txt"
+  exit 1
+fi
+echo "desktop test passed"
