@@ -217,6 +217,7 @@ int MainWnd::ScaleStep(int z, int k) {
 }
 
 bool MainWnd::ScaleMenu() {
+  if (mscale) mscale->Close();
   mscale = std::make_unique<ui::SMenu>();
   for (int n = 0; n < 10; n++) {
     const std::string str = Percent(kScales[n]);
@@ -339,6 +340,10 @@ bool MainWnd::OnKeyPreview(const KeyEvent& e) {
   // the document under the dialog (Ctrl+C in an edit line would reorder the design).
   if (WindowSystem* ws = WindowSystem::Get(); ws && ws->ModalDepth() > 0) return false;
   if (!e.down || !IsEnabled()) return false;
+  if (e.code == key::kF1 && !e.mods) {
+    if (WindowSystem* ws = WindowSystem::Get()) ws->OpenWebPage("help");
+    return true;
+  }
   if (e.Alt()) {
     switch (e.code) {
       case 'S':

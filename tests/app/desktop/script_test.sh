@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The program as a user starts it without a display: one line pointing to zenka-cli
+# and exit 1; bad arguments exit 2; a script played headless exits 0 when it passes,
+# 1 naming the line when it fails, and opens the file it is given.
+#
+#   script_test.sh ZENKA FIXTURE_DESIGN
+set -u
+ZENKA="$1"
+DESIGN="$2"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+export XDG_STATE_HOME="$WORK/state" ZENKA_CONFIG_DIR="$WORK/config"
+FAILS=0
+fail() {
+  echo "FAIL: $*"
+  FAILS=$((FAILS + 1))
+}
+# expect CODE STDERR_PATTERN -- ARGS...: runs the program, checks its code and stderr.
+expect() {
+  local code="$1" pattern="$2"
+  shift 3
+  env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$ZENKA" "$@" >"$WORK/out" 2>"$WORK/err"
+  local got=$?
+  [ "$got" = "$code" ] || fail "zenka $*: exit $got, expected $code ($(head -3 "$WORK/err"))"
+  [ -z "$pattern" ] || grep -q -- "$pattern" "$WORK/err" || fail "zenka $*: stderr lacks \"$pattern\": $(cat "$WORK/err")"
+}
+
+expect 1 "use zenka-cli" --
+[ "$(wc -l <"$WORK/err")" = "1" ] || fail "more than one line without a display: $(cat "$WORK/err")"
+expect 2 "unknown option --bogus" -- --bogus
+expect 2 "go together" -- --headless
+
+printf 'click 155 20\nclick 150 50\nexpect-title Zenka Logo Designer: design\nsave-project %s\n' \
+  "$WORK/out.zenka" >"$WORK/pass.zs"
+expect 0 "" -- --headless --script "$WORK/pass.zs" "$DESIGN"
+[ -s "$WORK/out.zenka" ] || fail "save-project wrote nothing"
+
+printf 'wait 10\n\nexpect-title Somebody Else\n' >"$WORK/fail.zs"
+expect 1 "fail.zs:3: the title is" -- --headless --script "$WORK/fail.zs"
+printf 'click 1\n' >"$WORK/bad.zs"
+expect 2 "bad.zs:1: click takes 2 arguments" -- --headless --script "$WORK/bad.zs"
+# Nothing of these runs is left to recover.
+[ -z "$(ls -A "$WORK/state/zenka-logo-designer/autosave" 2>/dev/null)" ] || fail "an autosave was left"
+
+[ "$FAILS" -eq 0 ] || exit 1
+echo "script test passed"
