@@ -120,6 +120,19 @@ bool LogoApp::SaveForRecovery() {
   return autosave->Write(*scene, mwnd.project_path);
 }
 
+void LogoApp::InstallReportPresenter(ReportPresenter next) {
+  FatalReport::SetPresenter([this, next = std::move(next)](const std::string& report) {
+    // A failure inside the save itself must not start another save.
+    static bool saving = false;
+    if (!saving) {
+      saving = true;
+      SaveForRecovery();
+      saving = false;
+    }
+    return next(report);
+  });
+}
+
 int LogoApp::ExitInstance() {
   // The document with its history and saved copy goes before the font library whose
   // FreeType handle its outlines use.

@@ -12,6 +12,7 @@
 
 #include "app/Autosave.h"
 #include "app/MainWnd.h"
+#include "frame/CallTrace.h"
 #include "scene/LxScene.h"
 
 namespace plat {
@@ -49,6 +50,8 @@ class LogoApp {
   // fatal report, the end by a signal). True when written.
   bool SaveForRecovery();
 
+  // Makes the fatal report try SaveForRecovery before next shows the report.
+  void InstallReportPresenter(ReportPresenter next);
   // Installs the SIGTERM and SIGINT handlers (they set MainWnd::end_requested).
   static void CatchSignals();
 };

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/api/Window.h"
@@ -160,6 +161,9 @@ class MainWnd : public plat::Window {
  private:
   bool MakeBand(int w);
   bool SaveImageAs();
+  // A save chooser starting in the project's folder; nullopt when cancelled.
+  std::optional<std::string> ChooseSavePath(const std::string& title, const char* filters,
+                                            const std::string& ext, const std::string& name);
   bool ImportImage();
   bool NewText();
   bool NewShape();

@@ -249,6 +249,21 @@ int MainWnd::AskSave() {
   return answer::kCancel;
 }
 
+std::optional<std::string> MainWnd::ChooseSavePath(const std::string& title, const char* filters,
+                                                   const std::string& ext, const std::string& name) {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return std::nullopt;
+  FileRequest r;
+  r.save = true;
+  r.title = title;
+  r.filters = ParseFilters(filters);
+  r.default_ext = ext;
+  r.overwrite_prompt = true;
+  r.folder = Folder(project_path);
+  r.name = name;
+  return ws->ChooseFile(this, r);
+}
+
 bool MainWnd::SaveProject() {
   if (project_path.empty()) return SaveProjectAs();
   LxScene& doc = Doc();
@@ -260,17 +275,8 @@ bool MainWnd::SaveProject() {
 }
 
 bool MainWnd::SaveProjectAs() {
-  WindowSystem* ws = WindowSystem::Get();
-  if (!ws) return false;
-  FileRequest r;
-  r.save = true;
-  r.title = "Save Project As";
-  r.filters = ParseFilters(kFilterSave);
-  r.default_ext = "zenka";
-  r.overwrite_prompt = true;
-  r.folder = Folder(project_path);
-  r.name = project_name.empty() ? std::string() : project_name + ".zenka";
-  const std::optional<std::string> path = ws->ChooseFile(this, r);
+  const std::optional<std::string> path =
+      ChooseSavePath("Save Project As", kFilterSave, "zenka", project_name.empty() ? "" : project_name + ".zenka");
   if (!path) return false;
   LxScene& doc = Doc();
   // A failed save keeps the previous project: its path, its title and its state.
@@ -302,15 +308,8 @@ bool MainWnd::OpenProject(const std::string& path) {
 bool MainWnd::SaveImageAs() {
   WindowSystem* ws = WindowSystem::Get();
   if (!ws) return false;
-  FileRequest r;
-  r.save = true;
-  r.title = "Save As";
-  r.filters = ParseFilters(kFilterImage);
-  r.default_ext = "png";
-  r.overwrite_prompt = true;
-  r.folder = Folder(project_path);
-  r.name = (project_name.empty() ? std::string("logo") : project_name) + ".png";
-  const std::optional<std::string> path = ws->ChooseFile(this, r);
+  const std::optional<std::string> path =
+      ChooseSavePath("Save As", kFilterImage, "png", (project_name.empty() ? std::string("logo") : project_name) + ".png");
   if (!path) return true;
   LxScene& doc = Doc();
   const ExportImageType type = ExportImageTypeOf(*path, doc.transparent != 0);

@@ -298,3 +298,58 @@ TEST_F(AppTest, OpenProjectTakesItsPathAndName) {
 
 }  // namespace
 }  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(AppTest, SaveAsWritesThePictureTheNameAsksFor) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  TempDir dir;
+  for (const char* name : {"logo.png", "logo.jpg", "logo.webp", "logo.svg"}) {
+    hl.AnswerFileChooser(dir.File(name));
+    if (std::string(name) == "logo.jpg") hl.Then([&] { hl.Key(key::kEnter); });  // JPEG options: OK
+    ASSERT_TRUE(W().MenuFile(MainWnd::kFileSaveImage));
+    EXPECT_GT(ReadFile(dir.File(name)).size(), 100u) << name;
+  }
+  EXPECT_EQ(hl.FileRequests().back().title, "Save As");
+  SImage img;
+  const std::string png = ReadFile(dir.File("logo.png"));
+  ASSERT_TRUE(img.LoadPng(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
+  EXPECT_EQ(img.w, Doc().ExportBounds(1.0f).Width());
+  EXPECT_EQ(ReadFile(dir.File("logo.svg")).rfind("<?xml", 0), 0u);
+  hl.AnswerFileChooser(dir.File("logo.txt"));
+  hl.AnswerMessageBox(answer::kOk);
+  ASSERT_TRUE(W().MenuFile(MainWnd::kFileSaveImage));
+  EXPECT_EQ(hl.MessageBoxes().back().text.rfind("File could not be saved: " + dir.File("logo.txt"), 0), 0u);
+  EXPECT_FALSE(Exists(dir.File("logo.txt")));
+}
+
+TEST_F(AppTest, ImportMakesAPictureObjectOrSaysWhy) {
+  ASSERT_TRUE(Start());
+  hl.AnswerFileChooser(Fixture("raster/rgba.png"));
+  ASSERT_TRUE(W().MenuFile(MainWnd::kFileImport));
+  ASSERT_EQ(Doc().objs.size(), 1u);
+  EXPECT_EQ(Doc().objs[0]->type, kKindBitmap);
+  EXPECT_EQ(Doc().objs[0]->objname, "rgba");
+  hl.AnswerFileChooser(Fixture("raster/truncated.jpg"));
+  hl.AnswerMessageBox(answer::kOk);
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditImport));
+  EXPECT_EQ(Doc().objs.size(), 1u);
+  EXPECT_EQ(hl.MessageBoxes().back().text, "File couldn't be loaded: " + Fixture("raster/truncated.jpg"));
+}
+
+TEST_F(AppTest, CopyAndPasteThroughTheClipboard) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  hl.Click(&W().bbar[MainWnd::kEditMenu]);
+  EXPECT_EQ(W().mmenu->GetItem(MainWnd::kEditPaste)->flags, ui::MenuButton::kDisabled);
+  hl.Click(HeadlessBackend::Center(W().mmenu->GetItem(MainWnd::kEditCopy)));
+  hl.Click(&W().bbar[MainWnd::kEditMenu]);
+  ASSERT_EQ(W().mmenu->GetItem(MainWnd::kEditPaste)->flags, 0);
+  hl.Click(HeadlessBackend::Center(W().mmenu->GetItem(MainWnd::kEditPaste)));
+  EXPECT_EQ(Doc().objs.size(), 2u);
+}
+
+}  // namespace
+}  // namespace app_test

@@ -137,6 +137,22 @@ TEST_F(AppTest, AnAutosaveOlderThanItsProjectIsNotOffered) {
   EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
 }
 
+TEST_F(AppTest, TheFatalReportSavesModifiedWorkFirst) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ReportCapture reports;
+  const ReportPresenter test_presenter = FatalReport::SetPresenter(nullptr);
+  bool saved_before = false;
+  app->InstallReportPresenter([&](const std::string& text) {
+    saved_before = app->autosave->Exists();
+    return test_presenter(text);
+  });
+  CHECKED_T("a check that fails", false);
+  FatalReport::SetPresenter(test_presenter);
+  EXPECT_TRUE(saved_before);
+  EXPECT_EQ(reports.Count(), 1);
+}
+
 TEST_F(AppTest, AnEndRequestWritesModifiedWorkAndEnds) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));

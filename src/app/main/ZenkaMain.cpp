@@ -108,8 +108,7 @@ int main(int argc, char** argv) {
     ws.MessageBox(ws.MainWindow(), text, "", plat::Buttons::kOk);
   });
   // The fatal report: first an emergency save of modified work, then the report.
-  FatalReport::SetPresenter([&app, &driver](const std::string& report) {
-    app.SaveForRecovery();
+  app.InstallReportPresenter([&driver](const std::string& report) {
     if (driver) {
       // A script that meets the report has failed: end with a code that says so.
       driver->Fail("fatal report:\n" + report);
