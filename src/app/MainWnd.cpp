@@ -55,7 +55,22 @@ bool MainWnd::Create() {
 
 bool MainWnd::OnCreate() {
   const IRect none{0, 0, 0, 0};
-  bool ok = CHECKED_T("view.Create(this,CRect(0,0,0,0),IDC_MVIEW)", view.CreateChild(this, none, IDC_MVIEW));
+  bool ok = CHECKED_T("hscr.Create(this,r0,IDC_VIEW_HSCR)", hscr.Create(this, none, IDC_VIEW_HSCR, 0)) &&
+            CHECKED_T("vscr.Create(this,r0,IDC_VIEW_VSCR)", vscr.Create(this, none, IDC_VIEW_VSCR, 1)) &&
+            CHECKED_T("hrul.Create(this,r0,IDC_VIEW_HRUL)", hrul.Create(this, none, IDC_VIEW_HRUL, 0)) &&
+            CHECKED_T("vrul.Create(this,r0,IDC_VIEW_VRUL)", vrul.Create(this, none, IDC_VIEW_VRUL, 1)) &&
+            CHECKED_T("view.Create(this,CRect(0,0,0,0),IDC_MVIEW)", view.CreateChild(this, none, IDC_MVIEW));
+  view.hscr = &hscr;
+  view.vscr = &vscr;
+  view.hrul = &hrul;
+  view.vrul = &vrul;
+  hscr.notify = &view;
+  vscr.notify = &view;
+  view.zoom_request = [this](int notches, IPoint at) {
+    const float before = Doc().zoom;
+    for (int i = 0; i < std::abs(notches); i++) ScaleAdd(notches > 0 ? 0 : 1);
+    view.KeepPointAt(at, before);
+  };
   view.SetScene(App().gscene);
   for (int n = 0; n < 3 && ok; n++) {
     ok = CHECKED_T("bbar[n].Create(this,r0,IDC_BARBTN0+n)", bbar[n].Create(this, none, IDC_BARBTN0 + n));
@@ -93,6 +108,10 @@ void MainWnd::SizeControls() {
   auto at = [](Window& w, int x, int y, int cx, int cy) { w.Move(IRect{x, y, x + cx, y + cy}); };
   if (bgi.w != W || bgi.h != T) MakeBand(W);
   at(view, 20, T + 20, W - 40, H - T - 40);
+  at(hscr, 0, H - 20, W - 20, 20);
+  at(vscr, W - 20, T, 20, H - 20 - T);
+  at(hrul, 20, T, W - 40, 20);
+  at(vrul, 0, T, 20, H - 20 - T);
   at(sgrip, W - 20, H - 20, 20, 20);
   for (int n = 0; n < 3; n++) {
     at(bbar[n], 2 + n * (B + 3), m, B, T - 2 * m);
@@ -241,7 +260,9 @@ bool MainWnd::ScaleClick(int n) {
     doc.Invalidate();
   }
   nscale = n;
-  view.Invalidate();
+  hscr.Invalidate();
+  vscr.Invalidate();
+  view.Stale();
   return true;
 }
 
@@ -265,10 +286,13 @@ std::string MainWnd::TitleText() const {
 
 void MainWnd::UpdateTitle() { SetText(TitleText()); }
 
-void MainWnd::EnableAll(bool on) { Enable(on); }
+void MainWnd::EnableAll(bool on) {
+  Enable(on);
+  view.SetEnabledView(on);
+}
 
 void MainWnd::DocumentChanged(bool title) {
-  view.Invalidate();
+  view.Stale();
   if (title) UpdateTitle();
 }
 
@@ -315,7 +339,7 @@ intptr_t MainWnd::OnMessage(const Message& m) {
       if (mmenu && !mmenu->IsOpen()) nmenu = -1;
       return 0;
     case msg::kUSelChange:
-      view.Invalidate();
+      view.Stale();
       return 0;
     case msg::kUDocChange:
       DocumentChanged(m.a != 0);
@@ -397,7 +421,7 @@ void MainWnd::Edit(const std::function<void(LxScene&)>& op) {
   d.PushUndo();
   op(d);
   d.Invalidate();
-  view.Invalidate();
+  view.Stale();
 }
 
 // ---------------------------------------------------------------- closing

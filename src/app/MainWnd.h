@@ -21,6 +21,8 @@
 #include "platform/api/Window.h"
 #include "raster/SImage.h"
 #include "ui/canvas/MainView.h"
+#include "ui/canvas/Ruler.h"
+#include "ui/canvas/ViewScroll.h"
 #include "ui/controls/drawn/BarButton.h"
 #include "ui/controls/drawn/ImgLinkButton.h"
 #include "ui/controls/drawn/ScaleButton.h"
@@ -79,6 +81,8 @@ class MainWnd : public plat::Window {
 
   // The children.
   ui::MainView view;
+  ui::ViewScroll hscr, vscr;
+  ui::Ruler hrul, vrul;
   ui::BarButton bbar[3];
   ui::ScaleButton vscale, scale1, scale2;
   ui::SizeGrip sgrip;

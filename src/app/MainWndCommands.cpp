@@ -208,7 +208,7 @@ bool MainWnd::ImportImage() {
   static_cast<LxBitmap*>(obj)->bmid = key;
   obj->objname = BaseName(*path);
   doc.SelectOnly(obj);
-  view.Invalidate();
+  view.Stale();
   Post(msg::kUDocChange, 0);
   return true;
 }
@@ -314,7 +314,8 @@ bool MainWnd::SaveImageAs() {
   LxScene& doc = Doc();
   const ExportImageType type = ExportImageTypeOf(*path, doc.transparent != 0);
   if (type == ExportImageType::kSvg) {
-    SvgExport::Save(doc, *path);
+    // A failure has shown its message; the design is as it was.
+    (void)SvgExport::Save(doc, *path);
   } else if (IsRasterType(type)) {
     RasterExport job;
     ui::RasterSave::SaveRaster(this, job, doc, *path, 1.0f);
@@ -323,6 +324,6 @@ bool MainWnd::SaveImageAs() {
                    "", Buttons::kOk);
   }
   doc.Invalidate();
-  view.Invalidate();
+  view.Stale();
   return true;
 }

@@ -1,54 +1,671 @@
 #include "ui/canvas/MainView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/CallTrace.h"
+#include "frame/Utf8.h"
+#include "platform/api/WindowSystem.h"
 #include "raster/ColorConv.h"
+#include "raster/Gradient.h"
+#include "scene/LxGroup.h"
 #include "scene/LxScene.h"
+#include "scene/LxText.h"
+#include "ui/canvas/Ruler.h"
+#include "ui/canvas/ViewScroll.h"
 #include "ui/controls/CtlDraw.h"
+#include "ui/controls/menu/SMenu.h"
 
 namespace ui {
+
+using namespace plat;
+
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+bool Inside(const IRect& r, IPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+IRect Normalised(IPoint a, IPoint b) {
+  return IRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
+}
+
+// The pixels of a one-pixel-per-row vertical ramp over rows [y0, y1) of the columns
+// [x0, x1).
+void Band(SImage& img, int x0, int x1, int y0, int y1, uint32_t c0, uint32_t c1) {
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, img.w);
+  if (x1 <= x0 || y1 <= y0) return;
+  RampRect(img, x0, y0, x1 - x0, y1 - y0, c0 | kOpaque, c1 | kOpaque, static_cast<float>(M_PI / 2), 1);
+}
+
+}  // namespace
+
+MainView::MainView() = default;
+
+MainView::~MainView() {
+  menu.reset();
+  Destroy();
+}
 
 void MainView::SetScene(LxScene* scene) {
   scene_ = scene;
   Recenter();
 }
 
-IPoint MainView::Origin() const { return IPoint{Width() / 2 + shift_.x, Height() / 2 + shift_.y}; }
-
 void MainView::Recenter() {
-  shift_ = IPoint{0, 0};
+  if (hscr) hscr->SetPos(0);
+  if (vscr) vscr->SetPos(0);
+  Stale();
+}
+
+void MainView::Stale() {
+  if (scene_) scene_->Invalidate();
   if (Exists()) Invalidate();
 }
 
-IRect MainView::PageRect() const {
-  if (!scene_) return IRect{};
-  const float z = scene_->zoom;
-  const int w = static_cast<int>(std::lround(scene_->cwidth * z));
-  const int h = static_cast<int>(std::lround(scene_->cheight * z));
-  const IPoint o = Origin();
-  return IRect{o.x - w / 2, o.y - h / 2, o.x - w / 2 + w, o.y - h / 2 + h};
+void MainView::SetEnabledView(bool on) {
+  if (on == enabled_) return;
+  enabled_ = on;
+  if (!on) {
+    if (HasCapture()) ReleaseCapture();
+    mouse = kIdle;
+  }
+  Stale();
 }
 
-void MainView::OnSize(int, int) { Invalidate(); }
-
-bool MainView::OnMouse(const plat::MouseEvent& e) {
-  if (e.kind == plat::MouseKind::kLeftDown) SetFocus();
-  return e.kind != plat::MouseKind::kWheel;
+bool MainView::OnCreate() {
+  SetTimer(kTimer, kTickMs);
+  return true;
 }
+
+void MainView::PostMain(int what, intptr_t a) {
+  if (Parent()) Parent()->Post(what, a);
+}
+
+// ---------------------------------------------------------------- painting
+
+void MainView::OnSize(int, int) { Stale(); }
 
 void MainView::OnPaint(SImage& img, const IRect&) {
-  img.Fill(kSurround | 0xFF000000u);
-  if (!scene_) return;
-  const IRect page = PageRect();
-  if (scene_->transparent) {
-    CtlDraw::Checker(img, page, 8);
-  } else {
-    img.FillRect(page, HslToRgb(scene_->bkcolor) | 0xFF000000u);
+  const int dx = Width(), dy = Height();
+  if (dx <= 0 || dy <= 0) return;
+  if (!scene_) {
+    img.Fill(RGB_MAKE(214, 230, 237) | kOpaque);
+    return;
   }
-  CtlDraw::Bevel(img, IRect{page.left - 1, page.top - 1, page.right + 1, page.bottom + 1}, 15, 2, 40);
-  if (!scene_->IsValid()) scene_->Update();
-  scene_->Render(img, Origin(), HasFocus());
+  if (!enabled_) {
+    if (si.buf) si.Copy(img, IPoint{0, 0});
+    return;
+  }
+  if (!scene_->IsValid() || si.w != dx || si.h != dy) CHECKED_T("DrawToBuf(rect.Width(),rect.Height())", DrawToBuf(dx, dy));
+  if (si.buf) si.Copy(img, IPoint{0, 0});
+}
+
+bool MainView::DrawToBuf(int dx, int dy) {
+  LxScene& doc = *scene_;
+  CHECKED_RC_T("StBase::gscene->Update()", doc.Update());
+  const IRect b = doc.ExportRect(doc.zoom);
+  if (!CHECKED_T("(hscr!=NULL)&&(vscr!=NULL)", hscr != nullptr && vscr != nullptr)) return false;
+  int r1 = dx / 2 < b.right ? dx / 2 - b.right : 0;
+  int r2 = b.left < -dx / 2 ? -b.left - dx / 2 : 0;
+  CHECKED_T("r1<=0", r1 <= 0);
+  CHECKED_T("r2>=0", r2 >= 0);
+  hscr->SetRange(r1, r2, kStep);
+  r1 = dy / 2 < b.bottom ? dy / 2 - b.bottom : 0;
+  r2 = b.top < -dy / 2 ? -b.top - dy / 2 : 0;
+  CHECKED_T("r1<=0", r1 <= 0);
+  CHECKED_T("r2>=0", r2 >= 0);
+  vscr->SetRange(r1, r2, kStep);
+  zpos_ = IPoint{hscr->Pos() + dx / 2, vscr->Pos() + dy / 2};
+  if (hrul) hrul->SetScale(doc.zoom, static_cast<float>(zpos_.x));
+  if (vrul) vrul->SetScale(doc.zoom, static_cast<float>(zpos_.y));
+  if (!CHECKED_T("MakeBackground(dx,dy,zpos)", MakeBackground(dx, dy, zpos_))) return false;
+  if (!CHECKED_T("bi.Copy(&si)", bi.Copy(&si))) return false;
+  CHECKED_RC_T("StBase::gscene->Render(si,zpos,GetFocus()==this)", doc.Render(si, zpos_, HasFocus()));
+  if (mouse == kBand) {
+    const IRect r = Normalised(press, cur);
+    si.DashRect(r.left, r.top, r.Width(), r.Height(), 0);
+  }
+  return true;
+}
+
+bool MainView::MakeBackground(int dx, int dy, IPoint zpos) {
+  LxScene& doc = *scene_;
+  const IRect b = doc.ExportRect(doc.zoom);
+  IRect page;
+  if (doc.fixed) {
+    page = b.Moved(zpos.x, zpos.y);
+  } else {
+    if (page_for_view_ != IPoint{dx, dy} || page_size_.x <= 0) {
+      const int h = std::max(std::abs(b.left), std::abs(b.right));
+      const int v = std::max(std::abs(b.top), std::abs(b.bottom));
+      const int m = std::max(h, 4 * v / 3);
+      const int n = h > 4 * v / 3 ? 3 * h / 4 : v;
+      page_size_ = IPoint{std::max(dx / 20 + 2 * m, 400), std::max(dy / 20 + 2 * n, 300)};
+      page_for_view_ = IPoint{dx, dy};
+    }
+    page = IRect{zpos.x - page_size_.x / 2, zpos.y - page_size_.y / 2, zpos.x - page_size_.x / 2 + page_size_.x,
+                 zpos.y - page_size_.y / 2 + page_size_.y};
+  }
+  canvas = page;
+  const uint32_t colour = HslToRgb(doc.bkcolor);
+  const double gx = hrul ? hrul->g : 0, gy = vrul ? vrul->g : 0;
+  const double ox = hrul ? hrul->off : 0, oy = vrul ? vrul->off : 0;
+  Made now{dx, dy, page, gx, gy, ox, oy, colour, doc.transparent, doc.fixed != 0};
+  if (bi.buf && now.dx == made_.dx && now.dy == made_.dy && now.canvas == made_.canvas && now.gx == made_.gx &&
+      now.gy == made_.gy && now.ox == made_.ox && now.oy == made_.oy && now.colour == made_.colour &&
+      now.transparent == made_.transparent && now.fixed == made_.fixed)
+    return true;
+  if (!CHECKED_T("bi.Create(dx,dy)", bi.Create(dx, dy, colour | kOpaque))) return false;
+  if (!doc.transparent && gx >= 2) {
+    const uint32_t grid = RGB_MAKE((4 * ((colour >> 16) & 255) + 134) / 5, (4 * ((colour >> 8) & 255) + 180) / 5,
+                                   (4 * (colour & 255) + 202) / 5) | kOpaque;
+    for (double x = ox; x < dx; x += gx) CtlDraw::VLine(bi, static_cast<int>(x + 0.5), 0, dy, grid);
+    if (gy >= 2)
+      for (double y = oy; y < dy; y += gy) CtlDraw::HLine(bi, static_cast<int>(y + 0.5), 0, dx, grid);
+  }
+  if (doc.transparent && gx >= 2 && gy >= 2) {
+    // Squares one minor tick wide, aligned with the rulers' ticks.
+    const IRect c = IRect::Intersect(page, IRect{0, 0, dx, dy});
+    for (int y = c.top; y < c.bottom; y++) {
+      const long long row = static_cast<long long>(std::floor((y - oy) / gy));
+      uint32_t* line = bi.Pixel(0, y);
+      for (int x = c.left; x < c.right; x++) {
+        const long long col = static_cast<long long>(std::floor((x - ox) / gx));
+        line[x] = ((row + col) & 1) ? (RGB_MAKE(215, 230, 237) | kOpaque) : (RGB_MAKE(255, 255, 255) | kOpaque);
+      }
+    }
+  }
+  DrawDesk(bi, dx, dy);
+  made_ = now;
+  return true;
+}
+
+void MainView::DrawDesk(SImage& img, int dx, int dy) {
+  const IRect c = canvas;
+  // Above, level with and below the page.
+  Band(img, 0, dx, 0, std::min(c.top, dy), RGB_MAKE(239, 239, 241), RGB_MAKE(214, 230, 237));
+  if (c.bottom > 0 && c.top < dy) {
+    const int y0 = std::max(c.top, 0), y1 = std::min(c.bottom, dy);
+    SImage level;
+    if (level.Create(1, c.Height(), 0)) {
+      RampRect(level, 0, 0, 1, c.Height(), RGB_MAKE(214, 230, 237) | kOpaque, RGB_MAKE(134, 180, 202) | kOpaque,
+               static_cast<float>(M_PI / 2), 1);
+      for (int y = y0; y < y1; y++) {
+        const uint32_t v = *level.Pixel(0, y - c.top);
+        uint32_t* line = img.Pixel(0, y);
+        for (int x = 0; x < std::min(c.left, dx); x++) line[x] = v;
+        for (int x = std::max(c.right, 0); x < dx; x++) line[x] = v;
+      }
+    }
+  }
+  Band(img, 0, dx, std::max(c.bottom, 0), dy, RGB_MAKE(134, 180, 202), RGB_MAKE(230, 240, 244));
+  // A shadow of 20 pixels around the page, fading out, rounded at the corners.
+  constexpr int kShadow = 20;
+  const int y0 = std::max(0, c.top - kShadow), y1 = std::min(dy, c.bottom + kShadow);
+  const int x0 = std::max(0, c.left - kShadow), x1 = std::min(dx, c.right + kShadow);
+  for (int y = y0; y < y1; y++) {
+    uint32_t* line = img.Pixel(0, y);
+    const int j = y < c.top ? c.top - y : y >= c.bottom ? y - c.bottom + 1 : 0;
+    for (int x = x0; x < x1; x++) {
+      const int i = x < c.left ? c.left - x : x >= c.right ? x - c.right + 1 : 0;
+      if (i == 0 && j == 0) continue;
+      const double d = std::sqrt(static_cast<double>(i * i + j * j)) + 0.5;
+      if (d >= kShadow) continue;
+      const int k = static_cast<int>(70 * (1 - d / kShadow) * (1 - d / kShadow));
+      uint32_t px = line[x];
+      uint32_t out = kOpaque;
+      for (int s = 0; s < 24; s += 8) out |= (((px >> s) & 255) * (255 - k) / 255) << s;
+      line[x] = out;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- mouse
+
+bool MainView::OnMouse(const MouseEvent& e) {
+  if (!enabled_ || !scene_) return e.kind != MouseKind::kWheel;
+  switch (e.kind) {
+    case MouseKind::kLeftDown:
+      Press(e.pos);
+      return true;
+    case MouseKind::kMove:
+      Move(e.pos, e.mods);
+      return true;
+    case MouseKind::kLeftUp:
+      Release(e.pos, e.mods);
+      return true;
+    case MouseKind::kLeftDouble:
+      DoubleClick();
+      return true;
+    case MouseKind::kRightUp:
+      CHECKED_T("menu->Create(this,pos)", ContextMenu(e.pos));
+      return true;
+    case MouseKind::kWheel:
+      Wheel(e.pos, e.wheel, e.mods);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainView::Press(IPoint p) {
+  EndNudge();
+  if (menu && menu->IsOpen()) menu->Close();
+  PostMain(msg::kUCanvasPress);
+  SetCapture();
+  press = cur = p;
+  mouse = kPressed;
+}
+
+void MainView::Move(IPoint p, unsigned mods) {
+  if (!tracking_) {
+    TrackLeave();
+    tracking_ = true;
+  }
+  cur = p;
+  LxScene& doc = *scene_;
+  if (mouse == kPressed) {
+    if (doc.IsOverSelection(press)) {
+      mouse = kMoving;
+    } else {
+      doc.ClickSelect(p, (mods & mod::kCtrl) != 0);
+      mouse = doc.IsSel() ? kMoving : kBand;
+    }
+  }
+  if (mouse == kMoving && doc.IsSel()) {
+    doc.PreviewMove(static_cast<float>(cur.x - press.x), static_cast<float>(cur.y - press.y));
+  } else if (mouse == kBand) {
+    doc.phase = tick;
+    doc.Invalidate();
+  }
+  Markers(p, Inside(canvas, p));
+  if (!doc.IsValid()) Invalidate();
+}
+
+void MainView::Release(IPoint p, unsigned mods) {
+  LxScene& doc = *scene_;
+  cur = p;
+  if (mouse == kBand) {
+    doc.SelectInRect(Normalised(press, cur));
+  } else if (mouse == kMoving) {
+    EndDrag();
+  } else if (mouse == kPressed) {
+    doc.ClickSelect(p, (mods & mod::kCtrl) != 0);
+  }
+  mouse = kIdle;
+  SetFocus();
+  if (HasCapture()) ReleaseCapture();
+  doc.Invalidate();
+  Invalidate();
+  PostMain(msg::kUSelChange);
+}
+
+void MainView::EndDrag() {
+  LxScene& doc = *scene_;
+  if (doc.editing) doc.Commit();
+  doc.Invalidate();
+}
+
+void MainView::OnCaptureLost() {
+  // The press ends where it is: a drag keeps what it previewed, a band selects.
+  if (mouse == kMoving) EndDrag();
+  mouse = kIdle;
+  Stale();
+}
+
+void MainView::DoubleClick() {
+  LxScene& doc = *scene_;
+  int texts = 0, shapes = 0;
+  for (const auto& o : doc.objs)
+    if (o->selected) {
+      texts += o->type == kKindText;
+      shapes += o->type == kKindShape;
+    }
+  if (texts == 1 && shapes == 0) PostMain(msg::kUStyleEditor, kFormText);
+  else if (!doc.IsSel()) PostMain(msg::kUStyleEditor, kFormGeneral);
+  else PostMain(msg::kUStyleEditor, kFormFill);
+}
+
+void MainView::Wheel(IPoint p, int delta, unsigned mods) {
+  const int notches = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : -1);
+  if (mods & mod::kCtrl) {
+    if (zoom_request) zoom_request(notches, p);
+    return;
+  }
+  const int by = notches * kStep / 2;
+  if (mods & mod::kShift) ScrollBy(by, 0);
+  else ScrollBy(0, by);
+}
+
+void MainView::ScrollBy(int dx, int dy) {
+  if (!hscr || !vscr) return;
+  const int hx = hscr->Pos(), vy = vscr->Pos();
+  if (dx) hscr->SetPos(hx + dx);
+  if (dy) vscr->SetPos(vy + dy);
+  if (hscr->Pos() != hx || vscr->Pos() != vy) {
+    // During a drag the press point moves with the design.
+    press.x += hscr->Pos() - hx;
+    press.y += vscr->Pos() - vy;
+    if (mouse == kMoving && scene_->IsSel())
+      scene_->PreviewMove(static_cast<float>(cur.x - press.x), static_cast<float>(cur.y - press.y));
+    Stale();
+  }
+}
+
+void MainView::AutoScroll() {
+  if (mouse != kMoving && mouse != kBand) return;
+  const int w = Width(), h = Height();
+  auto over = [](int v, int size) { return v < 0 ? std::max(v, -20) : v >= size ? std::min(v - size + 1, 20) : 0; };
+  const int ox = over(cur.x, w), oy = over(cur.y, h);
+  if (ox || oy) ScrollBy(-ox, -oy);
+}
+
+void MainView::KeepPointAt(IPoint at, float old_zoom) {
+  if (!scene_ || !hscr || !vscr || old_zoom <= 0) return;
+  const float z = scene_->zoom;
+  const float docx = (at.x - zpos_.x) / old_zoom, docy = (at.y - zpos_.y) / old_zoom;
+  // Ranges for the new scale first, then the origin that keeps the point.
+  DrawToBuf(Width(), Height());
+  hscr->SetPos(static_cast<int>(std::lround(at.x - docx * z - Width() / 2)));
+  vscr->SetPos(static_cast<int>(std::lround(at.y - docy * z - Height() / 2)));
+  Stale();
+}
+
+void MainView::Markers(IPoint p, bool show) {
+  if (hrul) show ? hrul->Show(p.x) : hrul->Hide();
+  if (vrul) show ? vrul->Show(p.y) : vrul->Hide();
+}
+
+void MainView::OnMouseLeave() {
+  tracking_ = false;
+  Markers(IPoint{}, false);
+}
+
+// ---------------------------------------------------------------- keys
+
+void MainView::OnFocus(bool, Window*) {
+  EndNudge();
+  Stale();
+}
+
+bool MainView::TextKey(const KeyEvent& e) {
+  LxScene& doc = *scene_;
+  LxText* t = doc.GetFocusText();
+  if (!t) return false;
+  int code = 0;
+  switch (e.code) {
+    case key::kBackspace: code = 8; break;
+    case key::kDelete: code = 46; break;
+    case key::kEnd: code = 35; break;
+    case key::kHome: code = 36; break;
+    case key::kLeft: code = 37; break;
+    case key::kRight: code = 39; break;
+    default: break;
+  }
+  if (code != 0) {
+    const bool edits = code == 8 || code == 46;
+    const std::string before = t->text;
+    if (edits) {
+      // Typing is undone by bursts: one step for the presses that follow each other.
+      WindowSystem* ws = WindowSystem::Get();
+      const int64_t now = ws ? ws->Now() : 0;
+      if (typed_text_ != t || now - typed_time_ > kBurstMs) doc.PushUndo();
+      typed_text_ = t;
+      typed_time_ = now;
+      t = doc.GetFocusText();
+      if (!t) return true;
+    }
+    if (t->KeyInput(code, false) == 0) return true;
+  }
+  switch (e.code) {
+    case key::kTab:
+    case key::kEnter:
+    case key::kPageDown:
+    case key::kDown:
+      doc.FocusNext(true);
+      return true;
+    case key::kPageUp:
+    case key::kUp:
+      doc.FocusNext(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MainView::OnKey(const KeyEvent& e) {
+  if (!enabled_ || !scene_ || !e.down) return false;
+  if (e.Ctrl() || e.Alt()) return false;
+  bool used = TextKey(e);
+  if (!used && scene_->IsSel()) {
+    const int d = e.Shift() ? 10 : 1;
+    switch (e.code) {
+      case key::kLeft: Nudge(-d, 0); used = true; break;
+      case key::kRight: Nudge(d, 0); used = true; break;
+      case key::kUp: Nudge(0, -d); used = true; break;
+      case key::kDown: Nudge(0, d); used = true; break;
+      default: break;
+    }
+  }
+  if (!used) return false;
+  tick = 5;
+  scene_->phase = 5;
+  Stale();
+  return true;
+}
+
+void MainView::OnChar(uint32_t cp) {
+  if (!enabled_ || !scene_ || cp < 32) return;
+  LxScene& doc = *scene_;
+  LxText* t = doc.GetFocusText();
+  if (!t) return;
+  WindowSystem* ws = WindowSystem::Get();
+  const int64_t now = ws ? ws->Now() : 0;
+  if (typed_text_ != t || now - typed_time_ > kBurstMs) doc.PushUndo();
+  typed_text_ = t;
+  typed_time_ = now;
+  t = doc.GetFocusText();
+  if (!t) return;
+  t->KeyInput(static_cast<int>(cp), true);
+  tick = 5;
+  doc.phase = 5;
+  Stale();
+}
+
+void MainView::Nudge(int dx, int dy) {
+  LxScene& doc = *scene_;
+  WindowSystem* ws = WindowSystem::Get();
+  nudge_time_ = ws ? ws->Now() : 0;
+  nudging_ = true;
+  nudge_.x += dx;
+  nudge_.y += dy;
+  doc.PreviewMove(nudge_.x * doc.zoom, nudge_.y * doc.zoom);
+  PostMain(msg::kUDocChange, 0);
+}
+
+void MainView::EndNudge() {
+  if (!nudging_) return;
+  nudging_ = false;
+  nudge_ = IPoint{};
+  if (scene_) EndDrag();
+  Stale();
+}
+
+// ---------------------------------------------------------------- timer, messages
+
+void MainView::OnTimer(int id) {
+  if (id != kTimer || !enabled_ || !scene_) return;
+  tick = (tick + 1) % 10;
+  WindowSystem* ws = WindowSystem::Get();
+  if (nudging_ && ws && ws->Now() - nudge_time_ >= kBurstMs) EndNudge();
+  AutoScroll();
+  if (scene_->IsSel()) {
+    scene_->phase = tick;
+    Stale();
+  }
+}
+
+intptr_t MainView::OnMessage(const Message& m) {
+  if (m.what == msg::kUScroll) {
+    Stale();
+    return 0;
+  }
+  if (m.what == msg::kUMenuItem && menu && m.b == reinterpret_cast<intptr_t>(menu.get())) {
+    return CHECKED_T("ContextCommand(wParam)", ContextCommand(static_cast<int>(m.a)));
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------- context menu
+
+std::string MainView::ObjectLabel(const LxObj& o) {
+  const char* kind = o.type == kKindGroup ? "Group" : o.type == kKindText ? "Text" : o.type == kKindShape ? "Shape" : "Bitmap";
+  std::string name = o.objname;
+  if (name.empty()) name = o.type == kKindText ? static_cast<const LxText&>(o).text : "unnamed";
+  std::string s = std::string(kind) + " " + name;
+  const std::vector<uint32_t> cps = Utf8::Decode(s);
+  if (cps.size() > 20) {
+    s.clear();
+    for (size_t i = 0; i < 17; i++) s += Utf8::Encode(cps[i]);
+    s += "...";
+  }
+  return s;
+}
+
+bool MainView::ContextMenu(IPoint at) {
+  LxScene& doc = *scene_;
+  if (menu && menu->IsOpen()) menu->Close();
+  menu = std::make_unique<SMenu>();
+  SMenu& m = *menu;
+  bool ok = true;
+  auto text = [&](int id, const char* t, const char* icon = "") { ok = ok && m.AddText(id, t, icon); };
+  auto sep = [&] { ok = ok && m.AddSeparator(); };
+  const bool sel = doc.IsSel();
+  int texts = 0, shapes = 0, groups = 0, parts = 0;
+  for (const auto& o : doc.objs)
+    if (o->selected) {
+      texts += o->type == kKindText;
+      shapes += o->type == kKindShape;
+      groups += o->type == kKindGroup;
+    }
+  parts = doc.UngroupState();
+  const int count = doc.CountSelected();
+  if (!sel) {
+    text(kNewText, "New Text...", "table_edit.png");
+    text(kNewShape, "New Shape...", "shape_square_add.png");
+    text(kImport, "Import Image...", "image_add.png");
+  } else {
+    text(kEditStyles, "Edit Styles...");
+    if (texts > 0) text(kEditText, "Edit Text...");
+    sep();
+    text(kDuplicate, "Duplicate#Ctrl+D", "books.png");
+    text(kRemove, "Remove#Ctrl+Del", "cross_circle.png");
+    if (count > 1) text(kGroup, "Group", "shape_handles.png");
+    if (parts != 0) text(kUngroup, "Ungroup", "shape_group.png");
+    if (doc.CanBringToFront()) text(kToFront, "Bring to Front");
+    if (doc.CanSendToBack()) text(kToBack, "Send to Back");
+    text(kCenter, "Center");
+  }
+  if (count == 1 && texts + shapes == 1) {
+    sep();
+    text(kSaveStyle, "Save Style...#Alt+S");
+  }
+  sep();
+  text(kBackground, "Background...");
+  under.clear();
+  doc.HitTest(at, under);
+  if (!under.empty()) {
+    sep();
+    for (size_t i = 0; i < under.size(); i++) text(kFirstObject + static_cast<int>(i), ObjectLabel(*under[i]).c_str());
+  }
+  if (!sel) {
+    sep();
+    text(kSelectAll, "Select All...");
+  }
+  (void)groups;
+  return ok && m.CreateAt(this, ToDesktop(at));
+}
+
+bool MainView::ContextCommand(int id) {
+  LxScene& doc = *scene_;
+  switch (id) {
+    case kNewText:
+    case kNewShape:
+    case kImport:
+    case kBackground:
+      PostMain(msg::kUMenuEdit, id);
+      return true;
+    case kEditStyles: {
+      bool shape_or_text = false;
+      for (const auto& o : doc.objs)
+        if (o->selected && (o->type == kKindText || o->type == kKindShape)) shape_or_text = true;
+      PostMain(msg::kUStyleEditor, shape_or_text ? kFormFill : kFormGeneral);
+      return true;
+    }
+    case kEditText:
+      PostMain(msg::kUStyleEditor, kFormText);
+      return true;
+    case kSaveStyle:
+      PostMain(msg::kUSaveStyle);
+      return true;
+    case kSelectAll:
+      doc.SelectAll(1);
+      break;
+    case kDuplicate:
+      doc.PushUndo();
+      doc.Duplicate();
+      break;
+    case kRemove:
+      doc.PushUndo();
+      doc.Delete();
+      break;
+    case kGroup:
+      doc.PushUndo();
+      doc.Group(doc.zoom);
+      break;
+    case kUngroup:
+      doc.PushUndo();
+      doc.Ungroup();
+      break;
+    case kToFront:
+      doc.PushUndo();
+      doc.BringToFront();
+      break;
+    case kToBack:
+      doc.PushUndo();
+      doc.SendToBack();
+      break;
+    case kCenter: {
+      if (!doc.IsSel()) break;
+      IRect r;
+      bool first = true;
+      for (const auto& o : doc.objs)
+        if (o->selected) {
+          const IRect g = o->GetRect(true);
+          r = first ? g : IRect{std::min(r.left, g.left), std::min(r.top, g.top), std::max(r.right, g.right), std::max(r.bottom, g.bottom)};
+          first = false;
+        }
+      doc.PreviewMove(-(r.left + r.right) / 2.0f, -(r.top + r.bottom) / 2.0f);
+      EndDrag();
+      break;
+    }
+    default: {
+      const int i = id - kFirstObject;
+      if (i < 0 || i >= static_cast<int>(under.size())) return true;
+      LxObj* o = under[i];
+      doc.SelectAll(0);
+      doc.SelectOnly(o);
+      doc.selected = 1;
+      break;
+    }
+  }
+  doc.Invalidate();
+  PostMain(msg::kUSelChange);
+  PostMain(msg::kUDocChange, 0);
+  Stale();
+  return true;
 }
 
 }  // namespace ui

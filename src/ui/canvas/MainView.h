@@ -1,42 +1,149 @@
-// MainView: the canvas of the main window: the design drawn at the document's view
-// scale around the middle of the view, on its page (the canvas rectangle, white or a
-// checker board where the background is transparent) over a grey surround.
+// MainView: the canvas. It shows the current document at the view scale around the
+// screen origin zpos (the view pixel of the document's origin), on its page over a
+// desk, with the rulers and scroll bars the main window places beside it; it selects
+// by clicks (cycling through stacked objects) and by a dragged band, moves the
+// selection by dragging (a live offset, one undo step on release), types into the
+// focused text, and opens the context menu of edit commands.
 //
-// This is the canvas as the desktop program shows it today: it paints the document,
-// keeps the focus for the keyboard and recentres. Selecting, dragging and typing
-// with the mouse, the rulers and the scroll bars come with the canvas's own work.
+// Beyond clicks and drags: the arrow keys nudge the selection by one document pixel
+// (Shift: ten), one undo step per burst of presses; the wheel scrolls (Shift: across),
+// Ctrl+wheel zooms about the point under the cursor; a drag that leaves the view
+// scrolls it; typing into a text takes one undo step per burst.
+//
+// The picture is drawn again only when the document's render cache is stale; the
+// desk and grid behind it are kept until the view, the page or the ticks change.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/api/Window.h"
+#include "raster/SImage.h"
 
 class LxScene;
+class LxObj;
 
 namespace ui {
 
+class Ruler;
+class SMenu;
+class ViewScroll;
+
 class MainView : public plat::Window {
  public:
-  static constexpr uint32_t kSurround = RGB_MAKE(196, 204, 208);
+  static constexpr int kTimer = 2;
+  static constexpr int kTickMs = 100;
+  static constexpr int kBurstMs = 600;   // presses closer than this make one burst
+  static constexpr int kStep = 100;      // the scroll bars' step
+  // The style editor's forms that a double click and the menu open.
+  static constexpr int kFormGeneral = 1, kFormFill = 2, kFormText = 11;
+  // Mouse states.
+  enum : int { kIdle = -1, kPressed = 0, kMoving = 1, kBand = 2 };
+  // Context menu items.
+  enum : int {
+    kNewText = 1, kNewShape = 2, kImport = 3, kSelectAll = 4, kBackground = 7, kDuplicate = 10,
+    kRemove = 11, kGroup = 12, kUngroup = 13, kToFront = 14, kToBack = 15, kCenter = 16,
+    kEditStyles = 20, kEditText = 21, kSaveStyle = 22, kFirstObject = 100,
+  };
 
-  ~MainView() override { Destroy(); }
+  // Set by the main window (not owned).
+  ViewScroll* hscr = nullptr;
+  ViewScroll* vscr = nullptr;
+  Ruler* hrul = nullptr;
+  Ruler* vrul = nullptr;
+  // Ctrl+wheel: notches (+ zoom in) at a view point; the main window zooms.
+  std::function<void(int notches, IPoint at)> zoom_request;
 
-  // The document shown (not owned; null shows the surround alone).
+  SImage si;            // the picture shown
+  SImage bi;            // the desk, grid and page behind the design
+  IRect canvas;         // the page in view pixels
+  int mouse = kIdle;
+  IPoint press, cur;    // view pixels of the press and of the latest move
+  int tick = 0;         // 0..9
+  std::unique_ptr<SMenu> menu;
+  std::vector<LxObj*> under;  // the objects the context menu lists
+
+  MainView();
+  ~MainView() override;
+
   void SetScene(LxScene* scene);
   LxScene* Scene() const { return scene_; }
-  // The document's origin (its canvas centre) in view pixels.
-  IPoint Origin() const;
-  // Puts the canvas centre back in the middle of the view and repaints.
+  IPoint Origin() const { return zpos_; }
+  // Scrolls back so that the document's origin sits in the middle of the view.
   void Recenter();
-  // The page (the canvas rectangle at the view scale) in view pixels.
-  IRect PageRect() const;
+  // Accepts input or not; disabling ends a press and repaints.
+  void SetEnabledView(bool on);
+  bool ViewEnabled() const { return enabled_; }
+
+  // Renders the picture for a view of dx x dy pixels.
+  bool DrawToBuf(int dx, int dy);
+  // Rebuilds bi when its inputs changed; false when an image could not be made.
+  bool MakeBackground(int dx, int dy, IPoint zpos);
+  // Makes the document render again on the next paint, and repaints.
+  void Stale();
+
+  // After the view scale changed from old_zoom: keeps the document point that was
+  // under the view point at still under it.
+  void KeepPointAt(IPoint at, float old_zoom);
+
+  // The context menu at a view point.
+  bool ContextMenu(IPoint at);
+  bool ContextCommand(int id);
+  // An object's line in the context menu.
+  static std::string ObjectLabel(const LxObj& o);
 
  protected:
+  bool OnCreate() override;
   void OnPaint(SImage& img, const IRect& dirty) override;
   bool OnMouse(const plat::MouseEvent& e) override;
+  void OnMouseLeave() override;
+  bool OnKey(const plat::KeyEvent& e) override;
+  void OnChar(uint32_t cp) override;
+  void OnTimer(int id) override;
+  intptr_t OnMessage(const plat::Message& m) override;
   void OnSize(int w, int h) override;
+  void OnFocus(bool gained, plat::Window* other) override;
+  void OnCaptureLost() override;
 
  private:
+  void Press(IPoint p);
+  void Move(IPoint p, unsigned mods);
+  void Release(IPoint p, unsigned mods);
+  void DoubleClick();
+  void Wheel(IPoint p, int delta, unsigned mods);
+  void Markers(IPoint p, bool show);
+  bool TextKey(const plat::KeyEvent& e);
+  void Nudge(int dx, int dy);
+  void EndNudge();
+  void ScrollBy(int dx, int dy);
+  void AutoScroll();
+  void EndDrag();
+  void PostMain(int what, intptr_t a = 0);
+  void DrawDesk(SImage& img, int dx, int dy);
+
   LxScene* scene_ = nullptr;
-  IPoint shift_;  // the origin's offset from the middle of the view
+  IPoint zpos_;
+  bool enabled_ = true;
+  bool tracking_ = false;
+  // The inputs bi was made with.
+  struct Made {
+    int dx = -1, dy = -1;
+    IRect canvas;
+    double gx = 0, gy = 0, ox = 0, oy = 0;
+    uint32_t colour = 0;
+    int transparent = -1;
+    bool fixed = false;
+  } made_;
+  IPoint page_size_;      // the page of an unfixed canvas, kept while the view size is
+  IPoint page_for_view_{-1, -1};
+  // Nudging and typing bursts.
+  IPoint nudge_;          // document pixels moved in this burst
+  bool nudging_ = false;
+  int64_t nudge_time_ = 0;
+  int64_t typed_time_ = -1000000;
+  const void* typed_text_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,0 +1,122 @@
+#include "ui/canvas/Ruler.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "scene/LxText.h"
+#include "ui/controls/CtlDraw.h"
+
+namespace ui {
+
+namespace {
+
+// A premultiplied pixel over another.
+uint32_t Over(uint32_t src, uint32_t dst) {
+  const uint32_t k = 255 - (src >> 24);
+  uint32_t out = 0;
+  for (int s = 0; s < 32; s += 8) {
+    const uint32_t v = ((src >> s) & 255) + (((dst >> s) & 255) * k + 127) / 255;
+    out |= (v > 255 ? 255 : v) << s;
+  }
+  return out;
+}
+
+}  // namespace
+
+double Ruler::MajorStep(float s) {
+  double c = 60.0 / s, e = 1;
+  while (c < 1) {
+    c *= 10;
+    e /= 10;
+  }
+  while (c > 10) {
+    c *= 0.1;
+    e *= 10;
+  }
+  if (std::fabs(2 - c) >= std::fabs(1 - c)) return e;
+  if (std::fabs(2 - c) <= std::fabs(5 - c)) return 2 * e;
+  if (std::fabs(5 - c) <= std::fabs(10 - c)) return 5 * e;
+  return 10 * e;
+}
+
+std::string Ruler::Label(double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", value);
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  if (s.empty() || s == "-0") s = "0";
+  return s;
+}
+
+bool Ruler::SetScale(float s, float o) {
+  if (s == scale && o == origin && g > 0) return false;
+  scale = s;
+  origin = o;
+  step = MajorStep(s);
+  g = step * s / 5;
+  k = static_cast<long long>(std::floor(o / g));
+  off = o - static_cast<double>(k) * g;
+  if (Exists()) Invalidate();
+  return true;
+}
+
+void Ruler::Show(int position) {
+  if (position == marker) return;
+  marker = position;
+  if (Exists()) Invalidate();
+}
+
+void Ruler::Hide() { Show(-1); }
+
+void Ruler::Draw(SImage& dc, const IRect& r) {
+  const bool vertical = p1 == 1;
+  Ramp(dc, r, kTop, kBottom, vertical ? 0.0f : 90.0f);
+  const int across = vertical ? r.Width() : r.Height();
+  const int along = vertical ? r.Height() : r.Width();
+  const int shift = vertical ? kOffset : 0;  // view pixel 0 lies here on the ruler
+  if (g > 0.5) {
+    // Ticks from the first visible one; index i counts from the document origin.
+    const long long first = static_cast<long long>(std::floor((-shift - origin) / g));
+    for (long long i = first;; i++) {
+      const double at = origin + static_cast<double>(i) * g + shift;
+      if (at >= along) break;
+      const int p = static_cast<int>(at + 0.5);
+      if (p < 0) continue;
+      const long long index = vertical ? -i : i;
+      const bool major = index % 5 == 0;
+      const int len = major ? across - 4 : across / 4;
+      if (vertical) CtlDraw::HLine(dc, p, across - len, across, kTick | 0xFF000000u);
+      else CtlDraw::VLine(dc, p, across - len, across, kTick | 0xFF000000u);
+      if (!major) continue;
+      const std::string text = Label(step * static_cast<double>(index) / 5);
+      if (vertical) {
+        // A quarter turn: the label is drawn across and turned to read upwards.
+        SImage flat;
+        const int tw = static_cast<int>(g * 5) - 4, th = across - 6;
+        if (tw < 8 || th < 6 || !flat.Create(tw, th, 0)) continue;
+        Caption(flat, text, IRect{2, 0, tw, th}, LXT_LEFT, 0, kTick, "", -5.5f);
+        for (int y = 0; y < th; y++)
+          for (int x = 0; x < tw; x++) {
+            const uint32_t px = *flat.Pixel(x, y);
+            if (!(px >> 24)) continue;
+            uint32_t* to = dc.Pixel(y + 1, p - 2 - x);
+            if (to) *to = Over(px, *to);
+          }
+      } else {
+        Caption(dc, text, IRect{p + 2, 0, p + static_cast<int>(g * 5) - 2, across - 6}, LXT_LEFT, 0, kTick, "",
+                -5.5f);
+      }
+    }
+  }
+  if (marker >= 0) {
+    const int p = marker + shift;
+    if (vertical) CtlDraw::HLine(dc, p, 0, across, kMarker | 0xFF000000u);
+    else CtlDraw::VLine(dc, p, 0, across, kMarker | 0xFF000000u);
+  }
+  CtlDraw::Bevel(dc, r, 15, 2, 20);
+}
+
+}  // namespace ui
