@@ -179,6 +179,7 @@ bool MainWnd::NewShape() {
   CuShape circle;
   Circle(circle);
   static_cast<LxShape*>(obj)->SetOutline(circle);
+  obj->transform = Matrix4::Scaling(100, 100);
   doc.SelectOnly(obj);
   doc.Invalidate();
   Post(msg::kUDocChange, 0);

@@ -639,6 +639,7 @@ bool MainView::ContextCommand(int id) {
       break;
     case kCenter: {
       if (!doc.IsSel()) break;
+      CHECKED_RC_T("StBase::gscene->Update()", doc.Update());
       IRect r;
       bool first = true;
       for (const auto& o : doc.objs)

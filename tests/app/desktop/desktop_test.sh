@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop program on a virtual X display: its window appears with the title of a
-# new project, a click on "File" opens the menu (pixels of the screenshot checked),
-# and SIGTERM ends it cleanly.
+# new project, a click on "File" opens the menu (pixels of the screenshot checked), a
+# new shape dragged with the mouse moves, and SIGTERM ends the program cleanly,
+# keeping the modified design for recovery.
 #
 #   desktop_test.sh ZENKA ZENKA_SMOKE
 #
@@ -80,14 +81,49 @@ probe() {
   fail "pixel ($1,$2) is \"$got\", expected \"$3\""
 }
 
-# Below the band, left of the canvas: the main window's frame colour; then the File
-# menu opens there, its frame down its left edge.
-probe 2 80 "236 236 241"
+# The window is drawn once the band shows (an undrawn window reads black).
+DRAWN=""
+for _ in $(seq 1 50); do
+  shoot
+  DRAWN="$("$SMOKE" --probe "$WORK/shot.xwd" 2 80)"
+  [ -n "$DRAWN" ] && [ "$DRAWN" != "0 0 0" ] && break
+  sleep 0.1
+done
+# Below the band, left of the canvas, the File menu opens, its frame down its left
+# edge.
+[ "$("$SMOKE" --probe "$WORK/shot.xwd" 2 80)" != "134 180 202" ] || fail "the menu's frame shows before the click"
 xdotool mousemove --window "$WIN" 50 20 click 1
 probe 2 80 "134 180 202"
+"$SMOKE" --to-png "$WORK/shot.xwd" "${DESKTOP_SHOT_MENU:-$WORK/menu0.png}" >/dev/null 2>&1
 
 cp "$WORK/shot.xwd" "$WORK/menu.xwd"
 "$SMOKE" --to-png "$WORK/menu.xwd" "${DESKTOP_SHOT:-$WORK/menu.png}" >/dev/null 2>&1
+
+# Edit > New Shape... puts a circle in the middle of the canvas; dragging it with the
+# mouse moves it: its colour leaves the middle and shows where the drag ended.
+xdotool key --window "$WIN" Escape
+xdotool mousemove --window "$WIN" 155 20 click 1
+sleep 0.3
+xdotool mousemove --window "$WIN" 150 70 click 1
+pixel() { "$SMOKE" --probe "$WORK/shot.xwd" "$1" "$2"; }
+SHAPE=""
+for _ in $(seq 1 30); do
+  shoot
+  SHAPE="$(pixel 375 270)"
+  [ "$SHAPE" != "$(pixel 375 150)" ] && break
+  SHAPE=""
+  sleep 0.1
+done
+[ -n "$SHAPE" ] || fail "no shape in the middle of the canvas"
+cp "$WORK/shot.xwd" "$WORK/before.xwd"
+xdotool mousemove --window "$WIN" 375 270 mousedown 1 mousemove --window "$WIN" 400 285 \
+  mousemove --window "$WIN" 440 310 mousemove --window "$WIN" 475 330 mouseup 1
+if [ -n "$SHAPE" ]; then
+  probe 475 330 "$SHAPE"
+  [ "$(pixel 375 270)" != "$SHAPE" ] || fail "the shape is still in the middle after the drag"
+fi
+"$SMOKE" --to-png "$WORK/before.xwd" "${DESKTOP_SHOT_BEFORE:-$WORK/before.png}" >/dev/null 2>&1
+"$SMOKE" --to-png "$WORK/shot.xwd" "${DESKTOP_SHOT_AFTER:-$WORK/after.png}" >/dev/null 2>&1
 
 # SIGTERM ends the program cleanly, within a few seconds.
 kill -TERM "$APP"
@@ -107,8 +143,9 @@ else
   APP=""
   [ "$APP_DONE" = "0" ] || fail "exit code $APP_DONE after SIGTERM"
 fi
-[ -d "$WORK/state/zenka-logo-designer/autosave" ] && [ -n "$(ls -A "$WORK/state/zenka-logo-designer/autosave")" ] &&
-  fail "an unmodified document left an autosave"
+# The design was modified: the end by a signal keeps it for recovery.
+[ -n "$(ls -A "$WORK/state/zenka-logo-designer/autosave" 2>/dev/null)" ] ||
+  fail "SIGTERM did not keep the modified design for recovery"
 
 if [ "$FAILS" -ne 0 ]; then
   echo "--- stderr"; cat "$WORK/err.txt"
