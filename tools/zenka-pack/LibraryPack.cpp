@@ -105,6 +105,32 @@ bool ExpandColors(Json::Value& v, std::string& error) {
   return true;
 }
 
+// A gradient written without its interpolation or opacity stops is linear and opaque.
+void CompleteGradients(Json::Value& v) {
+  if (v.isObject()) {
+    for (const auto& name : v.getMemberNames()) {
+      Json::Value& m = v[name];
+      if (name == "gd" && m.isObject()) {
+        if (!m.isMember("style")) m["style"] = 0;
+        if (!m.isMember("opacs")) {
+          Json::Value o(Json::arrayValue), a(Json::arrayValue), b(Json::arrayValue);
+          a.append(0);
+          a.append(1);
+          b.append(1);
+          b.append(1);
+          o.append(a);
+          o.append(b);
+          m["opacs"] = o;
+        }
+      } else {
+        CompleteGradients(m);
+      }
+    }
+  } else if (v.isArray()) {
+    for (auto& e : v) CompleteGradients(e);
+  }
+}
+
 }  // namespace
 
 bool PackShapes(const std::string& list, const std::string& icons, const std::string& out, std::string& error) {
@@ -209,6 +235,7 @@ bool PackStyles(const std::string& source, const std::string& out, std::string& 
     error = source + ": " + error;
     return false;
   }
+  CompleteGradients(styles);
   Json::Value doc(Json::objectValue);
   doc["format"] = DesignForm::kFormat;
   doc["version"] = DesignForm::kVersion;
