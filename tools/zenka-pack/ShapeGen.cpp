@@ -58,8 +58,6 @@ class Path {
     return Z();
   }
   const std::string& Text() const { return d_; }
-
- private:
   Path& Put(char c, std::initializer_list<double> v) {
     d_ += c;
     bool first = true;
@@ -71,6 +69,8 @@ class Path {
     }
     return *this;
   }
+
+ private:
   std::string d_;
 };
 
@@ -161,6 +161,27 @@ const std::map<std::string, Gen>& Generators() {
          }
          p.Z();
        }},
+      {"ellipse-ring", [](Path& p, const auto& a) {
+         const double ry = 50 * Arg(a, 0, 0.7), t = Arg(a, 1, 7);
+         p.M(100, 50).E(50, ry, 50, 50 + ry).E(50, ry, 0, 50).E(50, ry, 50, 50 - ry).E(50, ry, 100, 50).Z();
+         p.M(100 - t, 50).Put('A', {50 - t, ry - t, 0, 0, 0, 50, 50 - ry + t}).Put('A', {50 - t, ry - t, 0, 0, 0, t, 50})
+             .Put('A', {50 - t, ry - t, 0, 0, 0, 50, 50 + ry - t}).Put('A', {50 - t, ry - t, 0, 0, 0, 100 - t, 50}).Z();
+       }},
+      {"seal-frame", [](Path& p, const auto& a) {
+         // A scalloped edge around a round opening.
+         const int n = static_cast<int>(Arg(a, 0, 24));
+         const double depth = Arg(a, 1, 0.06);
+         Pts pts = Ring(n, 50 * (1 - depth));
+         p.M(pts[0].first, pts[0].second);
+         for (int i = 1; i <= n; i++) {
+           const auto& prev = pts[i - 1];
+           const auto& q = pts[i % n];
+           const double mx = (prev.first + q.first) / 2 - 50, my = (prev.second + q.second) / 2 - 50;
+           const double k = (50 + 50 * depth) / std::sqrt(mx * mx + my * my);
+           p.Q(50 + mx * k, 50 + my * k, q.first, q.second);
+         }
+         p.Z().Circle(50, 50, 50 * Arg(a, 2, 0.78), false);
+       }},
       {"ring", [](Path& p, const auto& a) {
          p.Circle(50, 50, 50, true).Circle(50, 50, 50 * Arg(a, 0, 0.7), false);
        }},
@@ -189,7 +210,7 @@ const std::map<std::string, Gen>& Generators() {
        }},
       {"crescent", [](Path& p, const auto& a) {
          const double k = Arg(a, 0, 0.8);
-         p.M(50, 0).A(50, true, false, 50, 100).A(50 * k + 5, false, true, 50, 0).Z();
+         p.M(50, 0).A(50, false, false, 50, 100).A(50 / k, false, true, 50, 0).Z();
        }},
       {"half-circle", [](Path& p, const auto&) { p.M(0, 75).A(50, false, true, 100, 75).Z(); }},
       {"quarter-circle", [](Path& p, const auto&) { p.M(0, 100).L(0, 0).A(100, false, true, 100, 100).Z(); }},
@@ -239,7 +260,7 @@ const std::map<std::string, Gen>& Generators() {
        }},
       {"polygon-frame", [](Path& p, const auto& a) {
          const int n = static_cast<int>(Arg(a, 0, 8));
-         const double off = n % 2 ? 0 : 0.5 / n;
+         const double off = Arg(a, 2, n % 2 ? 0 : 0.5 / n);
          p.Poly(Ring(n, 50, off)).Poly(Ring(n, 50 - Arg(a, 1, 7), off), true);
        }},
       {"ticket", [](Path& p, const auto& a) {
@@ -254,15 +275,16 @@ const std::map<std::string, Gen>& Generators() {
          for (const auto& q : Ring(n, 47.5)) p.Circle(q.first, q.second, 2.5);
        }},
       {"swoosh", [](Path& p, const auto& a) {
-         // A tapered arc: two curves meeting at both tips, widest in the middle.
-         const double bend = Arg(a, 0, 0.5), w = Arg(a, 1, 0.12), lift = Arg(a, 2, 0);
+         // A tapered arc: two curves meeting at both tips, widest where skew puts it
+         // (1: the middle, below 1: toward the end).
+         const double bend = Arg(a, 0, 0.5), w = Arg(a, 1, 0.2), lift = Arg(a, 2, 0), skew = Arg(a, 3, 1);
          auto curve = [&](double t, double off) {
            const double x = 100 * t;
-           const double base = 50 + 40 * bend * std::cos(kPi * (t - 0.5)) * -1 + lift * 40 * (t - 0.5);
-           const double thick = 100 * w * std::sin(kPi * t) * std::pow(std::sin(kPi * t), 0.3);
+           const double base = 50 - 40 * bend * std::cos(kPi * (t - 0.5)) + lift * 40 * (t - 0.5);
+           const double thick = 100 * w * std::pow(std::sin(kPi * std::pow(t, skew)), 1.2);
            return std::pair<double, double>{x, base + off * thick};
          };
-         Band(p, [&](double t) { return curve(t, -0.5); }, [&](double t) { return curve(std::pow(t, 1.15), 0.5); }, 64);
+         Band(p, [&](double t) { return curve(t, -0.5); }, [&](double t) { return curve(t, 0.5); }, 96);
        }},
       {"swirl", [](Path& p, const auto& a) {
          // A spiral band growing from the centre outward.

@@ -284,7 +284,7 @@ bool SvgPath::ToOutline(double size, LxOutline& out) const {
     const int n = it.kind == 3 ? 3 : it.kind == 2 ? 2 : 1;
     for (int i = 0; i < n; i++) {
       item.append(std::round(((it.p[2 * i] - x0) * k + offx) * 64) / 64);
-      item.append(std::round(((it.p[2 * i + 1] - y0) * k + offy) * 64) / 64);
+      item.append(std::round((size - ((it.p[2 * i + 1] - y0) * k + offy)) * 64) / 64);
     }
     items.append(item);
   }

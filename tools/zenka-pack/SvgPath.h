@@ -20,8 +20,9 @@ class SvgPath {
   const std::vector<Item>& Items() const { return items_; }
   // Bounds of every point, control points included.
   void Bounds(double& x0, double& y0, double& x1, double& y1) const;
-  // The outline, scaled so that the bounds' larger side is size and the bounds start
-  // at (0, 0), centred in a square of that size.
+  // The outline, scaled so that the bounds' larger side is size, centred in a square
+  // of that size from (0, 0), y turned upward: a shape's own coordinates run like a
+  // glyph's, which the shape's normalisation turns back for the screen.
   bool ToOutline(double size, LxOutline& out) const;
 
  private:
