@@ -1,5 +1,6 @@
 #include "LibraryCommands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -183,6 +184,11 @@ int GradientSheet(const std::string& out) {
     g.from = {x + 10, y + 33};
     g.to = {x + cw - 10, y + 33};
     img.FillRect({x + 9, y + 7, x + cw - 9, y + 59}, kRule);
+    // A checkerboard shows the transparent parts.
+    for (int cy = 0; cy < 50; cy += 10)
+      for (int cx = 0; cx < cw - 20; cx += 10)
+        img.FillRect({x + 10 + cx, y + 8 + cy, std::min(x + 10 + cx + 10, x + cw - 10), y + 8 + cy + 10},
+                     ((cx + cy) / 10) % 2 ? 0xFFD9DCE1u : 0xFFFFFFFFu);
     FillGradient(img, g);
     Label(img, presets.list[i].name, x + 12.0f, y + 74.0f, 14, kLabelFont, {0, 0, 50}, LXT_LEFT);
   }

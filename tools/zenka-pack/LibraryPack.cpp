@@ -236,6 +236,12 @@ bool PackStyles(const std::string& source, const std::string& out, std::string& 
     return false;
   }
   CompleteGradients(styles);
+  // "glossPreset": n takes the gloss of the style editor's preset n.
+  std::vector<int> presets;
+  for (auto& st : styles) {
+    presets.push_back(st.isObject() && st["glossPreset"].isInt() ? st["glossPreset"].asInt() : 0);
+    if (st.isObject()) st.removeMember("glossPreset");
+  }
   Json::Value doc(Json::objectValue);
   doc["format"] = DesignForm::kFormat;
   doc["version"] = DesignForm::kVersion;
@@ -258,7 +264,12 @@ bool PackStyles(const std::string& source, const std::string& out, std::string& 
   first->objname = LxStyleLib::kFirstName;
   first->SetOutline(square);
   lib.objs.push_back(std::move(first));
-  for (auto& o : holder.objs) {
+  for (size_t i = 0; i < holder.objs.size(); i++) {
+    auto& o = holder.objs[i];
+    if (i < presets.size() && presets[i] > 0) {
+      o->glitter.ApplyPreset(presets[i]);
+      o->glitter.enable = 1;
+    }
     static_cast<LxShape&>(*o).SetOutline(square);
     lib.objs.push_back(std::move(o));
   }
