@@ -275,7 +275,7 @@ bool SvgPath::ToOutline(double size, LxOutline& out) const {
   double x0, y0, x1, y1;
   Bounds(x0, y0, x1, y1);
   const double w = x1 - x0, h = y1 - y0, big = std::max(w, h);
-  if (!(big > 0)) return false;
+  if (!(w > 0 && h > 0)) return false;  // a line or a point has no area
   const double k = size / big, offx = (size - w * k) / 2, offy = (size - h * k) / 2;
   Json::Value items(Json::arrayValue);
   for (const auto& it : items_) {

@@ -20,7 +20,7 @@ class SvgPath {
   const std::vector<Item>& Items() const { return items_; }
   // Bounds of every point, control points included.
   void Bounds(double& x0, double& y0, double& x1, double& y1) const;
-  // The outline, scaled so that the bounds' larger side is size, centred in a square
+  // False for a path without area. The outline, scaled so that the bounds' larger side is size, centred in a square
   // of that size from (0, 0), y turned upward: a shape's own coordinates run like a
   // glyph's, which the shape's normalisation turns back for the screen.
   bool ToOutline(double size, LxOutline& out) const;
