@@ -4,25 +4,18 @@
 #include "frame/Container.h"
 #include "frame/DataFiles.h"
 #include "frame/FileUtil.h"
-#include "frame/UserMessage.h"
+#include "library/LibraryFile.h"
 
 bool GradPresets::Load() { return LoadFile(DataFiles::ReadPath(kFileName)); }
 
 bool GradPresets::LoadFile(const std::string& path) {
-  std::vector<uint8_t> file;
-  if (!FileUtil::ReadWhole(path, file) || !LoadBytes(file.data(), file.size())) {
-    UserMessage::Show(kOpenMessage + path);
-    return false;
-  }
-  return true;
+  return LibraryFile::Read(path, file_magic::kPresets, FileKind::Presets,
+                           [this](const uint8_t* a, size_t n) { return LoadArchive(a, n); });
 }
 
 bool GradPresets::LoadBytes(const uint8_t* file, size_t size) {
-  if (size == 0) return false;
-  std::vector<uint8_t> body;
-  if (Container::Unpack(file, size, file_magic::kPresets, FileKind::Presets, body) != Container::Result::Ok)
-    return false;
-  return LoadArchive(body.data(), body.size());
+  return LibraryFile::Unpack(file, size, file_magic::kPresets, FileKind::Presets,
+                             [this](const uint8_t* a, size_t n) { return LoadArchive(a, n); });
 }
 
 bool GradPresets::LoadArchive(const uint8_t* data, size_t size) {
@@ -65,11 +58,8 @@ bool GradPresets::Save() {
 
 bool GradPresets::SaveFile(const std::string& path) const {
   std::vector<uint8_t> out;
-  if (!Pack(out) || !FileUtil::WriteAtomic(path, out.data(), out.size())) {
-    UserMessage::Show(kSaveMessage + path);
-    return false;
-  }
-  return true;
+  if (!Pack(out)) out.clear();
+  return LibraryFile::Write(path, out);
 }
 
 std::vector<std::string> GradPresets::SelectorNames() const {

@@ -23,8 +23,6 @@ class GradPresets {
  public:
   static constexpr const char* kFileName = "gset.dat";
   static constexpr const char* kCustom = "Custom";
-  static constexpr const char* kOpenMessage = "File could not be opened: ";
-  static constexpr const char* kSaveMessage = "File could not be saved: ";
   static constexpr uint32_t kVersion = 1;
 
   std::vector<GradPreset> list;

@@ -7,8 +7,8 @@
 #include "frame/Container.h"
 #include "frame/DataFiles.h"
 #include "frame/FileUtil.h"
-#include "frame/UserMessage.h"
 #include "geometry/CuShape.h"
+#include "library/LibraryFile.h"
 #include "scene/AppState.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
@@ -17,22 +17,17 @@
 bool LxStyleLib::LoadLib() { return LoadFile(DataFiles::ReadPath(kFileName)); }
 
 bool LxStyleLib::LoadFile(const std::string& path) {
-  std::vector<uint8_t> file;
-  if (!FileUtil::ReadWhole(path, file) || !LoadBytes(file.data(), file.size())) {
-    // A user's copy that cannot be read is kept aside before it is replaced.
-    if (path == DataFiles::UserPath(kFileName)) unreadable_ = path;
-    UserMessage::Show(kOpenMessage + path);
-    return false;
-  }
-  return true;
+  if (LibraryFile::Read(path, file_magic::kStyleLib, FileKind::StyleLib,
+                        [this](const uint8_t* a, size_t n) { return LoadArchive(a, n); }))
+    return true;
+  // A user's copy that cannot be read is kept aside before it is replaced.
+  if (path == DataFiles::UserPath(kFileName)) unreadable_ = path;
+  return false;
 }
 
 bool LxStyleLib::LoadBytes(const uint8_t* file, size_t size) {
-  if (size == 0) return false;
-  std::vector<uint8_t> body;
-  if (Container::Unpack(file, size, file_magic::kStyleLib, FileKind::StyleLib, body) != Container::Result::Ok)
-    return false;
-  return LoadArchive(body.data(), body.size());
+  return LibraryFile::Unpack(file, size, file_magic::kStyleLib, FileKind::StyleLib,
+                             [this](const uint8_t* a, size_t n) { return LoadArchive(a, n); });
 }
 
 bool LxStyleLib::LoadArchive(const uint8_t* data, size_t size) {
@@ -77,11 +72,8 @@ bool LxStyleLib::SaveLib() {
 
 bool LxStyleLib::SaveFile(const std::string& path) {
   std::vector<uint8_t> out;
-  if (!Pack(out) || !FileUtil::WriteAtomic(path, out.data(), out.size())) {
-    UserMessage::Show(kSaveMessage + path);
-    return false;
-  }
-  return true;
+  if (!Pack(out)) out.clear();
+  return LibraryFile::Write(path, out);
 }
 
 void LxStyleLib::EnsureFirstEntry() {

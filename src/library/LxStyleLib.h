@@ -28,8 +28,6 @@ class LxStyleLib : public LxGroup {
  public:
   static constexpr const char* kFileName = "style.dat";
   static constexpr const char* kFirstName = "Last Styles & Solid";
-  static constexpr const char* kOpenMessage = "File could not be opened: ";
-  static constexpr const char* kSaveMessage = "File could not be saved: ";
   static constexpr const char* kBackupSuffix = ".unreadable";
   static constexpr uint32_t kVersion = 1;
 

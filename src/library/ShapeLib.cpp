@@ -3,28 +3,20 @@
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
 #include "frame/Container.h"
-#include "frame/FileUtil.h"
-#include "frame/UserMessage.h"
+#include "library/LibraryFile.h"
 #include "raster/Gradient.h"
 #include "styles/StyleParam.h"
 
 bool ShapeLib::Read(const std::string& path) {
   Clear();
-  std::vector<uint8_t> file;
-  if (!FileUtil::ReadWhole(path, file) || !ReadBytes(file.data(), file.size())) {
-    UserMessage::Show(kOpenMessage + path);
-    return false;
-  }
-  return true;
+  return LibraryFile::Read(path, file_magic::kPackage, FileKind::Package,
+                           [this](const uint8_t* a, size_t n) { return ReadArchive(a, n); });
 }
 
 bool ShapeLib::ReadBytes(const uint8_t* file, size_t size) {
   Clear();
-  if (size == 0) return false;
-  std::vector<uint8_t> body;
-  if (Container::Unpack(file, size, file_magic::kPackage, FileKind::Package, body) != Container::Result::Ok)
-    return false;
-  return ReadArchive(body.data(), body.size());
+  return LibraryFile::Unpack(file, size, file_magic::kPackage, FileKind::Package,
+                             [this](const uint8_t* a, size_t n) { return ReadArchive(a, n); });
 }
 
 bool ShapeLib::ReadArchive(const uint8_t* data, size_t size) {

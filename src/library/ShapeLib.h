@@ -21,7 +21,6 @@
 class ShapeLib : public LxGroup {
  public:
   static constexpr const char* kFileName = "out7.dat";
-  static constexpr const char* kOpenMessage = "File could not be opened: ";
   // The addresses that the program itself uses.
   static constexpr int kBasicCat = 0;
   static constexpr int kSquare = 0;

@@ -58,12 +58,16 @@ TEST(LibraryCli, ListsHaveOneNumberedRowPerItem) {
       ASSERT_EQ(rows[i].size(), l.columns) << l.what << " row " << i;
       EXPECT_EQ(rows[i][0], std::to_string(i)) << l.what;
       EXPECT_FALSE(rows[i][1].empty()) << l.what;
-      if (std::string(l.what) == "shapes") EXPECT_GT(std::stoi(rows[i][2]), 0) << rows[i][1];
+      if (std::string(l.what) == "shapes") {
+        EXPECT_GT(std::stoi(rows[i][2]), 0) << rows[i][1];
+      }
       if (std::string(l.what) == "fonts") {
         EXPECT_TRUE(rows[i][2] == "packed" || rows[i][2] == "user" || rows[i][2] == "system") << rows[i][2];
       }
     }
-    if (l.first) EXPECT_EQ(rows[0][1], l.first) << l.what;
+    if (l.first) {
+      EXPECT_EQ(rows[0][1], l.first) << l.what;
+    }
   }
   EXPECT_EQ(Tool(d, "zenka-cli", "library colours").code, 1);
 }

@@ -34,8 +34,6 @@ void StartLibraries() {
   if (Libraries::InitFt() != 0) FtLib::EnsureLibrary();
 }
 
-bool LoadPresets(GradPresets& presets) { return presets.Load(); }
-
 // A line of text in the font, its left edge (or centre) at x and its middle at y.
 void Label(SImage& img, const std::string& text, float x, float y, float size, const char* font,
            HslColor colour, int align) {
@@ -81,6 +79,14 @@ int Save(SImage& img, const std::string& path) {
   return 0;
 }
 
+// A blank sheet of cols x rows cells under a title naming what it shows and how many.
+void StartSheet(SImage& img, const std::string& title, int n, int cols, int cw, int ch, int top) {
+  const int rows = (n + cols - 1) / cols;
+  img.Create(cols * cw, top + rows * ch + 8);
+  img.Fill(kPaper);
+  Label(img, title + "  (" + std::to_string(n) + ")", 16, 28, 26, kTitleFont, {0, 0, 40}, LXT_LEFT);
+}
+
 // A copy of an entry placed with its centre at (x, y), size pixels across.
 void DrawEntry(SImage& img, const LxObj& entry, float x, float y, float size) {
   std::unique_ptr<LxObj> copy = LxGroup::MakeObject(entry.type);
@@ -109,12 +115,8 @@ int ShapeSheet(const std::string& key, const std::string& out) {
   if (cat < 0) return Fail("no shape category '" + key + "'");
   const int n = Libraries::slib.CountShapes(cat);
   const int cols = 8, cell = 132, top = 56;
-  const int rows = (n + cols - 1) / cols;
   SImage img;
-  img.Create(cols * cell, top + rows * cell + 8);
-  img.Fill(kPaper);
-  Label(img, Libraries::slib.CatName(cat) + "  (" + std::to_string(n) + ")", 16, 28, 26, kTitleFont, {0, 0, 40},
-        LXT_LEFT);
+  StartSheet(img, Libraries::slib.CatName(cat), n, cols, cell, cell, top);
   for (int i = 0; i < n; i++) {
     const float x = static_cast<float>((i % cols) * cell), y = static_cast<float>(top + (i / cols) * cell);
     img.FillRect({static_cast<int>(x) + 4, static_cast<int>(y) + 4, static_cast<int>(x) + cell - 4,
@@ -133,11 +135,8 @@ int StyleSheet(const std::string& out) {
   LxStyleLib& lib = Libraries::stlib;
   const int n = static_cast<int>(lib.objs.size()) - 1;
   const int cols = 2, cw = 660, ch = 150, top = 56;
-  const int rows = (n + cols - 1) / cols;
   SImage img;
-  img.Create(cols * cw, top + rows * ch + 8);
-  img.Fill(kPaper);
-  Label(img, "Styles  (" + std::to_string(n) + ")", 16, 28, 26, kTitleFont, {0, 0, 40}, LXT_LEFT);
+  StartSheet(img, "Styles", n, cols, cw, ch, top);
   // The styles window's grid: columns darker to lighter, rows round the colour circle,
   // the last row grey.
   const int gcols = 5, grows = 4;
@@ -167,16 +166,13 @@ int StyleSheet(const std::string& out) {
 
 int GradientSheet(const std::string& out) {
   GradPresets presets;
-  if (!LoadPresets(presets)) return 1;
+  if (!presets.Load()) return 1;
   FtLib::EnsureLibrary();
   if (FtLib::InitFt() != 0) FtLib::EnsureLibrary();
   const int n = static_cast<int>(presets.list.size());
   const int cols = 3, cw = 340, ch = 92, top = 56;
-  const int rows = (n + cols - 1) / cols;
   SImage img;
-  img.Create(cols * cw, top + rows * ch + 8);
-  img.Fill(kPaper);
-  Label(img, "Gradients  (" + std::to_string(n) + ")", 16, 28, 26, kTitleFont, {0, 0, 40}, LXT_LEFT);
+  StartSheet(img, "Gradients", n, cols, cw, ch, top);
   for (int i = 0; i < n; i++) {
     const int x = (i % cols) * cw, y = top + (i / cols) * ch;
     Gradient g = presets.list[i].gd;
@@ -221,7 +217,7 @@ int LibraryCommand(int argc, char** argv) {
   }
   if (what == "gradients") {
     GradPresets presets;
-    if (!LoadPresets(presets)) return 1;
+    if (!presets.Load()) return 1;
     for (size_t i = 0; i < presets.list.size(); i++) std::printf("%zu\t%s\n", i, presets.list[i].name.c_str());
     return 0;
   }

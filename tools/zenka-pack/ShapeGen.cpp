@@ -96,6 +96,21 @@ Pts Star(int n, double inner, double offset = 0) {
   return p;
 }
 
+// A scalloped edge: n arcs between points on the circle of radius r about (cx, cy),
+// each bulging out to radius peak.
+void Scallops(Path& p, int n, double r, double peak, double cx = 50, double cy = 50) {
+  const Pts pts = Ring(n, r, 0, cx, cy);
+  p.M(pts[0].first, pts[0].second);
+  for (int i = 1; i <= n; i++) {
+    const auto& prev = pts[i - 1];
+    const auto& q = pts[i % n];
+    const double mx = (prev.first + q.first) / 2 - cx, my = (prev.second + q.second) / 2 - cy;
+    const double k = peak / std::sqrt(mx * mx + my * my);
+    p.Q(cx + mx * k, cy + my * k, q.first, q.second);
+  }
+  p.Z();
+}
+
 using Gen = std::function<void(Path&, const std::vector<double>&)>;
 
 double Arg(const std::vector<double>& a, size_t i, double def) { return i < a.size() ? a[i] : def; }
@@ -146,20 +161,8 @@ const std::map<std::string, Gen>& Generators() {
          p.Z();
        }},
       {"seal", [](Path& p, const auto& a) {
-         // Scallops: arcs between points on a circle, bulging outward.
-         const int n = static_cast<int>(Arg(a, 0, 16));
          const double depth = Arg(a, 1, 0.12);
-         Pts pts = Ring(n, 50 * (1 - depth));
-         p.M(pts[0].first, pts[0].second);
-         for (int i = 1; i <= n; i++) {
-           const auto& prev = pts[i - 1];
-           const auto& q = pts[i % n];
-           const double mx = (prev.first + q.first) / 2 - 50, my = (prev.second + q.second) / 2 - 50;
-           const double len = std::sqrt(mx * mx + my * my);
-           const double k = (50 + 50 * depth) / len;
-           p.Q(50 + mx * k, 50 + my * k, q.first, q.second);
-         }
-         p.Z();
+         Scallops(p, static_cast<int>(Arg(a, 0, 16)), 50 * (1 - depth), 50 * (1 + depth));
        }},
       {"ellipse-ring", [](Path& p, const auto& a) {
          const double ry = 50 * Arg(a, 0, 0.7), t = Arg(a, 1, 7);
@@ -169,18 +172,9 @@ const std::map<std::string, Gen>& Generators() {
        }},
       {"seal-frame", [](Path& p, const auto& a) {
          // A scalloped edge around a round opening.
-         const int n = static_cast<int>(Arg(a, 0, 24));
          const double depth = Arg(a, 1, 0.06);
-         Pts pts = Ring(n, 50 * (1 - depth));
-         p.M(pts[0].first, pts[0].second);
-         for (int i = 1; i <= n; i++) {
-           const auto& prev = pts[i - 1];
-           const auto& q = pts[i % n];
-           const double mx = (prev.first + q.first) / 2 - 50, my = (prev.second + q.second) / 2 - 50;
-           const double k = (50 + 50 * depth) / std::sqrt(mx * mx + my * my);
-           p.Q(50 + mx * k, 50 + my * k, q.first, q.second);
-         }
-         p.Z().Circle(50, 50, 50 * Arg(a, 2, 0.78), false);
+         Scallops(p, static_cast<int>(Arg(a, 0, 24)), 50 * (1 - depth), 50 * (1 + depth));
+         p.Circle(50, 50, 50 * Arg(a, 2, 0.78), false);
        }},
       {"ring", [](Path& p, const auto& a) {
          p.Circle(50, 50, 50, true).Circle(50, 50, 50 * Arg(a, 0, 0.7), false);
@@ -344,19 +338,9 @@ const std::map<std::string, Gen>& Generators() {
       {"pennant", [](Path& p, const auto&) { p.Poly({{0, 0}, {100, 0}, {100, 100}, {50, 75}, {0, 100}}); }},
       {"rosette", [](Path& p, const auto& a) {
          // A scalloped seal with two ribbon tails below.
-         const int n = static_cast<int>(Arg(a, 0, 18));
          p.Poly({{30, 55}, {46, 62}, {38, 100}, {30, 90}, {20, 96}});
          p.Poly({{70, 55}, {54, 62}, {62, 100}, {70, 90}, {80, 96}}, true);
-         Pts pts = Ring(n, 30, 0, 50, 36);
-         p.M(pts[0].first, pts[0].second);
-         for (int i = 1; i <= n; i++) {
-           const auto& prev = pts[i - 1];
-           const auto& q = pts[i % n];
-           const double mx = (prev.first + q.first) / 2 - 50, my = (prev.second + q.second) / 2 - 36;
-           const double len = std::sqrt(mx * mx + my * my), k = 36 / len;
-           p.Q(50 + mx * k, 36 + my * k, q.first, q.second);
-         }
-         p.Z();
+         Scallops(p, static_cast<int>(Arg(a, 0, 18)), 30, 36, 50, 36);
        }},
       {"petals", [](Path& p, const auto& a) {
          // A flower mark: n round petals about a centre.

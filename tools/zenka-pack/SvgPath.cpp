@@ -155,6 +155,12 @@ bool SvgPath::Parse(const std::string& d, std::string& error) {
   Reader r(d);
   char cmd = 0;
   double lcx = 0, lcy = 0;  // last control point, for S and T
+  // The first control point of S and T: the last one mirrored about the current point
+  // when the command before was of the same kind, else the current point.
+  auto mirror = [&](bool follows, double& x, double& y) {
+    x = follows ? 2 * cx_ - lcx : cx_;
+    y = follows ? 2 * cy_ - lcy : cy_;
+  };
   char last = 0;
   while (!r.AtEnd()) {
     if (r.AtCommand()) cmd = r.Command();
@@ -199,11 +205,8 @@ bool SvgPath::Parse(const std::string& d, std::string& error) {
         break;
       case 'S':
         if ((ok = nums(4))) {
-          double c1x = cx_, c1y = cy_;
-          if (last == 'C' || last == 'S') {
-            c1x = 2 * cx_ - lcx;
-            c1y = 2 * cy_ - lcy;
-          }
+          double c1x, c1y;
+          mirror(last == 'C' || last == 'S', c1x, c1y);
           Cubic(c1x, c1y, ox + v[0], oy + v[1], ox + v[2], oy + v[3]);
           lcx = ox + v[0];
           lcy = oy + v[1];
@@ -218,11 +221,8 @@ bool SvgPath::Parse(const std::string& d, std::string& error) {
         break;
       case 'T':
         if ((ok = nums(2))) {
-          double qx = cx_, qy = cy_;
-          if (last == 'Q' || last == 'T') {
-            qx = 2 * cx_ - lcx;
-            qy = 2 * cy_ - lcy;
-          }
+          double qx, qy;
+          mirror(last == 'Q' || last == 'T', qx, qy);
           Quad(qx, qy, ox + v[0], oy + v[1]);
           lcx = qx;
           lcy = qy;
