@@ -1,8 +1,8 @@
 // The state the whole program shares, in one object that start-up fills: the current
 // document and the store of the pictures placed in designs. The desktop program sets
 // the document at start; the command-line tool and the tests work on documents of
-// their own and use the picture store alone. The style library joins here when it
-// exists (its room stands above this one, so it is held by pointer).
+// their own and use the picture store alone. The shape and style libraries stand in
+// the room above (library/Libraries.h).
 #pragma once
 
 #include "raster/BitmapMan.h"

@@ -5,6 +5,7 @@
 
 #include "fonts/FtLib.h"
 #include "ExportCommands.h"
+#include "LibraryCommands.h"
 #include "frame/CallTrace.h"
 #include "frame/FileUtil.h"
 #include "frame/StBase.h"
@@ -29,6 +30,10 @@ void Usage() {
       "                     export a design as PNG, JPEG, WebP or SVG (by OUT's extension)\n"
       "  image-info FILE    decode a PNG or JPEG picture and print its size\n"
       "  info FILE          print a project's settings, object tree and styles in use\n"
+      "  library shapes|styles|gradients|fonts\n"
+      "                     list a library, one tab-separated line per item\n"
+      "  sheet shapes CAT OUT.png | sheet styles OUT.png | sheet gradients OUT.png\n"
+      "                     draw a contact sheet of a library\n"
       "  svg IN OUT.svg     export a project as an SVG file\n"
       "  version            print the program version\n"
       "  web IN OUT [--density 1..4]\n"
@@ -161,6 +166,8 @@ int main(int argc, char** argv) {
   if (cmd == "convert" && argc == 4) return Convert(argv[2], argv[3]);
   if (cmd == "export" && argc >= 4) return ExportCommand(argc, argv);
   if (cmd == "web" && argc >= 4) return WebCommand(argc, argv);
+  if (cmd == "library") return LibraryCommand(argc, argv);
+  if (cmd == "sheet") return SheetCommand(argc, argv);
   if (cmd == "help" || cmd == "--help" || cmd == "-h") {
     Usage();
     return 0;

@@ -6,12 +6,16 @@
 //                                            fonts for the drawn logos come from
 //                                            EXE_DIR/data/stdfs.dat
 //   zenka-pack app-icon SIZE EXE_DIR OUT     the application icon as a PNG file
+//   zenka-pack shapes LIST ICONS OUT         the shape library (data/out7.dat)
+//   zenka-pack styles SOURCE OUT             the style library (data/style.dat)
+//   zenka-pack gradients SOURCE OUT          the gradient presets (data/gset.dat)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "FontPack.h"
 #include "IconPack.h"
+#include "LibraryPack.h"
 
 namespace {
 
@@ -19,7 +23,10 @@ int Usage() {
   std::fputs("usage: zenka-pack fonts LIST NPM_CACHE OUT\n"
              "       zenka-pack fonts-names LIST NPM_CACHE\n"
              "       zenka-pack icons LIST SILK_DIR EXE_DIR OUT\n"
-             "       zenka-pack app-icon SIZE EXE_DIR OUT\n", stderr);
+             "       zenka-pack app-icon SIZE EXE_DIR OUT\n"
+             "       zenka-pack shapes LIST ICONS OUT\n"
+             "       zenka-pack styles SOURCE OUT\n"
+             "       zenka-pack gradients SOURCE OUT\n", stderr);
   return 2;
 }
 
@@ -56,6 +63,17 @@ int main(int argc, char** argv) {
   if (cmd == "app-icon" && argc == 5) {
     std::string error;
     if (!PackAppIcon(std::atoi(argv[2]), argv[3], argv[4], error)) {
+      std::fprintf(stderr, "zenka-pack: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  if ((cmd == "shapes" && argc == 5) || (cmd == "styles" && argc == 4) || (cmd == "gradients" && argc == 4)) {
+    std::string error;
+    const bool ok = cmd == "shapes"   ? PackShapes(argv[2], argv[3], argv[4], error)
+                    : cmd == "styles" ? PackStyles(argv[2], argv[3], error)
+                                      : PackGradients(argv[2], argv[3], error);
+    if (!ok) {
       std::fprintf(stderr, "zenka-pack: %s\n", error.c_str());
       return 1;
     }

@@ -1,0 +1,239 @@
+#include "LibraryCommands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fonts/FtLib.h"
+#include "frame/FileUtil.h"
+#include "library/GradPresets.h"
+#include "library/Libraries.h"
+#include "output/PngRowWriter.h"
+#include "raster/Gradient.h"
+#include "raster/SImage.h"
+#include "scene/LxShape.h"
+#include "scene/LxText.h"
+
+namespace {
+
+constexpr uint32_t kPaper = 0xFFFFFFFFu;
+constexpr uint32_t kRule = 0xFFE2E4E8u;
+constexpr const char* kLabelFont = "Roboto Regular";
+constexpr const char* kTitleFont = "Montserrat Bold";
+
+int Fail(const std::string& text) {
+  std::fprintf(stderr, "zenka-cli: %s\n", text.c_str());
+  return 1;
+}
+
+// The libraries and the fonts, as at start-up; a library file that does not load has
+// shown its message and ended the tool through the fatal report.
+void StartLibraries() {
+  if (Libraries::InitFt() != 0) FtLib::EnsureLibrary();
+}
+
+// A line of text in the font, its left edge (or centre) at x and its middle at y.
+void Label(SImage& img, const std::string& text, float x, float y, float size, const char* font,
+           HslColor colour, int align) {
+  LxText t;
+  t.text = text;
+  t.font = font;
+  t.align = align | LXT_VCENTER_OUTLINE;
+  t.SetColor(colour, 1);
+  t.transform = Matrix4::Scaling(size, size) * Matrix4::Translation(x, y);
+  const Matrix4 id;
+  if (t.Update(id, id, id) == 0) t.Render(img, {0, 0});
+}
+
+// Shortens a name until it fits width pixels at the size.
+std::string Fit(const std::string& text, float width, float size) {
+  std::string s = text;
+  LxText t;
+  t.font = kLabelFont;
+  t.align = LXT_CENTER | LXT_VCENTER_OUTLINE;
+  const Matrix4 id;
+  while (s.size() > 3) {
+    t.text = s;
+    t.transform = Matrix4::Scaling(size, size);
+    t.Invalidate();
+    if (t.Update(id, id, id) != 0 || t.rect.right - t.rect.left <= width) break;
+    s = s.substr(0, s.size() - 4) + "...";
+    while (!s.empty() && (static_cast<unsigned char>(s[s.size() - 4]) & 0xC0) == 0x80) s.erase(s.size() - 4, 1);
+  }
+  return s;
+}
+
+bool WritePng(SImage& img, const std::string& path) {
+  AtomicFile file;
+  PngRowWriter writer(true);
+  if (!file.Open(path) || !writer.Create() || !writer.Begin(file.Stream(), img.w, img.h, 72) ||
+      !writer.WriteRows(img, kPaper) || !writer.Finish())
+    return false;
+  return file.Commit();
+}
+
+int Save(SImage& img, const std::string& path) {
+  if (!WritePng(img, path)) return Fail("cannot write " + path);
+  return 0;
+}
+
+// A blank sheet of cols x rows cells under a title naming what it shows and how many.
+void StartSheet(SImage& img, const std::string& title, int n, int cols, int cw, int ch, int top) {
+  const int rows = (n + cols - 1) / cols;
+  img.Create(cols * cw, top + rows * ch + 8);
+  img.Fill(kPaper);
+  Label(img, title + "  (" + std::to_string(n) + ")", 16, 28, 26, kTitleFont, {0, 0, 40}, LXT_LEFT);
+}
+
+// A copy of an entry placed with its centre at (x, y), size pixels across.
+void DrawEntry(SImage& img, const LxObj& entry, float x, float y, float size) {
+  std::unique_ptr<LxObj> copy = LxGroup::MakeObject(entry.type);
+  if (!copy) return;
+  entry.CopyTo(*copy);
+  if (auto* g = dynamic_cast<LxGroup*>(copy.get())) g->Normalize();
+  copy->transform = Matrix4::Scaling(size, size) * Matrix4::Translation(x, y);
+  if (auto* g = dynamic_cast<LxGroup*>(copy.get()))
+    for (auto& c : g->objs) c->transform = c->transform * Matrix4::Scaling(size, size) * Matrix4::Translation(x, y);
+  const Matrix4 id;
+  if (copy->Update(id, id, id) == 0) copy->Render(img, {0, 0});
+}
+
+int FindCategory(const std::string& key) {
+  char* end = nullptr;
+  const long n = std::strtol(key.c_str(), &end, 10);
+  if (end && !*end && !key.empty()) return n >= 0 && n < Libraries::slib.CountCats() ? static_cast<int>(n) : -1;
+  for (int c = 0; c < Libraries::slib.CountCats(); c++)
+    if (Libraries::slib.CatName(c) == key) return c;
+  return -1;
+}
+
+int ShapeSheet(const std::string& key, const std::string& out) {
+  StartLibraries();
+  const int cat = FindCategory(key);
+  if (cat < 0) return Fail("no shape category '" + key + "'");
+  const int n = Libraries::slib.CountShapes(cat);
+  const int cols = 8, cell = 132, top = 56;
+  SImage img;
+  StartSheet(img, Libraries::slib.CatName(cat), n, cols, cell, cell, top);
+  for (int i = 0; i < n; i++) {
+    const float x = static_cast<float>((i % cols) * cell), y = static_cast<float>(top + (i / cols) * cell);
+    img.FillRect({static_cast<int>(x) + 4, static_cast<int>(y) + 4, static_cast<int>(x) + cell - 4,
+                  static_cast<int>(y) + cell - 4},
+                 0xFFF6F7F9u);
+    DrawEntry(img, *Libraries::slib.GetShape(cat, i), x + cell / 2.0f, y + 52, 76);
+    Label(img, Fit(Libraries::slib.GetShape(cat, i)->objname, cell - 12, 13), x + cell / 2.0f, y + cell - 18, 13,
+          kLabelFont, {0, 0, 70}, LXT_CENTER);
+  }
+  return Save(img, out);
+}
+
+int StyleSheet(const std::string& out) {
+  StartLibraries();
+  if (!Libraries::stlib.LoadLib()) return 1;
+  LxStyleLib& lib = Libraries::stlib;
+  const int n = static_cast<int>(lib.objs.size()) - 1;
+  const int cols = 2, cw = 660, ch = 150, top = 56;
+  SImage img;
+  StartSheet(img, "Styles", n, cols, cw, ch, top);
+  // The styles window's grid: columns darker to lighter, rows round the colour circle,
+  // the last row grey.
+  const int gcols = 5, grows = 4;
+  for (int s = 1; s <= n; s++) {
+    const int x = ((s - 1) % cols) * cw, y = top + ((s - 1) / cols) * ch;
+    img.FillRect({x + 4, y + 4, x + cw - 4, y + ch - 4}, 0xFFF6F7F9u);
+    Label(img, std::to_string(s) + "  " + lib.objs[s]->objname, x + 14.0f, y + 18.0f, 15, kLabelFont, {0, 0, 50},
+          LXT_LEFT);
+    if (auto v = lib.GetVariant(s, gcols / 2, 0, gcols, grows, nullptr))
+      LxStyleLib::DrawItem(img, {x + 70, y + 82}, *v, 84);
+    LxText text;
+    text.text = "Logo";
+    text.font = "Poppins Black Regular";
+    if (!FtLib::FontExists(text.font)) text.font = kTitleFont;
+    text.align = LXT_CENTER | LXT_VCENTER_OUTLINE;
+    text.ApplyStyle(*lib.objs[s]);
+    text.transform = Matrix4::Scaling(78, 78) * Matrix4::Translation(x + 220.0f, y + 84.0f);
+    const Matrix4 id;
+    if (text.Update(id, id, id) == 0) text.Render(img, {0, 0});
+    for (int r = 0; r < grows; r++)
+      for (int c = 0; c < gcols; c++)
+        if (auto v = lib.GetVariant(s, c, r, gcols, grows, nullptr))
+          LxStyleLib::DrawItem(img, {x + 356 + c * 60, y + 44 + r * 30}, *v, 24);
+  }
+  return Save(img, out);
+}
+
+int GradientSheet(const std::string& out) {
+  GradPresets presets;
+  if (!presets.Load()) return 1;
+  FtLib::EnsureLibrary();
+  if (FtLib::InitFt() != 0) FtLib::EnsureLibrary();
+  const int n = static_cast<int>(presets.list.size());
+  const int cols = 3, cw = 340, ch = 92, top = 56;
+  SImage img;
+  StartSheet(img, "Gradients", n, cols, cw, ch, top);
+  for (int i = 0; i < n; i++) {
+    const int x = (i % cols) * cw, y = top + (i / cols) * ch;
+    Gradient g = presets.list[i].gd;
+    g.rct = {x + 10, y + 8, x + cw - 10, y + 58};
+    g.from = {x + 10, y + 33};
+    g.to = {x + cw - 10, y + 33};
+    img.FillRect({x + 9, y + 7, x + cw - 9, y + 59}, kRule);
+    // A checkerboard shows the transparent parts.
+    for (int cy = 0; cy < 50; cy += 10)
+      for (int cx = 0; cx < cw - 20; cx += 10)
+        img.FillRect({x + 10 + cx, y + 8 + cy, std::min(x + 10 + cx + 10, x + cw - 10), y + 8 + cy + 10},
+                     ((cx + cy) / 10) % 2 ? 0xFFD9DCE1u : 0xFFFFFFFFu);
+    FillGradient(img, g);
+    Label(img, presets.list[i].name, x + 12.0f, y + 74.0f, 14, kLabelFont, {0, 0, 50}, LXT_LEFT);
+  }
+  return Save(img, out);
+}
+
+const char* FontSource(const FontRecord& r) {
+  if (!r.file.empty()) return "system";
+  return r.fdt ? "packed" : "user";
+}
+
+}  // namespace
+
+int LibraryCommand(int argc, char** argv) {
+  if (argc != 3) return Fail("usage: library shapes|styles|gradients|fonts");
+  const std::string what = argv[2];
+  if (what == "shapes") {
+    StartLibraries();
+    for (int c = 0; c < Libraries::slib.CountCats(); c++)
+      std::printf("%d\t%s\t%d\n", c, Libraries::slib.CatName(c).c_str(), Libraries::slib.CountShapes(c));
+    return 0;
+  }
+  if (what == "styles") {
+    FtLib::EnsureLibrary();
+    if (!Libraries::stlib.LoadLib()) return 1;
+    std::vector<std::string> names;
+    Libraries::stlib.StyleNames(names);
+    for (size_t i = 0; i < names.size(); i++) std::printf("%zu\t%s\n", i, names[i].c_str());
+    return 0;
+  }
+  if (what == "gradients") {
+    GradPresets presets;
+    if (!presets.Load()) return 1;
+    for (size_t i = 0; i < presets.list.size(); i++) std::printf("%zu\t%s\n", i, presets.list[i].name.c_str());
+    return 0;
+  }
+  if (what == "fonts") {
+    StartLibraries();
+    for (int i = 0; i < FtLib::n_fonts; i++)
+      std::printf("%d\t%s\t%s\n", i, FtLib::fonts[i].name.c_str(), FontSource(FtLib::fonts[i]));
+    return 0;
+  }
+  return Fail("no library '" + what + "' (shapes, styles, gradients, fonts)");
+}
+
+int SheetCommand(int argc, char** argv) {
+  const std::string what = argc >= 3 ? argv[2] : "";
+  if (what == "shapes" && argc == 5) return ShapeSheet(argv[3], argv[4]);
+  if (what == "styles" && argc == 4) return StyleSheet(argv[3]);
+  if (what == "gradients" && argc == 4) return GradientSheet(argv[3]);
+  return Fail("usage: sheet shapes CAT OUT.png | sheet styles OUT.png | sheet gradients OUT.png");
+}
