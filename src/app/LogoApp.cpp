@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "fonts/FtLib.h"
+#include "library/Libraries.h"
 #include "frame/CallTrace.h"
 #include "frame/Settings.h"
 #include "frame/StBase.h"
@@ -71,9 +72,10 @@ bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
   if (!autosave) autosave = std::make_unique<Autosave>();
   mwnd.autosave = autosave.get();
   if (!CHECKED_T("mwnd.Create(LoadStandardCursor(IDC_ARROW),(HICON)icon)", mwnd.Create())) return false;
-  // 8: the font library.
-  const int rc = CHECKED_RC_T("FtLib::InitFt(&mwnd,str)", FtLib::InitFt());
+  // 8: the font library with the shape library; 9: the style library.
+  const int rc = CHECKED_RC_T("FtLib::InitFt(&mwnd,str)", Libraries::InitFt());
   if (rc == FtLib::kLibraryCorrupt) return false;
+  CHECKED_T("StBase::stlib.LoadLib()", Libraries::stlib.LoadLib());
   // 10: shown maximised, on top.
   mwnd.Show(true);
   mwnd.Maximize();
@@ -139,6 +141,7 @@ int LogoApp::ExitInstance() {
   mwnd.view.SetScene(nullptr);
   if (scene && App().gscene == scene.get()) App().gscene = nullptr;
   scene.reset();
-  CHECKED_RC_T("FtLib::FreeFt()", FtLib::FreeFt());
+  // The style library's entries go with the font library.
+  CHECKED_RC_T("FtLib::FreeFt()", Libraries::FreeFt());
   return 0;
 }

@@ -344,6 +344,9 @@ intptr_t MainWnd::OnMessage(const Message& m) {
     case msg::kUDocChange:
       DocumentChanged(m.a != 0);
       return 0;
+    case msg::kULibClick:
+      return CHECKED_T("LibControl(LOWORD(wParam),HIWORD(wParam),(int)lParam)",
+                       LibControl(static_cast<int>(m.a), static_cast<int>(m.b)));
     case msg::kUMenuEdit:
       return CHECKED_T("MenuEdit(wParam)", MenuEdit(id));
     case msg::kUMenuFile:

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "platform/api/Window.h"
+#include "frame/HslColor.h"
 #include "raster/SImage.h"
 #include "ui/canvas/MainView.h"
 #include "ui/canvas/Ruler.h"
@@ -147,6 +148,12 @@ class MainWnd : public plat::Window {
   void UpdateTitle();
   // Enables or disables the main window and the tool windows together.
   void EnableAll(bool on);
+  // A click on entry (cat, item) of the shape library: a new shape of it (with one of
+  // four colours at random) when no shape is selected, else the selected shapes take
+  // its outline.
+  bool LibControl(int cat, int item);
+  // The colours a new library shape takes, one at random.
+  static constexpr HslColor kLibColours[4] = {{19, 240, 120}, {141, 240, 106}, {79, 240, 94}, {31, 240, 120}};
   // After the document changed: the canvas, the title when title is set.
   void DocumentChanged(bool title);
   // Opens the about window.

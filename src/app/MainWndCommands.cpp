@@ -1,13 +1,14 @@
 // The commands of the main window's File, Edit and Help menus, and the project's
 // saving and opening.
-#include <cmath>
+#include <cstdlib>
 
 #include "app/Autosave.h"
 #include "app/MainWnd.h"
 #include "frame/CallTrace.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
-#include "geometry/CuShape.h"
+#include "library/Libraries.h"
+#include "styles/StyleParam.h"
 #include "output/ExportImageType.h"
 #include "output/RasterExport.h"
 #include "output/SvgExport.h"
@@ -46,17 +47,6 @@ std::string BaseName(const std::string& path) {
 std::string Folder(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-// A circle of diameter 100 around the origin, of eight quadratic arcs.
-void Circle(CuShape& c) {
-  const float r = 50, k = r / std::cos(static_cast<float>(M_PI) / 8);
-  c.MoveTo(r, 0);
-  for (int i = 0; i < 8; i++) {
-    const float a1 = static_cast<float>(M_PI) * (2 * i + 1) / 8, a2 = static_cast<float>(M_PI) * (i + 1) / 4;
-    c.ConicTo(k * std::cos(a1), k * std::sin(a1), r * std::cos(a2), r * std::sin(a2));
-  }
-  c.Close();
 }
 
 }  // namespace
@@ -173,17 +163,42 @@ bool MainWnd::NewText() {
 
 bool MainWnd::NewShape() {
   LxScene& doc = Doc();
+  const LxObj* entry = Libraries::slib.GetShape(ShapeLib::kBasicCat, ShapeLib::kCircle);
+  if (!entry) return false;
   doc.Invalidate();
-  LxObj* obj = doc.NewObject(kKindShape);
+  LxObj* obj = doc.NewObject(entry->type);  // takes the undo step
   if (!obj) return false;
-  CuShape circle;
-  Circle(circle);
-  static_cast<LxShape*>(obj)->SetOutline(circle);
-  obj->transform = Matrix4::Scaling(100, 100);
+  entry->CopyTo(*obj);
   doc.SelectOnly(obj);
+  obj->transform = Matrix4::Scaling(100, 100);
   doc.Invalidate();
   Post(msg::kUDocChange, 0);
   Post(msg::kUStyleEditor, kFormFill);
+  return true;
+}
+
+bool MainWnd::LibControl(int cat, int item) {
+  LxScene& doc = Doc();
+  LxObj* entry = Libraries::slib.GetShape(cat, item);
+  if (!entry) return false;
+  bool shape_selected = false;
+  for (const auto& o : doc.objs) shape_selected |= o->selected && o->type == kKindShape;
+  if (!shape_selected) {
+    doc.Invalidate();
+    LxObj* obj = doc.NewObject(entry->type);  // takes the undo step
+    if (!obj) return false;
+    entry->CopyTo(*obj);
+    doc.SelectAll(0);
+    doc.SelectOnly(obj);
+    doc.selected = 1;
+    obj->transform = Matrix4::Scaling(100, 100);
+    HslColor colour = kLibColours[std::rand() % 4];
+    obj->SetParam("styles.gradient.color", style_param::Address(colour));
+  } else {
+    doc.ReplaceWithLibraryItem(*entry);
+  }
+  doc.Invalidate();
+  Post(msg::kUDocChange, 0);
   return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include "AppTestUtil.h"
 #include "frame/StBase.h"
+#include "library/Libraries.h"
+#include "scene/LxShape.h"
 #include "scene/LxText.h"
 
 namespace app_test {
@@ -349,6 +351,39 @@ TEST_F(AppTest, CopyAndPasteThroughTheClipboard) {
   ASSERT_EQ(W().mmenu->GetItem(MainWnd::kEditPaste)->flags, 0);
   hl.Click(HeadlessBackend::Center(W().mmenu->GetItem(MainWnd::kEditPaste)));
   EXPECT_EQ(Doc().objs.size(), 2u);
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(AppTest, NewShapesComeFromTheShapeLibrary) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewShape));
+  ASSERT_EQ(Doc().objs.size(), 1u);
+  LxObj* circle = Doc().objs[0].get();
+  EXPECT_EQ(circle->type, kKindShape);
+  EXPECT_TRUE(circle->selected);
+  EXPECT_FLOAT_EQ(circle->transform.m[0][0], 100);
+  // A click on a library entry with the circle selected gives it the entry's outline;
+  // with nothing selected it adds the entry in one of the four colours.
+  ASSERT_TRUE(W().LibControl(ShapeLib::kBasicCat, ShapeLib::kSquare));
+  ASSERT_EQ(Doc().objs.size(), 1u);
+  Doc().SelectAll(0);
+  ASSERT_TRUE(W().LibControl(8, 0));
+  ASSERT_EQ(Doc().objs.size(), 2u);
+  auto* added = static_cast<LxShape*>(Doc().objs[1].get());
+  EXPECT_TRUE(added->selected);
+  bool known = false;
+  for (const HslColor& c : MainWnd::kLibColours) known |= added->grad.color == c;
+  EXPECT_TRUE(known);
+  {
+    ReportCapture reports;
+    EXPECT_FALSE(W().LibControl(999, 0));
+    EXPECT_EQ(reports.Count(), 1);
+  }
 }
 
 }  // namespace
