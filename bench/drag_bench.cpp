@@ -10,6 +10,7 @@
 
 #include "fonts/FtLib.h"
 #include "frame/StBase.h"
+#include "BenchStar.h"
 #include "geometry/CuShape.h"
 #include "platform/api/WindowSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -37,13 +38,7 @@ void Design(LxScene& doc) {
   doc.cwidth = kW;
   doc.cheight = kH;
   CuShape star;
-  for (int i = 0; i < 10; i++) {
-    const double a = M_PI * i / 5 - M_PI / 2, r = (i % 2) ? 40 : 100;
-    const float x = static_cast<float>(r * std::cos(a)), y = static_cast<float>(r * std::sin(a));
-    if (i == 0) star.MoveTo(x, y);
-    else star.LineTo(x, y);
-  }
-  star.Close();
+  StarOutline(star);
   for (int i = 0; i < 50; i++) {
     const float x = -850.0f + 170.0f * (i % 10), y = -420.0f + 210.0f * static_cast<float>(i / 10);
     std::unique_ptr<LxShape> o;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fonts/FtLib.h"
+#include "BenchStar.h"
 #include "geometry/CuShape.h"
 #include "scene/LxShape.h"
 
@@ -20,13 +21,7 @@ const char* kNames[] = {"plain", "drop shadow", "outer glow", "inner shadow", "i
 std::vector<std::unique_ptr<LxShape>> Stars(int effect) {
   FtLib::EnsureLibrary();
   CuShape star;
-  for (int i = 0; i < 10; i++) {
-    const double a = M_PI * i / 5 - M_PI / 2, r = (i % 2) ? 40 : 100;
-    const float x = static_cast<float>(r * std::cos(a)), y = static_cast<float>(r * std::sin(a));
-    if (i == 0) star.MoveTo(x, y);
-    else star.LineTo(x, y);
-  }
-  star.Close();
+  StarOutline(star);
   std::vector<std::unique_ptr<LxShape>> shapes;
   for (int gy = 0; gy < 8; gy++)
     for (int gx = 0; gx < 8; gx++) {

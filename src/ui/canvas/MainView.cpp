@@ -405,16 +405,8 @@ bool MainView::TextKey(const KeyEvent& e) {
     default: break;
   }
   if (code != 0) {
-    const bool edits = code == 8 || code == 46;
-    const std::string before = t->text;
-    if (edits) {
-      // Typing is undone by bursts: one step for the presses that follow each other.
-      WindowSystem* ws = WindowSystem::Get();
-      const int64_t now = ws ? ws->Now() : 0;
-      if (typed_text_ != t || now - typed_time_ > kBurstMs) doc.PushUndo();
-      typed_text_ = t;
-      typed_time_ = now;
-      t = doc.GetFocusText();
+    if (code == 8 || code == 46) {
+      t = TypingStep();
       if (!t) return true;
     }
     if (t->KeyInput(code, false) == 0) return true;
@@ -456,21 +448,26 @@ bool MainView::OnKey(const KeyEvent& e) {
   return true;
 }
 
-void MainView::OnChar(uint32_t cp) {
-  if (!enabled_ || !scene_ || cp < 32) return;
+LxText* MainView::TypingStep() {
   LxScene& doc = *scene_;
   LxText* t = doc.GetFocusText();
-  if (!t) return;
+  if (!t) return nullptr;
+  // Typing is undone by bursts: one step for the presses that follow each other.
   WindowSystem* ws = WindowSystem::Get();
   const int64_t now = ws ? ws->Now() : 0;
   if (typed_text_ != t || now - typed_time_ > kBurstMs) doc.PushUndo();
   typed_text_ = t;
   typed_time_ = now;
-  t = doc.GetFocusText();
+  return doc.GetFocusText();
+}
+
+void MainView::OnChar(uint32_t cp) {
+  if (!enabled_ || !scene_ || cp < 32) return;
+  LxText* t = TypingStep();
   if (!t) return;
   t->KeyInput(static_cast<int>(cp), true);
   tick = 5;
-  doc.phase = 5;
+  scene_->phase = 5;
   Stale();
 }
 

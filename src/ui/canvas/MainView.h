@@ -24,6 +24,7 @@
 
 class LxScene;
 class LxObj;
+class LxText;
 
 namespace ui {
 
@@ -115,6 +116,9 @@ class MainView : public plat::Window {
   void Wheel(IPoint p, int delta, unsigned mods);
   void Markers(IPoint p, bool show);
   bool TextKey(const plat::KeyEvent& e);
+  // The focused text after the undo step of a typing burst (one for presses that
+  // follow each other); null when no text has the focus.
+  LxText* TypingStep();
   void Nudge(int dx, int dy);
   void EndNudge();
   void ScrollBy(int dx, int dy);
