@@ -281,6 +281,8 @@ void MainView::Move(IPoint p, unsigned mods) {
     doc.Invalidate();
   }
   Markers(p, Inside(canvas, p));
+  // Over the selection the cursor shows that it can be moved.
+  SetCursor(mouse == kMoving || (mouse == kIdle && doc.IsOverSelection(p)) ? Cursor::kMove : Cursor::kArrow);
   if (!doc.IsValid()) Invalidate();
 }
 
