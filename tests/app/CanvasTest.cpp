@@ -166,13 +166,13 @@ TEST_F(CanvasTest, DraggingMovesTheSelectionWithOneUndoStep) {
   EXPECT_FLOAT_EQ(X(Doc().objs[1].get()), 200);
   EXPECT_EQ(Doc().CanUndo(), could_undo);
   // Over the selection the cursor shows it can be moved; elsewhere it is the arrow.
-  Click(At(300, 250));
+  Click(At(150, 120));  // empty canvas: nothing selected
   hl.MouseMove(At(0, 0));
   EXPECT_EQ(hl.ShownCursor(), Cursor::kArrow);
   Click(At(0, 0));
   hl.MouseMove(At(1, 1));
   EXPECT_EQ(hl.ShownCursor(), Cursor::kMove);
-  hl.MouseMove(At(300, 250));
+  hl.MouseMove(At(150, 120));
   EXPECT_EQ(hl.ShownCursor(), Cursor::kArrow);
   // A press and release that does not move changes nothing.
   Click(At(0, 0));
