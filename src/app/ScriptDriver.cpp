@@ -85,12 +85,17 @@ bool ScriptDriver::Load(const std::string& path, std::string& error) {
 }
 
 bool ScriptDriver::Parse(const std::string& text, std::string& error) {
-  steps_.clear();
+  return ParseText(text, path_, steps_, error);
+}
+
+bool ScriptDriver::ParseText(const std::string& text, const std::string& name, std::vector<Step>& steps,
+                             std::string& error) {
+  steps.clear();
   std::istringstream in(text);
   std::string raw;
   int n = 0;
   auto bad = [&](const std::string& why) {
-    error = (path_.empty() ? std::string("script") : path_) + ":" + std::to_string(n) + ": " + why;
+    error = (name.empty() ? std::string("script") : name) + ":" + std::to_string(n) + ": " + why;
     return false;
   };
   while (std::getline(in, raw)) {
@@ -128,7 +133,7 @@ bool ScriptDriver::Parse(const std::string& text, std::string& error) {
         const long v = std::strtol(a.c_str(), &end, 10);
         if (a.empty() || *end != 0 || v < -100000 || v > 100000) return bad("\"" + a + "\" is not a number");
       }
-    steps_.push_back(std::move(s));
+    steps.push_back(std::move(s));
   }
   return true;
 }

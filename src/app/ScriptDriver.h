@@ -45,6 +45,9 @@ class ScriptDriver {
   // Reads and parses the script. False with a message naming the line.
   bool Load(const std::string& path, std::string& error);
   bool Parse(const std::string& text, std::string& error);
+  // The parse alone: the steps of text, named name in messages ("" for "script").
+  static bool ParseText(const std::string& text, const std::string& name, std::vector<Step>& steps,
+                        std::string& error);
   // Hands the steps to the window system's loops; the last one ends the program.
   void Queue(MainWnd& main, LxScene& scene);
 
