@@ -19,7 +19,7 @@
 #include "scene/LxText.h"
 #include "ui/canvas/MainView.h"
 #include "ui/canvas/Ruler.h"
-#include "ui/canvas/ViewScroll.h"
+#include "ui/controls/drawn/ViewScroll.h"
 
 namespace {
 

@@ -80,6 +80,8 @@ bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
   mwnd.Show(true);
   mwnd.Maximize();
   mwnd.BringToTop();
+  // 11: the tool windows.
+  CHECKED_T("mwnd.CreateToolWindows()", mwnd.CreateToolWindows());
   mwnd.SetTimer(MainWnd::kSignalTimer, kSignalPollMs);
   if (const int minutes = Autosave::IntervalMinutes(); minutes > 0) mwnd.SetTimer(MainWnd::kAutosaveTimer, minutes * 60000);
   // Work left behind by a crash comes before anything else.

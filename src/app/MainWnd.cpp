@@ -32,7 +32,28 @@ MainWnd::MainWnd() = default;
 MainWnd::~MainWnd() {
   mmenu.reset();
   mscale.reset();
+  tedit.Destroy();
+  tstyles.Destroy();
+  tobjs.Destroy();
   Destroy();
+}
+
+bool MainWnd::CreateToolWindows() {
+  const float s = StBase::ui_scale;
+  const int T = BandHeight();
+  const IRect c = DesktopRect();
+  const int cell = static_cast<int>(8 * s) + static_cast<int>(35 * s);
+  bool ok = tobjs.Create(this, IRect{c.left + 25, c.top + T + 25, c.left + 25 + 5 * (cell + 8), c.bottom - 30});
+  tobjs.SetLimits(4 * cell + 40, 300, 1000, 4000);
+  const int sw = static_cast<int>(200 * s);
+  ok = ok && tstyles.Create(this, IRect{c.right - 25 - sw, c.top + T + 25, c.right - 25, c.bottom - 30}, &Doc());
+  tstyles.SetLimits(sw, 300, 1000, 4000);
+  const int w = 20 + 3 * static_cast<int>(110 * s);
+  const int left = c.left + c.Width() / 2 - w / 2, top = c.top + static_cast<int>(40 * s) / 2;
+  ok = ok && tedit.Create(this, IRect{left, top, left + w, top + 10 + 2 * static_cast<int>(30 * s) + static_cast<int>(25 * s)}, &Doc());
+  tedit.ShowButtons(Doc().IsSel());
+  Activate();
+  return ok;
 }
 
 LxScene& MainWnd::Doc() { return *App().gscene; }
@@ -289,6 +310,8 @@ void MainWnd::UpdateTitle() { SetText(TitleText()); }
 void MainWnd::EnableAll(bool on) {
   Enable(on);
   view.SetEnabledView(on);
+  for (Window* w : {static_cast<Window*>(&tobjs), static_cast<Window*>(&tstyles), static_cast<Window*>(&tedit)})
+    if (w->Exists()) w->Enable(on);
 }
 
 void MainWnd::DocumentChanged(bool title) {
@@ -339,10 +362,15 @@ intptr_t MainWnd::OnMessage(const Message& m) {
       if (mmenu && !mmenu->IsOpen()) nmenu = -1;
       return 0;
     case msg::kUSelChange:
+      if (tedit.Exists()) tedit.ShowButtons(Doc().IsSel());
       view.Stale();
       return 0;
     case msg::kUDocChange:
+      if (tedit.Exists()) tedit.ShowButtons(Doc().IsSel());
       DocumentChanged(m.a != 0);
+      return 0;
+    case msg::kUCanvasPress:
+      if (tedit.Exists()) tedit.CloseMenu();
       return 0;
     case msg::kULibClick:
       return CHECKED_T("LibControl(LOWORD(wParam),HIWORD(wParam),(int)lParam)",
@@ -385,6 +413,15 @@ bool MainWnd::OnKeyPreview(const KeyEvent& e) {
     }
   }
   if (!e.Ctrl()) return false;
+  // An open tool menu holds the selection's colours and a pending transform: it is
+  // committed and closed before a shortcut changes the document under it.
+  switch (e.code) {
+    case key::kDelete: case 'C': case 'F': case 'D': case 'G': case 'U': case 'Z': case 'Y':
+      if (tedit.Exists()) tedit.CloseMenu();
+      break;
+    default:
+      break;
+  }
   switch (e.code) {
     case key::kDelete:
       Edit([](LxScene& d) { d.Delete(); });

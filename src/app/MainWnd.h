@@ -23,12 +23,15 @@
 #include "raster/SImage.h"
 #include "ui/canvas/MainView.h"
 #include "ui/canvas/Ruler.h"
-#include "ui/canvas/ViewScroll.h"
+#include "ui/controls/drawn/ViewScroll.h"
 #include "ui/controls/drawn/BarButton.h"
 #include "ui/controls/drawn/ImgLinkButton.h"
 #include "ui/controls/drawn/ScaleButton.h"
 #include "ui/controls/drawn/SizeGrip.h"
 #include "ui/controls/menu/SMenu.h"
+#include "ui/tools/ToolEdit.h"
+#include "ui/tools/ToolObjects.h"
+#include "ui/tools/ToolStyles.h"
 
 class LxScene;
 class Autosave;
@@ -88,6 +91,10 @@ class MainWnd : public plat::Window {
   ui::ScaleButton vscale, scale1, scale2;
   ui::SizeGrip sgrip;
   ui::ImgLinkButton logo;
+  // The tool windows, made once the main window is shown.
+  ui::ToolObjects tobjs;
+  ui::ToolStyles tstyles;
+  ui::ToolEdit tedit;
 
   std::unique_ptr<ui::SMenu> mmenu;  // the open main menu
   int nmenu = -1;                    // which: 0 File, 1 Edit, 2 Help, -1 none
@@ -108,6 +115,8 @@ class MainWnd : public plat::Window {
 
   // Creates the window with its children, titled kAppName, 750 x 500 at (0, 0).
   bool Create();
+  // Makes the three tool windows at their places over the client area.
+  bool CreateToolWindows();
   // Lays the children out for the client size.
   void SizeControls();
   // The band's height int(40 * UI scale).

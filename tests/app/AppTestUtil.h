@@ -51,8 +51,14 @@ class AppTest : public ::testing::Test {
     ASSERT_TRUE(crashed.Open(design));
     ASSERT_TRUE(Autosave(AutosaveFolder(), DeadPid()).Write(crashed, project));
   }
-  bool Start(const std::string& file = "") {
+  // Starts the program; the tool windows, which float over the canvas, are put away
+  // unless the test is about them.
+  bool Start(const std::string& file = "", bool tools = false) {
     const bool ok = app->InitInstance(ws, file);
+    if (!tools)
+      for (Window* t : {static_cast<Window*>(&app->mwnd.tobjs), static_cast<Window*>(&app->mwnd.tstyles),
+                        static_cast<Window*>(&app->mwnd.tedit)})
+        t->Show(false);
     hl.Settle();
     return ok;
   }

@@ -7,7 +7,7 @@
 #include "scene/ShapeFixtures.h"
 #include "support/GoldenImage.h"
 #include "ui/canvas/Ruler.h"
-#include "ui/canvas/ViewScroll.h"
+#include "ui/controls/drawn/ViewScroll.h"
 #include "ui/controls/menu/SMenu.h"
 
 namespace app_test {

@@ -12,7 +12,7 @@
 #include "scene/LxScene.h"
 #include "scene/LxText.h"
 #include "ui/canvas/Ruler.h"
-#include "ui/canvas/ViewScroll.h"
+#include "ui/controls/drawn/ViewScroll.h"
 #include "ui/controls/CtlDraw.h"
 #include "ui/controls/menu/SMenu.h"
 

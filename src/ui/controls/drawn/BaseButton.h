@@ -90,7 +90,8 @@ class BaseButton : public plat::Window {
   virtual plat::Cursor ControlCursor() const { return plat::Cursor::kArrow; }
   virtual unsigned ControlStyle() const;
 
-  // --- drawing helpers ---
+ public:
+  // --- drawing helpers (every owner-drawn picture uses them) ---
 
   // A solid triangle pointing up (1), down (2), left (3) or right (4), centred on
   // (cx, cy), n pixels from base to apex.
@@ -106,6 +107,7 @@ class BaseButton : public plat::Window {
   static void Caption(SImage& si, const std::string& text, const IRect& r, int align,
                       float shadow, uint32_t colour = 0, const std::string& font = "",
                       float size = -3);
+ protected:
   // The icon at (x, y) when it is shown.
   void DrawIcon(SImage& si, int x, int y) const;
 

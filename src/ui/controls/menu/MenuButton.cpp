@@ -72,6 +72,8 @@ void MenuButton::Draw(SImage& dc, const IRect& r) {
       CtlDraw::Bevel(dc, thumb, 15, 2, 40);
       return;
     }
+    case Kind::kList:
+      return;
     case Kind::kText:
       break;
   }

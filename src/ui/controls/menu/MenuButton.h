@@ -1,7 +1,8 @@
 // MenuButton: one item of an SMenu. A text item draws its icon, its label and its
 // shortcut (the text after "#"), highlighted while hovered; a caption or a disabled
 // item is drawn grey, a warning item red; a separator draws a line across; a slider
-// item draws a track with a thumb and takes positions 0 .. kSliderMax.
+// item draws a track with a thumb and takes positions 0 .. kSliderMax; a list item
+// holds the place of a list its menu's owner puts there (SMenu::ListRect).
 //
 // The item tells its menu (its parent) what happens: U+1 on a press of a text item,
 // U+12 (item id, position) on every move of a slider.
@@ -15,9 +16,11 @@ namespace ui {
 
 class MenuButton : public BaseButton {
  public:
-  enum class Kind { kText, kSeparator, kSlider };
+  enum class Kind { kText, kSeparator, kSlider, kList };
   // The flags of a text item.
-  enum : int { kNormal = 0, kCaption = 1, kDisabled = 3, kRed = 4 };
+  // kCheck: a setting that is switched where it stands; choosing it leaves the menu
+  // open (Keep Proportions).
+  enum : int { kNormal = 0, kCaption = 1, kCheck = 2, kDisabled = 3, kRed = 4 };
   static constexpr int kSliderMax = 200;
   static constexpr uint32_t kHighlight = RGB_MAKE(214, 230, 237);
   static constexpr uint32_t kGrey = RGB_MAKE(150, 150, 150);
@@ -33,6 +36,8 @@ class MenuButton : public BaseButton {
 
   // Whether a press chooses the item (an enabled plain text item).
   bool Choosable() const { return kind == Kind::kText && flags != kCaption && flags != kDisabled; }
+  // Whether choosing it closes the menu.
+  bool Closes() const { return Choosable() && flags != kCheck; }
   // The label (before "#") and the shortcut (after it).
   static std::string Label(const std::string& text);
   static std::string Shortcut(const std::string& text);

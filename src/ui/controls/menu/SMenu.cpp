@@ -60,6 +60,17 @@ bool SMenu::HasId(int id) const {
   return false;
 }
 
+bool SMenu::AddList(int width, int height) {
+  mszx_ = std::max(mszx_, width + 20);
+  return Add(Entry{MenuButton::Kind::kList, 2, "", "", 0, ny_, height + 10, nullptr});
+}
+
+IRect SMenu::ListRect() const {
+  for (const Entry& e : entries_)
+    if (e.kind == MenuButton::Kind::kList) return IRect{10, e.y + 5, mszx_ - 10, e.y + e.h - 5};
+  return IRect{};
+}
+
 MenuButton* SMenu::GetItem(int id) {
   if (id == -1) return nullptr;
   for (size_t n = 0; n < entries_.size() && n < items_.size(); n++)
@@ -189,7 +200,7 @@ intptr_t SMenu::OnMessage(const Message& m) {
     const int id = b->item;
     Window* owner = owner_;
     if (owner) owner->Post(msg::kUMenuItem, id, reinterpret_cast<intptr_t>(this));
-    Close();
+    if (b->Closes()) Close();
     return 1;
   }
   if (m.what == msg::kUMenuSlider) {

@@ -41,7 +41,8 @@ class SMenu : public plat::Window {
   // The height of a text item: int(20 * UI scale).
   static int ItemHeight();
 
-  // Appends a text item; flags as MenuButton (0 normal, 1 caption, 3 disabled, 4 red).
+  // Appends a text item; flags as MenuButton (0 normal, 1 caption, 2 a check that
+  // keeps the menu open, 3 disabled, 4 red).
   // "Label#Shortcut" draws the shortcut at the right. icon: a picture of the resource
   // package, or empty. A second item with the same id is the failed check
   // "GetItem(id)==NULL".
@@ -50,6 +51,11 @@ class SMenu : public plat::Window {
   // kSliderWidth wide. owner is told of the slider's moves (the menu's owner when null).
   bool AddSlider(int id, const std::string& caption, plat::Window* owner = nullptr);
   bool AddSeparator();
+  // The place of a list (id 2) of the given size; its owner creates the list inside
+  // the open menu at ListRect().
+  bool AddList(int width, int height);
+  // Where the list lies in the menu (empty when there is none).
+  IRect ListRect() const;
 
   // Whether an item with this id was added; -1 finds nothing.
   bool HasId(int id) const;

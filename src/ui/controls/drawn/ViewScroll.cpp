@@ -1,4 +1,4 @@
-#include "ui/canvas/ViewScroll.h"
+#include "ui/controls/drawn/ViewScroll.h"
 
 #include <algorithm>
 #include <cmath>

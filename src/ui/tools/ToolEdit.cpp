@@ -1,0 +1,419 @@
+#include "ui/tools/ToolEdit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "frame/CallTrace.h"
+#include "frame/StBase.h"
+#include "platform/api/WindowSystem.h"
+#include "raster/Gradient.h"
+#include "scene/LxScene.h"
+#include "scene/LxText.h"
+#include "styles/StyleParam.h"
+#include "ui/UiContext.h"
+#include "ui/controls/CtlDraw.h"
+#include "ui/controls/menu/SMenu.h"
+#include "ui/tools/FontList.h"
+
+namespace ui {
+
+using namespace plat;
+
+namespace {
+
+const char* const kTexts[6] = {"Scale", "Rotate", "Colors", "Compose", "Styles", "Text"};
+const char* const kIcons[6] = {"magnifier_zoom_in.png", "arrow_rotate_anticlockwise.png", "color_wheel.png",
+                               "chart_organisation.png", "block.png", "document_horizontal_text.png"};
+
+std::string Fmt(const char* format, int v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+
+bool Enabled(LxScene& doc, const char* key) {
+  ParamValue v = 0;
+  return doc.GetParam(key, v) && v != 0;
+}
+
+}  // namespace
+
+ToolEdit::ToolEdit() = default;
+
+ToolEdit::~ToolEdit() {
+  fonts.reset();
+  menu.reset();
+  Destroy();
+}
+
+bool ToolEdit::Create(Window* parent, const IRect& r, LxScene* doc) {
+  doc_ = doc;
+  return CHECKED_T("BaseToolWnd::Create(p,\"Edit Selected Object(s)\",r,BSZ_NONE,\"application_form_edit.png\")",
+                   BaseToolWnd::Create(parent, "Edit Selected Object(s)", r, BSZ_NONE, "application_form_edit.png"));
+}
+
+bool ToolEdit::OnCreate() {
+  if (!BaseToolWnd::OnCreate()) return false;
+  const float s = StBase::ui_scale;
+  const int w = static_cast<int>(110 * s), h = static_cast<int>(30 * s);
+  for (int n = 0; n < TOOLEDIT_BUTTONS; n++) {
+    const int col = n % 3, row = n / 3;
+    const IRect anchor{col * w, row * h, col * w + w, row * h + h};
+    if (!CHECKED_T("btn[n1].Create(this,r1,IDC_EDITBTN0+n1)", btn[n].Create(this, IRect{0, 0, 0, 0}, IDC_EDITBTN0 + n)))
+      return false;
+    btn[n].SetText(kTexts[n]);
+    CHECKED_T("btn[n1].LoadIcon(iname[n1])", btn[n].SetIcon(kIcons[n]));
+    Place(&btn[n], anchor);
+    btn[n].Show(false);
+  }
+  return true;
+}
+
+void ToolEdit::PostMain(int what, intptr_t a) {
+  if (Owner()) Owner()->Post(what, a);
+}
+
+void ToolEdit::ShowButtons(bool selected) {
+  for (DlgButton& b : btn) b.Show(selected);
+  if (!selected) CloseMenu();
+  Invalidate();
+}
+
+// ---------------------------------------------------------------- painting
+
+bool ToolEdit::DrawBackground(int dx, int dy) {
+  if (!CHECKED_T("si.Create(dx,dy,RGB_MAKE(255,255,255))", si.Create(dx, dy, RGB_MAKE(255, 255, 255) | 0xFF000000u)))
+    return false;
+  RampRect(si, 0, 0, dx, dy, RGB_MAKE(255, 255, 255) | 0xFF000000u, RGB_MAKE(230, 238, 243) | 0xFF000000u,
+           static_cast<float>(M_PI / 2), 1);
+  const float s = StBase::ui_scale;
+  const int y0 = static_cast<int>(10 * s) + static_cast<int>(25 * s);
+  SImage cursor;
+  if (UiContext::GetImage("cursor24.png", cursor)) si.Overlay(cursor, IPoint{20, y0 - 8}, Blend::kOverlay);
+  const int step = static_cast<int>(18 * s);
+  CtlDraw::ShadeHLine(si, y0 + step / 2 + 2, 40, dx - 20, -30);
+  BaseButton::Caption(si, "No Items Selected", IRect{40, y0 - step / 2, dx - 10, y0 + step / 2}, LXT_LEFT, 0,
+                      RGB_MAKE(200, 0, 0));
+  BaseButton::Caption(si, "Click on the canvas to select element(s)", IRect{20, y0 + step - step / 2 + 4, dx - 10, y0 + step + step / 2 + 4},
+                      LXT_LEFT, 0, RGB_MAKE(110, 110, 110), "", -5);
+  BaseButton::Caption(si, "Hold CTRL-key to select multiple items",
+                      IRect{20, y0 + 2 * step - step / 2 + 4, dx - 10, y0 + 2 * step + step / 2 + 4}, LXT_LEFT, 0,
+                      RGB_MAKE(110, 110, 110), "", -5);
+  return true;
+}
+
+void ToolEdit::OnPaint(SImage& img, const IRect&) {
+  if (si.w != img.w || si.h != img.h) DrawBackground(img.w, img.h);
+  if (si.buf) si.Copy(img, IPoint{0, 0});
+}
+
+// ---------------------------------------------------------------- menus
+
+void ToolEdit::CloseMenu() {
+  if (menu && menu->IsOpen()) menu->Close();
+  MenuClosed();
+}
+
+void ToolEdit::MenuClosed() {
+  fonts.reset();
+  clrs.clear();
+  clrs0.clear();
+  nmenu = -1;
+  if (doc_ && doc_->editing) {
+    doc_->Commit();
+    PostMain(msg::kUDocChange, 0);
+  }
+}
+
+bool ToolEdit::ToolMenu(int n) {
+  if (!CHECKED_T("ni<TOOLEDIT_BUTTONS", n >= 0 && n < TOOLEDIT_BUTTONS)) return false;
+  const int was = nmenu;
+  if (menu && menu->IsOpen()) CloseMenu();
+  if (was == n) return true;  // a second click closes
+  menu = std::make_unique<SMenu>();
+  bool ok = false;
+  switch (n) {
+    case kScale: ok = CHECKED_T("InitMenuScale(menu)", InitMenuScale(*menu)); break;
+    case kRotate: ok = CHECKED_T("InitMenuRotate(menu)", InitMenuRotate(*menu)); break;
+    case kColors: ok = CHECKED_T("InitMenuColors(menu)", InitMenuColors(*menu)); break;
+    case kCompose: ok = CHECKED_T("InitMenuCompose(menu)", InitMenuCompose(*menu)); break;
+    case kStyles: ok = CHECKED_T("InitMenuStyles(menu)", InitMenuStyles(*menu)); break;
+    default: ok = CHECKED_T("InitMenuText(menu)", InitMenuText(*menu)); break;
+  }
+  if (!ok) return false;
+  nmenu = n;
+  if (!CHECKED_T("menu->Create(this,&btn[ni])", menu->Create(this, &btn[n]))) {
+    nmenu = -1;
+    return false;
+  }
+  if (n == kText) {
+    const IRect r = menu->ListRect();
+    fonts = std::make_unique<FontList>();
+    fonts->Create(menu.get(), r, 1300, doc_);
+  }
+  return true;
+}
+
+void ToolEdit::TakeCentre() {
+  doc_->Update();
+  const IRect r = doc_->GetSelRect();
+  cx = (r.left + r.right) / 2.0f;
+  cy = (r.top + r.bottom) / 2.0f;
+}
+
+bool ToolEdit::InitMenuScale(SMenu& m) {
+  keep = true;
+  sx = sy = 1;
+  TakeCentre();
+  const bool ok = m.AddText(1, "Keep Proportions", "lock.png", MenuButton::kCheck) && m.AddSeparator() && m.AddSlider(2, "Width 100%") &&
+                  m.AddSlider(3, "Height 100%") && m.AddSeparator() && m.AddText(4, "Close", "door_out.png");
+  return ok;
+}
+
+bool ToolEdit::InitMenuRotate(SMenu& m) {
+  rotate = fliph = flipv = 0;
+  TakeCentre();
+  return m.AddSlider(1, "Rotate 0") && m.AddSeparator() && m.AddSlider(2, "Flip (Horizontal) 0") &&
+         m.AddSlider(3, "Flip (Vertical) 0") && m.AddSeparator() && m.AddText(6, "Close", "door_out.png");
+}
+
+bool ToolEdit::InitMenuColors(SMenu& m) {
+  doc_->PushUndo();
+  dh = ds = dl = 0;
+  clrs.clear();
+  doc_->CollectColors(clrs, true);
+  clrs0.clear();
+  for (HslColor* c : clrs) clrs0.push_back(*c);
+  return m.AddSlider(1, "Hue: 0") && m.AddSlider(2, "Saturation: 0") && m.AddSlider(3, "Lightness: 0") &&
+         m.AddSeparator() && m.AddText(4, "Advanced...", "lightning.png") && m.AddText(5, "Close", "door_out.png");
+}
+
+bool ToolEdit::InitMenuCompose(SMenu& m) {
+  LxScene& d = *doc_;
+  constexpr int kOff = MenuButton::kDisabled;
+  const int state = d.UngroupState();
+  bool ok = m.AddText(1, "Bring Closer#Ctrl+C", "shape_move_front.png", d.CanMoveForward() ? 0 : kOff) &&
+            m.AddText(2, "Send Farther#Ctrl+F", "shape_move_back.png", d.CanMoveBackward() ? 0 : kOff) &&
+            m.AddText(3, "Bring to Front", "", d.CanBringToFront() ? 0 : kOff) &&
+            m.AddText(4, "Send to Back", "", d.CanSendToBack() ? 0 : kOff) && m.AddSeparator() &&
+            m.AddText(5, "Group", "shape_handles.png", d.CountSelected() > 1 ? 0 : kOff) &&
+            m.AddText(6, state == 2 ? "Disjoin Shape" : "Ungroup", "shape_group.png", state != 0 ? 0 : kOff) &&
+            m.AddSeparator() && m.AddText(7, "Remove#Ctrl+Del", "cross_circle.png") &&
+            m.AddText(8, "Duplicate#Ctrl+D", "books.png") && m.AddSeparator() && m.AddText(9, "Close", "door_out.png");
+  return ok;
+}
+
+bool ToolEdit::InitMenuStyles(SMenu& m) {
+  LxScene& d = *doc_;
+  bool shape_or_text = false;
+  for (const auto& o : d.objs)
+    if (o->selected && (o->type == kKindShape || o->type == kKindText)) shape_or_text = true;
+  constexpr int kOff = MenuButton::kDisabled;
+  const int off = shape_or_text ? 0 : kOff;
+  auto tick = [&](const char* key) { return Enabled(d, key) ? "tick_circle.png" : ""; };
+  return m.AddText(1, "General...#Ctrl S", "application_view_detail.png") && m.AddSeparator() &&
+         m.AddText(2, "Fill Shape...", shape_or_text ? "tick_circle.png" : "", off) &&
+         m.AddText(3, "Drop Shadow...", tick("styles.outshad.enable"), off) &&
+         m.AddText(4, "Outer Glow...", tick("styles.outglow.enable"), off) &&
+         m.AddText(5, "Inner Shadow...", tick("styles.inshad.enable"), off) &&
+         m.AddText(6, "Inner Glow...", tick("styles.inglow.enable"), off) &&
+         m.AddText(8, "Stroke...", tick("styles.stroke.enable"), off) &&
+         m.AddText(9, "Gloss...", tick("styles.glitter.enable")) &&
+         m.AddText(10, "Reflection...", tick("styles.reflect.enable")) && m.AddSeparator() &&
+         m.AddText(11, "Close", "door_out.png");
+}
+
+bool ToolEdit::InitMenuText(SMenu& m) {
+  doc_->PushUndo();
+  bool text = false;
+  for (const auto& o : doc_->objs) text |= o->selected && o->type == kKindText;
+  const float s = StBase::ui_scale;
+  // The font list: every font of the library, drawn in its own face.
+  return m.AddText(1, text ? "Styles..." : "New Line", "") && m.AddSeparator() &&
+         m.AddList(static_cast<int>(275 * s), static_cast<int>(200 * s)) && m.AddSeparator() &&
+         m.AddText(3, "Add Fonts...", "", MenuButton::kDisabled) && m.AddSeparator() && m.AddText(4, "Close", "door_out.png");
+}
+
+// ---------------------------------------------------------------- sliders
+
+float ToolEdit::ScaleFactor(int x) {
+  if (x >= 100) return static_cast<float>((std::pow(64.0, (x - 100) / 100.0) + 6) / 7);
+  return static_cast<float>(97 / (std::pow(9604.0, (100 - x) / 100.0) + 96));
+}
+
+bool ToolEdit::Scale(int id, int x) {
+  if (!menu || (id != 2 && id != 3)) return false;
+  const float f = ScaleFactor(x);
+  const int p = static_cast<int>(f * 100 + 0.5f);
+  if (keep) {
+    CHECKED_T("menu->SetSPos(2,x)", menu->SetSPos(2, x));
+    CHECKED_T("menu->SetSPos(3,x)", menu->SetSPos(3, x));
+  }
+  if (id == 2 || keep) {
+    CHECKED_T("menu->SetText(2,c3)", menu->SetText(2, Fmt("Width %d%%", p)));
+    sx = p / 100.0f;
+  }
+  if (id == 3 || keep) {
+    CHECKED_T("menu->SetText(3,c3)", menu->SetText(3, Fmt("Height %d%%", p)));
+    sy = p / 100.0f;
+  }
+  if (doc_->IsSel()) doc_->PreviewScale(sx, sy, cx, cy, false);
+  PostMain(msg::kUDocChange, 0);
+  return true;
+}
+
+void ToolEdit::PreviewRotation() {
+  // p' = p . T(-c) R Fh Fv T(c): R turns positive angles counter-clockwise on screen;
+  // the flips are turns about the axes, so they scale by their cosines.
+  if (doc_->IsSel()) doc_->PreviewTransform(0, 0, cx, cy, -rotate, std::cos(flipv), std::cos(fliph));
+}
+
+bool ToolEdit::Rotate(int id, int x) {
+  if (!menu || id < 1 || id > 3) return false;
+  const int d = (x - 100) * 180 / 100;
+  const float rad = static_cast<float>(d * M_PI / 180);
+  if (id == 1) {
+    CHECKED_T("menu->SetText(1,c3)", menu->SetText(1, Fmt("Rotate %d", d)));
+    rotate = rad;
+  } else if (id == 2) {
+    CHECKED_T("menu->SetText(2,c3)", menu->SetText(2, Fmt("Flip (Horizontal) %d", d)));
+    fliph = rad;
+  } else {
+    CHECKED_T("menu->SetText(3,c3)", menu->SetText(3, Fmt("Flip (Vertical) %d", d)));
+    flipv = rad;
+  }
+  PreviewRotation();
+  PostMain(msg::kUDocChange, 0);
+  return true;
+}
+
+bool ToolEdit::Colors(int id, int x) {
+  if (!menu || id < 1 || id > 3) return false;
+  const int d = x - 100;
+  if (id == 1) {
+    menu->SetText(1, Fmt("Hue: %d", d));
+    dh = d * 1.195f;
+  } else if (id == 2) {
+    menu->SetText(2, Fmt("Saturation: %d", d));
+    ds = d * 2.4f;
+  } else {
+    menu->SetText(3, Fmt("Lightness: %d", d));
+    dl = d * 2.4f;
+  }
+  if (!CHECKED_T("clrs0.size()==nc", clrs0.size() == clrs.size())) return false;
+  for (size_t i = 0; i < clrs.size(); i++) {
+    HslColor c = clrs0[i];
+    c.hue += dh;
+    if (c.hue > 239) c.hue -= 239;
+    if (c.hue < 0) c.hue += 239;
+    c.sat = std::clamp(c.sat + ds, 0.0f, 240.0f);
+    c.lum = std::clamp(c.lum + dl, 0.0f, 240.0f);
+    *clrs[i] = c;
+  }
+  doc_->Invalidate();
+  doc_->InvalidateSel();
+  PostMain(msg::kUDocChange, 0);
+  return true;
+}
+
+// ---------------------------------------------------------------- commands
+
+bool ToolEdit::ClickMenu(int id) {
+  switch (nmenu) {
+    case kScale: return CHECKED_T("ClickMenuScale((int)wParam)", ClickMenuScale(id));
+    case kCompose: return ClickMenuCompose(id);
+    case kStyles: return ClickMenuStyles(id);
+    case kText: return ClickMenuText(id);
+    case kColors:
+      if (id == 4) PostMain(msg::kUStyleEditor, fGrad);
+      return true;
+    default: return true;
+  }
+}
+
+bool ToolEdit::ClickMenuScale(int id) {
+  if (id != 1 || !menu) return true;
+  keep = !keep;
+  menu->ShowIcon(keep);
+  if (keep) {
+    CHECKED_T("menu->SetSPos(2,100)", menu->SetSPos(2, 100));
+    CHECKED_T("menu->SetSPos(3,100)", menu->SetSPos(3, 100));
+    CHECKED_T("Scale(2,100)", Scale(2, 100));
+  }
+  return true;
+}
+
+bool ToolEdit::ClickMenuCompose(int id) {
+  LxScene& d = *doc_;
+  if (id < 1 || id > 8) return true;
+  d.PushUndo();
+  switch (id) {
+    case 1: d.MoveForward(); break;
+    case 2: d.MoveBackward(); break;
+    case 3: d.BringToFront(); break;
+    case 4: d.SendToBack(); break;
+    case 5: d.Group(d.zoom); break;
+    case 6: d.Ungroup(); break;
+    case 7: d.Delete(); break;
+    default: d.Duplicate(); break;
+  }
+  d.Invalidate();
+  PostMain(msg::kUSelChange);
+  PostMain(msg::kUDocChange, 0);
+  return true;
+}
+
+bool ToolEdit::ClickMenuStyles(int id) {
+  if (id != 11) PostMain(msg::kUStyleEditor, id);
+  return true;
+}
+
+bool ToolEdit::ClickMenuText(int id) {
+  if (id != 1) return true;
+  LxScene& d = *doc_;
+  bool text = false;
+  for (const auto& o : d.objs) text |= o->selected && o->type == kKindText;
+  if (!text) {
+    d.Invalidate();
+    LxObj* obj = d.NewObject(kKindText);  // takes the undo step
+    if (!obj) return false;
+    static_cast<LxText*>(obj)->text = "New Text";
+    d.SelectOnly(obj);
+    d.selected = 1;
+    PostMain(msg::kUDocChange, 0);
+  }
+  PostMain(msg::kUStyleEditor, fText);
+  return true;
+}
+
+// ---------------------------------------------------------------- notifications
+
+intptr_t ToolEdit::OnToolMessage(const Message& m) {
+  switch (m.what) {
+    case msg::kUPress:
+      if (m.a >= IDC_EDITBTN0 && m.a < IDC_EDITBTN0 + TOOLEDIT_BUTTONS)
+        return CHECKED_T("ToolMenu(int(wParam)-IDC_EDITBTN0)", ToolMenu(static_cast<int>(m.a) - IDC_EDITBTN0));
+      return 0;
+    case msg::kUMenuItem:
+      if (!menu || m.b != reinterpret_cast<intptr_t>(menu.get())) return 0;
+      return ClickMenu(static_cast<int>(m.a));
+    case msg::kUMenuSlider:
+      if (!menu || !menu->IsOpen()) return 0;
+      if (nmenu == kScale) return CHECKED_T("Scale((int)wParam,(int)lParam)", Scale(static_cast<int>(m.a), static_cast<int>(m.b)));
+      if (nmenu == kRotate) return CHECKED_T("Rotate((int)wParam,(int)lParam)", Rotate(static_cast<int>(m.a), static_cast<int>(m.b)));
+      if (nmenu == kColors) return CHECKED_T("Colors((int)wParam,(int)lParam)", Colors(static_cast<int>(m.a), static_cast<int>(m.b)));
+      return 0;
+    case msg::kUMenuClosed:
+      if (menu && m.b == reinterpret_cast<intptr_t>(menu.get())) MenuClosed();
+      return 0;
+    case msg::kUValueChange:  // the font list set a font
+      doc_->Invalidate();
+      PostMain(msg::kUDocChange, 0);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace ui
