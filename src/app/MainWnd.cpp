@@ -375,6 +375,8 @@ intptr_t MainWnd::OnMessage(const Message& m) {
     case msg::kULibClick:
       return CHECKED_T("LibControl(LOWORD(wParam),HIWORD(wParam),(int)lParam)",
                        LibControl(static_cast<int>(m.a), static_cast<int>(m.b)));
+    case msg::kUSaveStyle:
+      return SaveStyleTemplate();
     case msg::kUMenuEdit:
       return CHECKED_T("MenuEdit(wParam)", MenuEdit(id));
     case msg::kUMenuFile:
@@ -402,7 +404,7 @@ bool MainWnd::OnKeyPreview(const KeyEvent& e) {
   if (e.Alt()) {
     switch (e.code) {
       case 'S':
-        // Saving a style as a template needs the style library; Alt+S is kept for it.
+        SaveStyleTemplate();
         return true;
       case 'R':
       case 'T':

@@ -165,6 +165,9 @@ class MainWnd : public plat::Window {
   static constexpr HslColor kLibColours[4] = {{19, 240, 120}, {141, 240, 106}, {79, 240, 94}, {31, 240, 120}};
   // After the document changed: the canvas, the title when title is set.
   void DocumentChanged(bool title);
+  // Saves the style of the one selected shape or text in the style library under a
+  // name the user gives, and shows it in the styles window.
+  bool SaveStyleTemplate();
   // Opens the about window.
   bool ShowAbout();
 

@@ -21,6 +21,7 @@
 #include "ui/RasterSave.h"
 #include "ui/SceneClipboard.h"
 #include "ui/dialogs/AboutDlg.h"
+#include "ui/dialogs/GradName.h"
 
 using namespace plat;
 
@@ -241,6 +242,15 @@ bool MainWnd::MenuHelp(int id) {
     default:
       return true;
   }
+}
+
+bool MainWnd::SaveStyleTemplate() {
+  const std::optional<std::string> name = ui::GradName::Ask(this, "Save As Style Template", "Style Name:");
+  if (!name || name->empty()) return true;
+  if (!Libraries::stlib.AddStyle(Doc(), *name)) return true;  // not exactly one shape or text
+  (void)Libraries::stlib.SaveLib();                              // a failed write has shown its message
+  if (tstyles.Exists()) tstyles.Reload();
+  return true;
 }
 
 bool MainWnd::ShowAbout() {

@@ -280,3 +280,39 @@ TEST_F(ToolsTest, ToolWindowsAsDrawn) {
 
 }  // namespace
 }  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(ToolsTest, ASavedStyleIsInTheStylesWindowAfterARestart) {
+  auto* a = static_cast<LxShape*>(Square(0, 0));
+  a->outshad.enable = 1;
+  SelectAllObjects();
+  std::vector<std::string> before;
+  Libraries::stlib.StyleNames(before);
+  hl.Then([&] {
+    hl.Type("Shadowed Red");
+    hl.Key(key::kEnter);
+  });
+  hl.Key(key::Letter('s'), mod::kAlt);
+  std::vector<std::string> after;
+  Libraries::stlib.StyleNames(after);
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(after.back(), "Shadowed Red");
+  EXPECT_EQ(W().tstyles.combo.Count(), static_cast<int>(after.size()));
+  // A new run reads the user's copy.
+  LxStyleLib fresh;
+  ASSERT_TRUE(fresh.LoadLib());
+  std::vector<std::string> again;
+  fresh.StyleNames(again);
+  EXPECT_EQ(again.back(), "Shadowed Red");
+  // Cancel saves nothing.
+  hl.Then([&] { hl.Key(key::kEscape); });
+  hl.Key(key::Letter('s'), mod::kAlt);
+  std::vector<std::string> last;
+  Libraries::stlib.StyleNames(last);
+  EXPECT_EQ(last.size(), after.size());
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The desktop program on a virtual X display: its window appears with the title of a
 # new project, a click on "File" opens the menu (pixels of the screenshot checked), a
-# new shape dragged with the mouse moves, and SIGTERM ends the program cleanly,
-# keeping the modified design for recovery.
+# new shape dragged with the mouse moves, a tool window dragged by its title moves, and
+# SIGTERM ends the program cleanly, keeping the modified design for recovery.
 #
 #   desktop_test.sh ZENKA ZENKA_SMOKE
 #
@@ -124,6 +124,15 @@ if [ -n "$SHAPE" ]; then
 fi
 "$SMOKE" --to-png "$WORK/before.xwd" "${DESKTOP_SHOT_BEFORE:-$WORK/before.png}" >/dev/null 2>&1
 "$SMOKE" --to-png "$WORK/shot.xwd" "${DESKTOP_SHOT_AFTER:-$WORK/after.png}" >/dev/null 2>&1
+
+# The objects window floats over the canvas; dragging its title moves it.
+shoot
+TITLE="$(pixel 180 72)"
+[ "$(pixel 180 192)" != "$TITLE" ] || fail "the title's colour is already where the window is to go"
+xdotool mousemove --window "$WIN" 180 72 mousedown 1 mousemove --window "$WIN" 180 130 \
+  mousemove --window "$WIN" 180 192 mouseup 1
+probe 180 192 "$TITLE"
+"$SMOKE" --to-png "$WORK/shot.xwd" "${DESKTOP_SHOT_TOOLS:-$WORK/tools.png}" >/dev/null 2>&1
 
 # SIGTERM ends the program cleanly, within a few seconds.
 kill -TERM "$APP"
