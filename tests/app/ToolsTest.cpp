@@ -316,3 +316,33 @@ TEST_F(ToolsTest, ASavedStyleIsInTheStylesWindowAfterARestart) {
 
 }  // namespace
 }  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(ToolsTest, EachEditMenuAsDrawn) {
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  Doc().objs[0]->SetSel(1);
+  Doc().selected = 1;
+  W().Post(msg::kUSelChange);
+  hl.Settle();
+  // The Text menu is left out: its list shows the fonts installed on the machine.
+  const char* names[] = {"scale", "rotate", "colors", "compose", "styles"};
+  for (int n = 0; n < ui::ToolEdit::kText; n++) {
+    ASSERT_TRUE(E().ToolMenu(n));
+    hl.Settle();
+    // The edit window and its menu below it.
+    const IRect e = E().DesktopRect(), m = E().menu->DesktopRect();
+    const IRect r{std::min(e.left, m.left), e.top, std::max(e.right, m.right), m.bottom};
+    SImage shot;
+    ASSERT_TRUE(shot.Create(r.Width(), r.Height(), 0));
+    ws.Surface().Copy(shot, IPoint{-r.left, -r.top});
+    EXPECT_TRUE(GoldenImage::Matches(shot, Fixture(std::string("golden/app/edit-menu-") + names[n] + ".png"),
+                                     GoldenTolerance{8, 150}))
+        << names[n];
+    E().CloseMenu();
+  }
+}
+
+}  // namespace
+}  // namespace app_test
