@@ -226,7 +226,7 @@ bool Selector::OnKey(const plat::KeyEvent& e) {
     case kDown: UserSelect(sel_ + 1); return true;
     case kHome: UserSelect(0); return true;
     case kEnd: UserSelect(Count() - 1); return true;
-    default: return false;
+    default: return on_key && on_key(e);
   }
 }
 

@@ -8,6 +8,7 @@
 // without a choice.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class Selector : public StdControl {
  public:
   static constexpr int kEditId = 1001;
   static constexpr int kVisibleItems = 8;
+
+  // Keys the selector has no use for go here (true: used).
+  std::function<bool(const plat::KeyEvent& e)> on_key;
 
   Selector();
   ~Selector() override;
