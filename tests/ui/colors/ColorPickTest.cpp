@@ -1,6 +1,7 @@
 // The colour picker: reading its fields, its sliders and grids changing the colour
 // live, Ok, Cancel and losing the activation.
 #include "raster/ColorConv.h"
+#include "ui/colors/ColorButtonPress.h"
 #include "ui/colors/ColorPick.h"
 #include "ui/controls/ControlTestUtil.h"
 #include "ui/controls/drawn/ColorBtn2.h"
@@ -130,6 +131,41 @@ TEST_F(ColorPickTest, AsDrawn) {
   ASSERT_TRUE(shot.Create(pick.Width(), pick.Height(), 0));
   ws.Surface().Copy(shot, IPoint{-pick.Rect().left, -pick.Rect().top});
   EXPECT_TRUE(GoldenImage::Matches(shot, Fixture("golden/ui/color-picker.png"), GoldenTolerance{8, 60}));
+}
+
+}  // namespace
+}  // namespace ctl_test
+
+namespace ctl_test {
+namespace {
+
+TEST_F(ColorPickTest, APressOpensTheButtonsPickerOrTheGradientEditor) {
+  // Colour mode: the button's own picker, kept for the next press.
+  ASSERT_TRUE(ColorButtonPress::Open(btn));
+  hl.Settle();
+  auto* pick = dynamic_cast<ColorPick*>(btn.picker.get());
+  ASSERT_NE(pick, nullptr);
+  EXPECT_TRUE(pick->IsOpen());
+  EXPECT_EQ(pick->Colour(), &btn.color);
+  hl.Click(pick->grid1.ToDesktop(IPoint{5, 5}));
+  EXPECT_EQ(btn.color, pick->grid1.Cell(0, 0));
+  hl.Click(HeadlessBackend::Center(&pick->bt2));
+  ASSERT_TRUE(ColorButtonPress::Open(btn));
+  EXPECT_EQ(btn.picker.get(), pick);
+  pick->ClosePicker();
+  // Gradient mode with two stops of each kind: the gradient editor, modally.
+  Gradient g;
+  g.AddStop(0, 1, HslColor{0, 0, 0});
+  g.AddStop(1, 1, HslColor{0, 0, 240});
+  btn.SetGradient(g);
+  btn.SetGradientMode(1);
+  bool ran = false;
+  hl.Then([&] {
+    ran = true;
+    hl.Key(key::kEscape);
+  });
+  ASSERT_TRUE(ColorButtonPress::Open(btn));
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // A press posts the base's notification; the owner opens the picker.
 #pragma once
 
+#include <memory>
+
 #include "frame/HslColor.h"
 #include "raster/Gradient.h"
 #include "ui/controls/drawn/BaseButton.h"
@@ -15,6 +17,8 @@ class ColorBtn2 : public BaseButton {
   HslColor color;    // the colour edited in colour mode
   Gradient grad;     // the gradient edited in gradient mode
   int gradmode = 0;  // set by the form that owns the button
+  // The colour picker the button opens (made on first use, deleted with the button).
+  std::unique_ptr<plat::Window> picker;
 
   ~ColorBtn2() override { Destroy(); }
   void SetColor(const HslColor& c);
