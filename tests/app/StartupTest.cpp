@@ -165,3 +165,22 @@ TEST_F(AppTest, AnEndRequestWritesModifiedWorkAndEnds) {
 
 }  // namespace
 }  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(AppTest, AnEndRequestEndsTheProgramEvenWithADialogOpen) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  hl.Then([&] {
+    MainWnd::end_requested.store(1);
+    hl.Advance(LogoApp::kSignalPollMs);
+  });
+  ASSERT_TRUE(W().MenuHelp(MainWnd::kHelpAbout));  // the about window, modally
+  EXPECT_TRUE(ws.Quitting());
+  EXPECT_FALSE(W().Exists());
+  EXPECT_TRUE(app->autosave->Exists());
+}
+
+}  // namespace
+}  // namespace app_test
