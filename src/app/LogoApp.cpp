@@ -14,6 +14,8 @@
 #include "platform/api/WindowSystem.h"
 #include "scene/AppState.h"
 #include "ui/UiContext.h"
+#include "ui/colors/ColorButtonPress.h"
+#include "ui/controls/drawn/ColorBtn2.h"
 #include "ui/dialogs/RecoverDlg.h"
 
 using namespace plat;
@@ -68,6 +70,8 @@ bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
   SeedWindowsFonts();
   // 6: the resource package.
   if (!CHECKED_T("resman.Load()", ui::UiContext::LoadResources(StBase::exe_path))) return false;
+  // The colour fields open the picker and the gradient editor.
+  ui::ColorBtn2::open_editor = &ui::ColorButtonPress::Open;
   // 7: the main window.
   if (!autosave) autosave = std::make_unique<Autosave>();
   mwnd.autosave = autosave.get();

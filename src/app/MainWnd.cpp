@@ -30,6 +30,7 @@ bool MainWnd::ended_by_request = false;
 MainWnd::MainWnd() = default;
 
 MainWnd::~MainWnd() {
+  styledlg.reset();
   mmenu.reset();
   mscale.reset();
   tedit.Destroy();
@@ -383,11 +384,23 @@ intptr_t MainWnd::OnMessage(const Message& m) {
       return CHECKED_T("MenuFile(wParam)", MenuFile(id));
     case msg::kUDocReplaced:
       Doc().Invalidate();
-      view.Recenter();
+      view.Stale();
+      if (tedit.Exists()) tedit.ShowButtons(Doc().IsSel());
       return 0;
+    case msg::kUStyleEditor:
+      return OpenStyleEditor(static_cast<int>(m.a));
     default:
       return 0;
   }
+}
+
+bool MainWnd::OpenStyleEditor(int page) {
+  // A request that arrives while a dialog runs modally (posted before it opened) would
+  // put the editor over that dialog and take its keys: it is dropped.
+  if (WindowSystem* ws = WindowSystem::Get(); ws && ws->ModalDepth() > 0) return true;
+  if (styledlg && styledlg->IsShownFlag()) styledlg->Finish(true);
+  styledlg = std::make_unique<ui::StyleDlg>(&Doc(), page);
+  return styledlg->Open(this);
 }
 
 // ---------------------------------------------------------------- keys

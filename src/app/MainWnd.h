@@ -29,6 +29,7 @@
 #include "ui/controls/drawn/ScaleButton.h"
 #include "ui/controls/drawn/SizeGrip.h"
 #include "ui/controls/menu/SMenu.h"
+#include "ui/styleeditor/StyleDlg.h"
 #include "ui/tools/ToolEdit.h"
 #include "ui/tools/ToolObjects.h"
 #include "ui/tools/ToolStyles.h"
@@ -95,6 +96,7 @@ class MainWnd : public plat::Window {
   ui::ToolObjects tobjs;
   ui::ToolStyles tstyles;
   ui::ToolEdit tedit;
+  std::unique_ptr<ui::StyleDlg> styledlg;  // the style editor, made anew for each opening
 
   std::unique_ptr<ui::SMenu> mmenu;  // the open main menu
   int nmenu = -1;                    // which: 0 File, 1 Edit, 2 Help, -1 none
@@ -168,6 +170,8 @@ class MainWnd : public plat::Window {
   // Saves the style of the one selected shape or text in the style library under a
   // name the user gives, and shows it in the styles window.
   bool SaveStyleTemplate();
+  // Opens the style editor on a page (0: the one asked for last, -1: the first).
+  bool OpenStyleEditor(int page);
   // Opens the about window.
   bool ShowAbout();
 

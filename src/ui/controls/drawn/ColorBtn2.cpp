@@ -6,6 +6,8 @@
 
 namespace ui {
 
+std::function<bool(ColorBtn2&)> ColorBtn2::open_editor;
+
 using plat::GetSysColor;
 using plat::SysColor;
 

@@ -4,6 +4,7 @@
 // A press posts the base's notification; the owner opens the picker.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "frame/HslColor.h"
@@ -19,6 +20,9 @@ class ColorBtn2 : public BaseButton {
   int gradmode = 0;  // set by the form that owns the button
   // The colour picker the button opens (made on first use, deleted with the button).
   std::unique_ptr<plat::Window> picker;
+  // What a press on a button of a form opens (the colour picker or the gradient
+  // editor); set by the program, which knows those windows.
+  static std::function<bool(ColorBtn2& button)> open_editor;
 
   ~ColorBtn2() override { Destroy(); }
   void SetColor(const HslColor& c);

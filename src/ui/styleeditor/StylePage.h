@@ -1,0 +1,32 @@
+// StylePage: one page of the style editor, by its form id: its rows of fields and the
+// rules of its fields that depend on others.
+#pragma once
+
+#include "ui/styleeditor/ZvForm.h"
+
+namespace ui {
+
+class StylePage : public ZvForm {
+ public:
+  // The form ids, in the order the pages are offered.
+  enum : int {
+    fGeneral = 1, fGrad = 2, fOutShad = 3, fOutGlow = 4, fInShad = 5, fInGlow = 6, fEmboss = 7, fStroke = 8,
+    fGlitter = 9, fReflect = 10, fText = 11,
+  };
+  static constexpr int kOrder[11] = {fGeneral, fText, fGrad, fOutShad, fOutGlow, fInShad, fInGlow, fEmboss, fStroke, fGlitter, fReflect};
+  static const char* PageName(int id);
+
+  StylePage(LxScene* doc, int id) : ZvForm(doc), id_(id) {}
+  int PageId() const { return id_; }
+
+ protected:
+  void Build() override;
+  void React(const std::string& name, ParamValue v, bool by_user) override;
+
+ private:
+  void Row(std::unique_ptr<FcCtrl> c, int w, const std::string& key, int units = 1);
+  void Slider(const char* label, int v1, int v2, const std::string& key);
+  int id_;
+};
+
+}  // namespace ui
