@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <malloc.h>
+
 #include "frame/CallTrace.h"
 #include "frame/FileUtil.h"
 #include "frame/Settings.h"
@@ -37,6 +39,9 @@ std::unique_ptr<RowWriter> WriterFor(ExportImageType type, int jpeg_quality) {
       return nullptr;
   }
 }
+
+// Allocations of this size or more are mapped on their own and unmapped when freed.
+constexpr int kMapThreshold = 1 << 20;
 
 }  // namespace
 
@@ -104,12 +109,19 @@ int RasterExport::ExportLarge(LxScene& scene, RowWriter& writer, float scale, co
   if (!writer.Begin(fp, width, height, scene.resolution)) return kWriteFailed;
   // The progress window opens at 0 before the first strip.
   if (n > 1 && hooks.progress) hooks.progress(0);
+  // Large buffers go straight back to the system when freed; without this, glibc
+  // raises its mapping threshold after the first strip is freed and every later strip
+  // and effect buffer grows the heap instead.
+  mallopt(M_MMAP_THRESHOLD, kMapThreshold);
   SImage img;
   for (int e = 0; e < n; e++) {
     int first, last;
     StripRows(height, n, e, first, last);
     if (last > first) {
-      if (!CHECKED_T("img.Create(r1.Width(),r1.Height())", img.Create(width, last - first)) ||
+      // Strips of the same size reuse one image, cleared as a new one would be.
+      const bool reuse = img.buf && img.w == width && img.h == last - first;
+      if (reuse) img.Fill(0);
+      if ((!reuse && !CHECKED_T("img.Create(r1.Width(),r1.Height())", img.Create(width, last - first))) ||
           CHECKED_RC_T("scene->ExportRender(img,-r1.TopLeft(),scale)",
                        scene.ExportRender(img, IPoint{-r1.left, -(r1.top + first)}, scale)) != 0) {
         // An unfinished image is never completed: the encoder is dropped with the file.
@@ -118,7 +130,6 @@ int RasterExport::ExportLarge(LxScene& scene, RowWriter& writer, float scale, co
       }
       if (!writer.WriteRows(img, background)) return kWriteFailed;
     }
-    img.Free();  // each strip is released before the next is made
     if (n > 1 && hooks.progress) hooks.progress(100 * (e + 1) / n);
   }
   if (!writer.Finish()) return kWriteFailed;
