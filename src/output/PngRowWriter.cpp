@@ -5,6 +5,8 @@
 #include <cstring>
 #include <thread>
 
+#include <zlib.h>
+
 #include "output/ExportImageType.h"
 
 namespace {
@@ -12,7 +14,10 @@ namespace {
 // A piece has at least this many rows; smaller strips stay in one piece.
 constexpr int kMinPieceRows = 16;
 constexpr size_t kIdatSize = 1 << 18;
-constexpr size_t kOutStep = 1 << 16;
+// Filtered bytes compressed at a time.
+constexpr size_t kChunkSize = 1 << 20;
+// libdeflate's level 6 gives files as small as zlib's level 6, in a third of the time.
+constexpr int kLevel = 6;
 
 void PutBe32(uint8_t* p, uint32_t v) {
   p[0] = static_cast<uint8_t>(v >> 24);
@@ -88,7 +93,7 @@ bool PngRowWriter::Begin(FILE* fp, int width, int height, int dpi) {
   height_ = height;
   rows_done_ = 0;
   failed_ = false;
-  adler_ = adler32(0, nullptr, 0);
+  adler_ = static_cast<uint32_t>(adler32(0, nullptr, 0));
   row_bytes_ = static_cast<size_t>(width) * (alpha_ ? 4 : 3);
   try {
     above_.assign(row_bytes_, 0);
@@ -96,9 +101,10 @@ bool PngRowWriter::Begin(FILE* fp, int width, int height, int dpi) {
     idat_.reserve(kIdatSize);
     for (int p = 0; p < threads_; p++) {
       auto piece = std::make_unique<Piece>();
-      // The compression that PNG encoders use by default: level 6, filtered data.
-      if (deflateInit2(&piece->z, 6, Z_DEFLATED, -15, 8, Z_FILTERED) != Z_OK) return false;
-      piece->made = true;
+      if (!piece->deflate.Create(kLevel)) {
+        Destroy();
+        return false;
+      }
       piece->filtered.resize(5 * (row_bytes_ + 1));
       pieces_.push_back(std::move(piece));
     }
@@ -131,46 +137,38 @@ void PngRowWriter::Encode(Piece& piece, SImage& strip, int first, int last, cons
                           uint32_t background, bool direct) {
   const int mode = static_cast<int>(alpha_ ? ExportImageType::kPngAlpha : ExportImageType::kPng);
   const size_t bpp = alpha_ ? 4 : 3;
-  piece.adler = adler32(0, nullptr, 0);
+  piece.adler = static_cast<uint32_t>(adler32(0, nullptr, 0));
   piece.length = 0;
-  piece.ok = deflateReset(&piece.z) == Z_OK;
+  piece.ok = true;
+  piece.chunk.clear();
   piece.out.clear();
-  uint8_t buffer[kOutStep];
-  // Runs the compressor over the input it was given, handing on what comes out.
-  auto pump = [&](int flush) {
-    do {
-      piece.z.next_out = buffer;
-      piece.z.avail_out = kOutStep;
-      if (deflate(&piece.z, flush) == Z_STREAM_ERROR) {
-        piece.ok = false;
-        return;
-      }
-      const size_t got = kOutStep - piece.z.avail_out;
-      if (direct) {
-        if (!Put(buffer, got)) piece.ok = false;
-      } else {
-        try {
-          piece.out.insert(piece.out.end(), buffer, buffer + got);
-        } catch (const std::bad_alloc&) {
-          piece.ok = false;
-        }
-      }
-    } while (piece.ok && piece.z.avail_out == 0);
+  // Compresses the gathered rows; the first piece writes them out at once.
+  auto compress = [&] {
+    if (piece.chunk.empty()) return;
+    if (!piece.deflate.Compress(piece.chunk.data(), piece.chunk.size(), piece.out)) piece.ok = false;
+    piece.chunk.clear();
+    if (direct && piece.ok) {
+      piece.ok = Put(piece.out.data(), piece.out.size());
+      piece.out.clear();
+    }
   };
+  try {
+    piece.chunk.reserve(kChunkSize + row_bytes_ + 1);
+  } catch (const std::bad_alloc&) {
+    piece.ok = false;
+  }
   const uint8_t* prev = above;
   for (int y = first; y < last && piece.ok; y++) {
     const uint8_t* row = strip.ConvertRow(y, background, mode);
     const int type = FilterRow(row, prev, row_bytes_, bpp, piece.filtered.data());
-    uint8_t* chosen = piece.filtered.data() + type * (row_bytes_ + 1);
-    piece.adler = adler32(piece.adler, chosen, static_cast<uInt>(row_bytes_ + 1));
+    const uint8_t* chosen = piece.filtered.data() + type * (row_bytes_ + 1);
+    piece.adler = static_cast<uint32_t>(adler32(piece.adler, chosen, static_cast<uInt>(row_bytes_ + 1)));
     piece.length += row_bytes_ + 1;
-    piece.z.next_in = chosen;
-    piece.z.avail_in = static_cast<uInt>(row_bytes_ + 1);
-    pump(Z_NO_FLUSH);
+    if (piece.chunk.size() + row_bytes_ + 1 > kChunkSize) compress();
+    piece.chunk.insert(piece.chunk.end(), chosen, chosen + row_bytes_ + 1);
     prev = row;
   }
-  // A sync flush ends the piece on a byte boundary, so the next one follows it directly.
-  if (piece.ok) pump(Z_SYNC_FLUSH);
+  if (piece.ok) compress();
 }
 
 bool PngRowWriter::WriteRows(SImage& strip, uint32_t background) {
@@ -206,7 +204,7 @@ bool PngRowWriter::WriteRows(SImage& strip, uint32_t background) {
   for (int p = 0; p < n; p++) {
     Piece& piece = *pieces_[p];
     ok = ok && piece.ok && (p == 0 || Put(piece.out.data(), piece.out.size()));
-    adler_ = adler32_combine(adler_, piece.adler, static_cast<z_off_t>(piece.length));
+    adler_ = static_cast<uint32_t>(adler32_combine(adler_, piece.adler, static_cast<z_off_t>(piece.length)));
     if (p > 0) {
       piece.out.clear();
       piece.out.shrink_to_fit();
@@ -224,8 +222,8 @@ bool PngRowWriter::Finish() {
     return false;
   }
   // An empty final block closes the deflate stream, then the checksum of the rows.
-  uint8_t tail[6] = {0x03, 0x00};
-  PutBe32(tail + 2, static_cast<uint32_t>(adler_));
+  uint8_t tail[6] = {SyncDeflate::kEnd[0], SyncDeflate::kEnd[1]};
+  PutBe32(tail + 2, adler_);
   const bool ok = Put(tail, 6) && FlushIdat() && Chunk("IEND", nullptr, 0);
   Destroy();
   return ok;
@@ -262,8 +260,6 @@ bool PngRowWriter::Chunk(const char* type, const uint8_t* data, size_t size) {
 }
 
 void PngRowWriter::Destroy() {
-  for (auto& piece : pieces_)
-    if (piece->made) deflateEnd(&piece->z);
   pieces_.clear();
   fp_ = nullptr;
 }

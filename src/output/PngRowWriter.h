@@ -4,14 +4,10 @@
 //
 // The file is written here, chunk by chunk. Each strip is cut into pieces of rows, one
 // per core: every piece converts, filters and compresses its rows on its own thread
-// into a deflate stream of its own that ends on a byte boundary (a sync flush), so the
-// pieces join into one zlib stream in order, their checksums combined. Each row takes
-// the filter whose output has the smallest sum of magnitudes, and the compression is
-// zlib's level 6, so the files match a single-threaded encoder's within a few bytes
-// per piece.
+// in chunks of about a megabyte (SyncDeflate.h), so the pieces join into one zlib
+// stream in order, their checksums combined. Each row takes the filter whose output
+// has the smallest sum of magnitudes, as PNG encoders do by default.
 #pragma once
-
-#include <zlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +15,7 @@
 #include <vector>
 
 #include "output/RowWriter.h"
+#include "output/SyncDeflate.h"
 #include "raster/SImage.h"
 
 class PngRowWriter : public RowWriter {
@@ -39,13 +36,13 @@ class PngRowWriter : public RowWriter {
   // One piece of a strip: its compressor, its scratch rows and, for every piece but
   // the first, its compressed bytes until they are written in order.
   struct Piece {
-    z_stream z{};
-    bool made = false;
+    SyncDeflate deflate;
     std::vector<uint8_t> filtered;  // the five filters' outputs of one row, each with its type byte
+    std::vector<uint8_t> chunk;     // filtered rows waiting to be compressed
     SImage above;                   // the converted row above the piece
-    std::vector<uint8_t> out;       // compressed bytes (pieces after the first)
-    uLong adler = 1;
-    size_t length = 0;              // bytes fed to the compressor
+    std::vector<uint8_t> out;       // compressed bytes
+    uint32_t adler = 1;
+    size_t length = 0;              // bytes of filtered rows
     bool ok = true;
   };
 
@@ -67,7 +64,7 @@ class PngRowWriter : public RowWriter {
   size_t row_bytes_ = 0;
   std::vector<uint8_t> above_;  // the last converted row of the previous strip
   std::vector<uint8_t> idat_;   // compressed bytes not yet written
-  std::vector<std::unique_ptr<Piece>> pieces_;  // never moved: a z_stream must stay put
-  uLong adler_ = 1;
+  std::vector<std::unique_ptr<Piece>> pieces_;
+  uint32_t adler_ = 1;
   bool failed_ = false;
 };
