@@ -13,10 +13,11 @@ namespace {
 
 // A piece has at least this many rows; smaller strips stay in one piece.
 constexpr int kMinPieceRows = 16;
+constexpr int kMaxPieces = 4;
 constexpr size_t kIdatSize = 1 << 18;
 // Filtered bytes compressed at a time.
 constexpr size_t kChunkSize = 1 << 20;
-// libdeflate's level 6 gives files as small as zlib's level 6, in a third of the time.
+// libdeflate's level 6: files about as small as zlib's level 6 makes, in far less time.
 constexpr int kLevel = 6;
 
 void PutBe32(uint8_t* p, uint32_t v) {
@@ -83,7 +84,8 @@ int FilterRow(const uint8_t* x, const uint8_t* b, size_t n, size_t bpp, uint8_t*
 
 PngRowWriter::PngRowWriter(bool alpha, int threads) : alpha_(alpha), threads_(threads) {
   if (threads_ <= 0) threads_ = static_cast<int>(std::thread::hardware_concurrency());
-  threads_ = std::clamp(threads_, 1, 16);
+  // Each piece holds a compressor and a chunk of rows: a few megabytes at most.
+  threads_ = std::clamp(threads_, 1, kMaxPieces);
 }
 
 bool PngRowWriter::Begin(FILE* fp, int width, int height, int dpi) {

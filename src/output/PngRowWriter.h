@@ -20,7 +20,8 @@
 
 class PngRowWriter : public RowWriter {
  public:
-  // threads: how many pieces a strip is cut into at most; 0 for one per core.
+  // threads: how many pieces a strip is cut into at most; 0 for one per core (four at
+  // most).
   explicit PngRowWriter(bool alpha, int threads = 0);
   ~PngRowWriter() override { Destroy(); }
   PngRowWriter(const PngRowWriter&) = delete;
