@@ -8,20 +8,16 @@ namespace {
 
 // Only the positioning of the pair: substitutions that would replace or join the two
 // glyphs are switched off, and so are the mark and cursive attachments.
-const hb_feature_t kFeatures[] = {
-    {HB_TAG('k', 'e', 'r', 'n'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('c', 'c', 'm', 'p'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('l', 'o', 'c', 'l'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('r', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('r', 'c', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('r', 'v', 'r', 'n'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('m', 'a', 'r', 'k'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('m', 'k', 'm', 'k'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-    {HB_TAG('c', 'u', 'r', 's'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
-};
+constexpr const char* kOff[] = {"ccmp", "locl", "rlig", "liga", "clig", "calt", "rclt", "rvrn", "mark", "mkmk", "curs"};
+constexpr unsigned kFeatureCount = 1 + sizeof kOff / sizeof kOff[0];
+
+void PairFeatures(hb_feature_t* features) {
+  auto set = [](hb_feature_t& f, const char* tag, uint32_t value) {
+    f = {hb_tag_from_string(tag, 4), value, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  };
+  set(features[0], "kern", 1);
+  for (unsigned i = 1; i < kFeatureCount; i++) set(features[i], kOff[i - 1], 0);
+}
 
 }  // namespace
 
@@ -51,7 +47,9 @@ FT_Pos GposKern::Between(uint32_t left_char, FT_UInt left_glyph, uint32_t right_
   // the face's lookups.
   hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer_);
-  hb_shape(font_, buffer_, kFeatures, sizeof kFeatures / sizeof kFeatures[0]);
+  hb_feature_t features[kFeatureCount];
+  PairFeatures(features);
+  hb_shape(font_, buffer_, features, kFeatureCount);
   unsigned int count = 0;
   const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
   const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, nullptr);

@@ -33,17 +33,35 @@ inline uint32_t Mag(uint8_t v) { return v < 128 ? v : 256u - v; }
 // Writes the five filtered forms of row x (n bytes, bpp per pixel, b the row above)
 // into f, each n + 1 bytes long starting with its type byte, and returns the type
 // whose bytes have the smallest sum of magnitudes (the earlier type on a tie).
-int FilterRow(const uint8_t* x, const uint8_t* b, size_t n, size_t bpp, uint8_t* f) {
-  uint8_t* none = f;
-  uint8_t* sub = f + (n + 1);
-  uint8_t* up = f + 2 * (n + 1);
-  uint8_t* avg = f + 3 * (n + 1);
-  uint8_t* paeth = f + 4 * (n + 1);
+int FilterRow(const uint8_t* __restrict x, const uint8_t* __restrict b, size_t n, size_t bpp,
+              uint8_t* __restrict f) {
+  uint8_t* __restrict none = f;
+  uint8_t* __restrict sub = f + (n + 1);
+  uint8_t* __restrict up = f + 2 * (n + 1);
+  uint8_t* __restrict avg = f + 3 * (n + 1);
+  uint8_t* __restrict paeth = f + 4 * (n + 1);
   none[0] = 0;
   sub[0] = 1;
   up[0] = 2;
   avg[0] = 3;
   paeth[0] = 4;
+  // One loop a filter, so that each is vectorised.
+  std::memcpy(none + 1, x, n);
+  for (size_t i = 0; i < bpp && i < n; i++) {
+    sub[i + 1] = x[i];
+    avg[i + 1] = static_cast<uint8_t>(x[i] - (b[i] >> 1));
+    paeth[i + 1] = static_cast<uint8_t>(x[i] - b[i]);
+  }
+  for (size_t i = 0; i < n; i++) up[i + 1] = static_cast<uint8_t>(x[i] - b[i]);
+  for (size_t i = bpp; i < n; i++) sub[i + 1] = static_cast<uint8_t>(x[i] - x[i - bpp]);
+  for (size_t i = bpp; i < n; i++) avg[i + 1] = static_cast<uint8_t>(x[i] - ((x[i - bpp] + b[i]) >> 1));
+  for (size_t i = bpp; i < n; i++) {
+    const int16_t a = x[i - bpp], c = b[i - bpp], u = b[i];
+    const int16_t pa = static_cast<int16_t>(std::abs(u - c)), pb = static_cast<int16_t>(std::abs(a - c)),
+                  pc = static_cast<int16_t>(std::abs(a + u - 2 * c));
+    const int16_t pred = (pa <= pb && pa <= pc) ? a : (pb <= pc ? u : c);
+    paeth[i + 1] = static_cast<uint8_t>(x[i] - pred);
+  }
   uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0;
   for (size_t i = 0; i < bpp && i < n; i++) {
     none[i + 1] = x[i];

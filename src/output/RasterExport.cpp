@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include <malloc.h>
-
 #include "frame/CallTrace.h"
 #include "frame/FileUtil.h"
 #include "frame/Settings.h"
@@ -39,9 +37,6 @@ std::unique_ptr<RowWriter> WriterFor(ExportImageType type, int jpeg_quality) {
       return nullptr;
   }
 }
-
-// Allocations of this size or more are mapped on their own and unmapped when freed.
-constexpr int kMapThreshold = 1 << 20;
 
 }  // namespace
 
@@ -109,16 +104,14 @@ int RasterExport::ExportLarge(LxScene& scene, RowWriter& writer, float scale, co
   if (!writer.Begin(fp, width, height, scene.resolution)) return kWriteFailed;
   // The progress window opens at 0 before the first strip.
   if (n > 1 && hooks.progress) hooks.progress(0);
-  // Large buffers go straight back to the system when freed; without this, glibc
-  // raises its mapping threshold after the first strip is freed and every later strip
-  // and effect buffer grows the heap instead.
-  mallopt(M_MMAP_THRESHOLD, kMapThreshold);
   SImage img;
   for (int e = 0; e < n; e++) {
     int first, last;
     StripRows(height, n, e, first, last);
     if (last > first) {
-      // Strips of the same size reuse one image, cleared as a new one would be.
+      // Strips of the same size reuse one image, cleared as a new one would be: freeing
+      // and making a strip each time grows the heap by a strip whenever the allocator
+      // has come to keep strips of that size in it.
       const bool reuse = img.buf && img.w == width && img.h == last - first;
       if (reuse) img.Fill(0);
       if ((!reuse && !CHECKED_T("img.Create(r1.Width(),r1.Height())", img.Create(width, last - first))) ||
