@@ -15,7 +15,7 @@
 # the first run); rsvg-convert and Inkscape draw the SVG files. Each round runs every
 # renderer once per row, one after the other, so that a change of the machine's load
 # touches all of them alike. Runs that fail or pass the time limit are shown as such.
-# The last line reports the peak memory of a 10000 x 4000 export of two squares.
+# The last lines report the peak memory of 10000 x 4000 exports of two squares.
 set -uo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -127,8 +127,9 @@ for row in $ROWS; do
 done
 echo "medians of $RUNS interleaved runs; ratios: ours divided by theirs (below 1: ours is faster / smaller)"
 
-# Memory whatever the strips: two 100 x 100 squares exported at 10000 x 4000.
-python3 - "$WORK/bench.zkd" "$WORK/squares.zkd" <<'PY'
+# Memory whatever the strips: two 100 x 100 squares exported at 10000 x 4000, plain
+# (gradient and stroke) and with the shadow and glow of the benchmark's stars.
+python3 - "$WORK/bench.zkd" "$WORK" <<'PY'
 import copy, json, sys
 d = json.load(open(sys.argv[1]))
 squares = []
@@ -139,8 +140,13 @@ for i, x in enumerate((-65, 65)):
     squares.append(o)
 d["root"]["objects"] = squares
 d["settings"]["cwidth"], d["settings"]["cheight"] = 250, 100
-json.dump(d, open(sys.argv[2], "w"))
+json.dump(d, open(sys.argv[2] + "/squares-fx.zkd", "w"))
+for o in squares:
+    o["outshad"]["enable"] = o["outglow"]["enable"] = 0
+json.dump(d, open(sys.argv[2] + "/squares.zkd", "w"))
 PY
-sq="$(run "$WORK/sq.png" "$CLI" export "$WORK/squares.zkd" "$WORK/sq.png" --scale 40)"
-read -r st sm _ <<<"$sq"
-echo "two squares with shadow and glow at 10000 x 4000: ${st:-$sq} s, peak $(awk -v k="${sm:-0}" 'BEGIN { printf "%.0f", k / 1024 }') MB"
+for kind in squares squares-fx; do
+  sq="$(run "$WORK/sq.png" "$CLI" export "$WORK/$kind.zkd" "$WORK/sq.png" --scale 40)"
+  read -r st sm _ <<<"$sq"
+  echo "$kind at 10000 x 4000: ${st:-$sq} s, peak $(awk -v k="${sm:-0}" 'BEGIN { printf "%.0f", k / 1024 }') MB"
+done
