@@ -121,11 +121,14 @@ bool PngRowWriter::Begin(FILE* fp, int width, int height, int dpi) {
     idat_.reserve(kIdatSize);
     for (int p = 0; p < threads_; p++) {
       auto piece = std::make_unique<Piece>();
-      if (!piece->deflate.Create(kLevel)) {
+      // Every buffer a piece needs is made here, once: the threads that fill them
+      // then allocate nothing, and the memory stays what it was after the first strip.
+      if (!piece->deflate.Create(kLevel, kChunkSize + row_bytes_ + 1)) {
         Destroy();
         return false;
       }
       piece->filtered.resize(5 * (row_bytes_ + 1));
+      piece->chunk.reserve(kChunkSize + row_bytes_ + 1);
       pieces_.push_back(std::move(piece));
     }
   } catch (const std::bad_alloc&) {
@@ -172,11 +175,6 @@ void PngRowWriter::Encode(Piece& piece, SImage& strip, int first, int last, cons
       piece.out.clear();
     }
   };
-  try {
-    piece.chunk.reserve(kChunkSize + row_bytes_ + 1);
-  } catch (const std::bad_alloc&) {
-    piece.ok = false;
-  }
   const uint8_t* prev = above;
   for (int y = first; y < last && piece.ok; y++) {
     const uint8_t* row = strip.ConvertRow(y, background, mode);
@@ -225,10 +223,7 @@ bool PngRowWriter::WriteRows(SImage& strip, uint32_t background) {
     Piece& piece = *pieces_[p];
     ok = ok && piece.ok && (p == 0 || Put(piece.out.data(), piece.out.size()));
     adler_ = static_cast<uint32_t>(adler32_combine(adler_, piece.adler, static_cast<z_off_t>(piece.length)));
-    if (p > 0) {
-      piece.out.clear();
-      piece.out.shrink_to_fit();
-    }
+    if (p > 0) piece.out.clear();  // kept for the next strip's piece
   }
   std::memcpy(above_.data(), strip.Pixel(0, rows - 1), row_bytes_);
   rows_done_ += rows;

@@ -186,10 +186,16 @@ void Stored(const uint8_t* in, size_t size, std::vector<uint8_t>& out) {
 
 SyncDeflate::~SyncDeflate() { libdeflate_free_compressor(c_); }
 
-bool SyncDeflate::Create(int level) {
+bool SyncDeflate::Create(int level, size_t largest) {
   libdeflate_free_compressor(c_);
   c_ = libdeflate_alloc_compressor(level);
-  return c_ != nullptr;
+  if (!c_) return false;
+  try {
+    buffer_.reserve(libdeflate_deflate_compress_bound(c_, largest) + 8);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
 }
 
 bool SyncDeflate::Compress(const uint8_t* in, size_t size, std::vector<uint8_t>& out) {

@@ -23,8 +23,9 @@ class SyncDeflate {
   SyncDeflate(const SyncDeflate&) = delete;
   SyncDeflate& operator=(const SyncDeflate&) = delete;
 
-  // Makes the compressor at libdeflate's level 1..12; false when out of memory.
-  [[nodiscard]] bool Create(int level);
+  // Makes the compressor at libdeflate's level 1..12, with room for chunks of up to
+  // largest bytes made now; false when out of memory.
+  [[nodiscard]] bool Create(int level, size_t largest = 0);
   // Appends the compressed form of in[0, size) to out, ending byte-aligned with no
   // final block; false when out of memory.
   [[nodiscard]] bool Compress(const uint8_t* in, size_t size, std::vector<uint8_t>& out);
