@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
   # libraries of the program
   libfreetype-dev zlib1g-dev libpng-dev libjpeg-dev libwebp-dev libjsoncpp-dev
-  libpixman-1-dev libfontconfig-dev libgtk-3-dev
+  libpixman-1-dev libfontconfig-dev libgtk-3-dev libharfbuzz-dev libdeflate-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # checks against other tools, and the desktop smoke test

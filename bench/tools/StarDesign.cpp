@@ -4,10 +4,13 @@
 // colours follow the SVG scenes the other renderers draw, so that the timings compare
 // like with like.
 //
-//   zenka-star-design OUT.zkd
+//   zenka-star-design [--simple] OUT.zkd
+//
+// --simple leaves out the shadow and the glow (the scene logo-simple.svg).
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "fonts/FtLib.h"
 #include "geometry/CuShape.h"
@@ -30,7 +33,7 @@ HslColor FromHsv(double h, double s, double v) {
                   static_cast<float>(std::round(rgb[i][2] * 255)));
 }
 
-std::unique_ptr<LxShape> Star(int i) {
+std::unique_ptr<LxShape> Star(int i, bool effects) {
   const int row = i / kGrid, col = i % kGrid;
   const double cx = (col + 0.5) * kCell, cy = (row + 0.5) * kCell + 4, rot = (i * 7) % 72;
   double px[10], py[10], x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
@@ -41,9 +44,12 @@ std::unique_ptr<LxShape> Star(int i) {
     x0 = std::min(x0, px[k]), x1 = std::max(x1, px[k]);
     y0 = std::min(y0, py[k]), y1 = std::max(y1, py[k]);
   }
+  // Outlines count y upwards, the scene downwards: the points are mirrored about the
+  // star's middle so that the star stands as the scene draws it.
+  auto up = [&](int k) { return static_cast<float>(y0 + y1 - py[k]); };
   CuShape outline;
-  outline.MoveTo(static_cast<float>(px[0]), static_cast<float>(py[0]));
-  for (int k = 1; k < 10; k++) outline.LineTo(static_cast<float>(px[k]), static_cast<float>(py[k]));
+  outline.MoveTo(static_cast<float>(px[0]), up(0));
+  for (int k = 1; k < 10; k++) outline.LineTo(static_cast<float>(px[k]), up(k));
   outline.Close();
 
   auto s = std::make_unique<LxShape>();
@@ -65,18 +71,19 @@ std::unique_ptr<LxShape> Star(int i) {
   s->grad.gd.AddStop(1.0f, 1.0f, FromHsv(h + 0.16, 0.95, 0.55));
 
   s->stroke.enable = 1;
+  s->stroke.style = 0;  // centred on the edge, as the scene strokes it
   // The stroke band is g * size / 320 pixels wide for an object g pixels across.
   s->stroke.size = static_cast<float>(4 * 320 / ((x1 - x0 + y1 - y0) / 2));
   s->stroke.color = FromHsv(h + 0.5, 0.8, 0.35);
 
-  s->outshad.enable = 1;
+  s->outshad.enable = effects ? 1 : 0;
   s->outshad.color = HslColor{0, 0, 0};
   s->outshad.opacity = 0.75f;
   s->outshad.size = 8;  // a blur of about two standard deviations of 4 pixels
   s->outshad.distance = 6;
   s->outshad.angle = static_cast<float>(M_PI / 4);
 
-  s->outglow.enable = 1;
+  s->outglow.enable = effects ? 1 : 0;
   s->outglow.color = RgbToHsl(255, 122, 0);
   s->outglow.opacity = 0.75f;
   s->outglow.size = 10;  // about the reach of a 3-pixel growth blurred by 3.5
@@ -86,19 +93,21 @@ std::unique_ptr<LxShape> Star(int i) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zenka-star-design OUT.zkd\n");
+  const bool simple = argc == 3 && std::string(argv[1]) == "--simple";
+  if (argc != 2 && !simple) {
+    std::fprintf(stderr, "usage: zenka-star-design [--simple] OUT.zkd\n");
     return 2;
   }
+  const char* out = argv[argc - 1];
   if (!FtLib::EnsureLibrary()) return 1;
   LxScene doc;
   doc.fixed = 1;
   doc.cwidth = kSize;
   doc.cheight = kSize;
   doc.bkcolor = RgbToHsl(0xf4, 0xf1, 0xea);
-  for (int i = 0; i < kGrid * kGrid; i++) doc.objs.push_back(Star(i));
-  if (!DesignForm::Write(doc, argv[1])) {
-    std::fprintf(stderr, "could not write %s\n", argv[1]);
+  for (int i = 0; i < kGrid * kGrid; i++) doc.objs.push_back(Star(i, !simple));
+  if (!DesignForm::Write(doc, out)) {
+    std::fprintf(stderr, "could not write %s\n", out);
     return 1;
   }
   return 0;

@@ -109,7 +109,12 @@ int RasterExport::ExportLarge(LxScene& scene, RowWriter& writer, float scale, co
     int first, last;
     StripRows(height, n, e, first, last);
     if (last > first) {
-      if (!CHECKED_T("img.Create(r1.Width(),r1.Height())", img.Create(width, last - first)) ||
+      // Strips of the same size reuse one image, cleared as a new one would be: freeing
+      // and making a strip each time grows the heap by a strip whenever the allocator
+      // has come to keep strips of that size in it.
+      const bool reuse = img.buf && img.w == width && img.h == last - first;
+      if (reuse) img.Fill(0);
+      if ((!reuse && !CHECKED_T("img.Create(r1.Width(),r1.Height())", img.Create(width, last - first))) ||
           CHECKED_RC_T("scene->ExportRender(img,-r1.TopLeft(),scale)",
                        scene.ExportRender(img, IPoint{-r1.left, -(r1.top + first)}, scale)) != 0) {
         // An unfinished image is never completed: the encoder is dropped with the file.
@@ -118,7 +123,6 @@ int RasterExport::ExportLarge(LxScene& scene, RowWriter& writer, float scale, co
       }
       if (!writer.WriteRows(img, background)) return kWriteFailed;
     }
-    img.Free();  // each strip is released before the next is made
     if (n > 1 && hooks.progress) hooks.progress(100 * (e + 1) / n);
   }
   if (!writer.Finish()) return kWriteFailed;

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "fonts/FtLib.h"
+#include "fonts/GposKern.h"
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
 #include "frame/StBase.h"
@@ -105,10 +107,15 @@ int LxText::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   if (!face) return nothing();
   const FT_Pos Hf = face->bbox.yMax - face->bbox.yMin;
   if (Hf <= 0) return nothing();
+  // Kerning from the face's kern table; a face without one kerns through its glyph
+  // positioning table instead.
   const bool kerning = FT_HAS_KERNING(face);
+  std::optional<GposKern> gpos;
+  if (!kerning && kern_gpos_) gpos.emplace(face);
   FT_Set_Transform(face, nullptr, nullptr);
   FT_Pos pen = 0;
   FT_UInt previous = 0;
+  uint32_t previous_char = 0;
   float caretX = 0;
   const int n = static_cast<int>(chars.size());
   for (int i = 0; i < n; i++) {
@@ -119,6 +126,8 @@ int LxText::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
       CHECKED_RC_T("FT_Get_Kerning(face,previ,ci,FT_KERNING_UNSCALED,&delta)",
                    FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNSCALED, &delta));
       pen += delta.x;
+    } else if (gpos && gpos->HasTable() && i >= 1) {
+      pen += gpos->Between(previous_char, previous, chars[i], glyph);
     }
     if (i == caret && i > 0) caretX = static_cast<float>(pen) - Hf * spacing * 0.5f;
     const FT_Outline& g = face->glyph->outline;
@@ -134,6 +143,7 @@ int LxText::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
     }
     pen += static_cast<FT_Pos>(std::trunc(Hf * spacing)) + face->glyph->advance.x;
     previous = glyph;
+    previous_char = chars[i];
   }
   if (caret >= n) caretX = static_cast<float>(pen) - Hf * spacing * 0.5f;
   FT_Vector A{static_cast<FT_Pos>(std::trunc(caretX)), face->bbox.yMin};
@@ -266,6 +276,7 @@ void LxText::FitInto(IPoint size) {
 UiText::UiText(const std::string& label, float size, float factor) {
   text = label;
   font = "Blue Highway Regular";
+  kern_gpos_ = false;
   float k = 1;
   if (factor == 0) k = StBase::ui_scale;
   else if (factor > 0) k = std::min(factor, StBase::ui_scale);

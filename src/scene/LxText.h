@@ -1,6 +1,7 @@
 // LxText: a one-line text. It is a shape whose outline is laid out anew on every
 // update from its text (UTF-8), its font and its text properties: glyph outlines with
-// kerning and character spacing, slanted, warped, aligned and mapped into the unit
+// kerning (from the kern table, else the glyph positioning table) and character
+// spacing, slanted, warped, aligned and mapped into the unit
 // frame. Bold is the shape's embolden. A caret supports typing on the canvas.
 #pragma once
 
@@ -60,6 +61,11 @@ class LxText : public LxShape {
 
  protected:
   std::string UnnamedText() const override { return text; }
+
+  // Whether a face without a kern table is kerned from its glyph positioning table.
+  // Interface labels keep the kern table's advances only, the ones the standard
+  // controls measure their text by.
+  bool kern_gpos_ = true;
 };
 
 // A text for labels of the user interface.

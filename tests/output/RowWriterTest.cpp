@@ -93,6 +93,50 @@ TEST(RowWriter, StripsWrittenInTurnMakeOneImage) {
   }
 }
 
+// PNG strips are cut into pieces compressed side by side: whatever the number of
+// pieces, the rows read back exactly, smooth ramps (where the row filters pay) and
+// noise (where they do not) alike, with clear pixels kept or put over the background.
+// (Opaque pixels come back exactly; reading straight alpha back premultiplied may
+// round a channel by one.)
+TEST(RowWriter, PngPiecesJoinIntoOneImage) {
+  constexpr int kW = 37, kH = 150;
+  auto colour = [](int x, int y) -> uint32_t {
+    if (x > 30 && y > 100) return 0;  // clear
+    if (x < kW / 2) return 0xFF000000u | uint32_t((x * 7 + y * 3) & 0xFF) << 16 | uint32_t((y * 5) & 0xFF) << 8 | 0x40;
+    const uint32_t h = (uint32_t(x) * 2654435761u) ^ (uint32_t(y) * 40503u + 0x9E3779B9u);
+    return 0xFF000000u | ((h * 2246822519u) >> 8);
+  };
+  TempDir d;
+  for (bool alpha : {true, false})
+    for (int threads : {1, 2, 3}) {
+      const std::string path = d.File("p" + std::to_string(threads) + (alpha ? "a" : "") + ".png");
+      PngRowWriter writer(alpha, threads);
+      FILE* fp = std::fopen(path.c_str(), "wb");
+      ASSERT_NE(fp, nullptr);
+      ASSERT_TRUE(writer.Begin(fp, kW, kH, 300));
+      for (int e = 0; e < 2; e++) {
+        int first, last;
+        RasterExport::StripRows(kH, 2, e, first, last);
+        SImage strip;
+        ASSERT_TRUE(strip.Create(kW, last - first));
+        for (int y = first; y < last; y++)
+          for (int x = 0; x < kW; x++) *strip.Pixel(x, y - first) = colour(x, y);
+        ASSERT_TRUE(writer.WriteRows(strip, kBlue));
+      }
+      ASSERT_TRUE(writer.Finish());
+      ASSERT_EQ(std::fclose(fp), 0);
+      const std::vector<uint32_t> px = Decode(path, false);
+      ASSERT_EQ(px.size(), size_t(kW * kH)) << path;
+      int wrong = 0;
+      for (int y = 0; y < kH; y++)
+        for (int x = 0; x < kW; x++) {
+          const uint32_t want = colour(x, y) != 0 ? colour(x, y) : alpha ? 0 : kBlue;
+          wrong += !Near(px[y * kW + x], want, alpha ? 1 : 0);
+        }
+      EXPECT_EQ(wrong, 0) << path;
+    }
+}
+
 TEST(RowWriter, WebpTakesOnlyTheWholeImage) {
   TempDir d;
   WebpRowWriter writer(false);

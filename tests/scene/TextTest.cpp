@@ -98,6 +98,38 @@ TEST_F(TextTest, ItalicSlantsAndWarpsBend) {
   }
 }
 
+// Pairs are kerned whether the face keeps its kerning in a kern table (Open Sans) or
+// only in its glyph positioning table (Roboto, Montserrat): the pen after the pair
+// stands short of the two letters' own advances; pairs the face does not kern add up.
+TEST_F(TextTest, PairsAreKernedFromEitherTable) {
+  struct Case {
+    const char* font;
+    const char* pair;
+    bool kerned;
+  };
+  const Case cases[] = {
+      {"Roboto Regular", "AV", true},      {"Roboto Regular", "To", true},
+      {"Montserrat Regular", "AV", true},  {"Montserrat Regular", "To", true},
+      {"Open Sans Regular", "AV", true},   {"Roboto Regular", "HH", false},
+      {"Montserrat Regular", "HH", false},
+  };
+  auto end = [](const std::string& s, const char* font) {
+    auto t = Text(s, font);
+    t->align = LXT_LEFT | LXT_VCENTER_OUTLINE;
+    t->caret = static_cast<int>(s.size());
+    Up(*t);
+    return t->caretA.x - 200;
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(FtLib::FontExists(c.font)) << c.font;
+    const std::string pair = c.pair;
+    const float apart = end(pair.substr(0, 1), c.font) + end(pair.substr(1), c.font);
+    const float together = end(pair, c.font);
+    if (c.kerned) EXPECT_LT(together, apart - 0.5f) << c.font << " " << c.pair;
+    else EXPECT_NEAR(together, apart, 0.01f) << c.font << " " << c.pair;
+  }
+}
+
 TEST_F(TextTest, TypingMovesByWholeCharacters) {
   auto t = Text("ab");
   t->caret = 1;
