@@ -42,7 +42,8 @@ TEST(ColorPickFields, TextsReadAsTheyShould) {
 
 class ColorPickTest : public ControlTest {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(FtLib::EnsureLibrary()); }
+  // The fonts, and the data folder the gradient editor reads its presets from.
+  static void SetUpTestSuite() { LoadFonts(); }
   void SetUp() override {
     main.Move(IRect{0, 0, 800, 600});
     ASSERT_TRUE(btn.Create(&main, {40, 40, 140, 62}, 77));
