@@ -6,6 +6,7 @@
 #include "scene/LxBitmap.h"
 #include "scene/LxText.h"
 #include "scene/ShapeFixtures.h"
+#include "support/GoldenImage.h"
 #include "ui/controls/standard/Selector.h"
 #include "ui/styleeditor/StyleDlg.h"
 
@@ -211,6 +212,37 @@ TEST_F(StyleEditorTest, WarpAndTheSlidersNumberBox) {
   EXPECT_FALSE(Editor().IsShownFlag());
   Doc().GetParam("text.spacing", v);
   EXPECT_EQ(v, 25);
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(StyleEditorTest, TwoPagesAsDrawn) {
+  Doc().objs.push_back(SquareShape(100, 0, 0));
+  auto* s = static_cast<LxShape*>(Doc().objs[0].get());
+  s->outshad.enable = 1;
+  s->SetSel(1);
+  Doc().selected = 1;
+  Open(StylePage::fOutShad);
+  for (int page : {StylePage::fOutShad, StylePage::fStroke}) {
+    ASSERT_TRUE(Editor().ShowPage(page));
+    hl.Settle();
+    if (page == StylePage::fStroke) {
+      auto* fill = static_cast<ui::FcComboBox*>(Editor().shown->FindCtrl("fill"));
+      EXPECT_FALSE(fill->combo.IsEnabled()) << "stroke off: its fill type is off";
+      EXPECT_FALSE(static_cast<ui::FcColorSel*>(Editor().shown->FindCtrl("gd"))->cbtn.IsEnabled());
+    }
+    const IRect r = Editor().DesktopRect();
+    SImage shot;
+    ASSERT_TRUE(shot.Create(r.Width(), r.Height(), 0));
+    ws.Surface().Copy(shot, IPoint{-r.left, -r.top});
+    EXPECT_TRUE(GoldenImage::Matches(shot, Fixture(std::string("golden/app/style-") + StylePage::PageName(page) + ".png"),
+                                     GoldenTolerance{8, 100}));
+  }
+  Editor().Finish(false);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/styleeditor/StyleDlg.h"
 
+#include <functional>
+
 #include "frame/CallTrace.h"
 #include "frame/Settings.h"
 #include "platform/api/WindowSystem.h"
@@ -88,9 +90,18 @@ bool StyleDlg::ShowPage(int id) {
   form->Move(Item(IDC_AREA)->Rect());
   form->Show(true);
   form->Refresh();
+  // What changed while the page was hidden is drawn anew.
+  std::function<void(Window*)> repaint = [&](Window* w) {
+    w->Invalidate();
+    for (Window* c : w->Children()) repaint(c);
+  };
+  repaint(form);
   if (shown) shown->Show(false);
   shown = form;
   requested = id;
+  // The list shows the page, also when it was chosen from elsewhere.
+  for (size_t i = 0; i < forms.size(); i++)
+    if (forms[i].get() == form) ItemAs<Selector>(IDC_PAGES)->SetCurSel(static_cast<int>(i));
   return true;
 }
 
