@@ -170,11 +170,13 @@ int LxShape::UpdateDevice(const Matrix4& M, const Matrix4& G, const Matrix4& S) 
   }
   ol.Transform(M);
   if (embolden != 0) ol.Embolden(embolden * 3 * G.Scale());  // 26.6 units
+  // The exact bounds: every pixel the outline touches, without the outline's spare
+  // border, so that measuring a shape gives its own size.
   const FT_BBox cb = ol.GetCBox();
+  rect = IRect{static_cast<int>(std::floor(cb.xMin / 64.0)), static_cast<int>(std::floor(cb.yMin / 64.0)),
+               static_cast<int>(std::ceil(cb.xMax / 64.0)), static_cast<int>(std::ceil(cb.yMax / 64.0))};
   const int pad = static_cast<int>(std::lround(3 * blur));
-  pbox = IRect{static_cast<int>(std::floor(cb.xMin / 64.0)) - pad, static_cast<int>(std::floor(cb.yMin / 64.0)) - pad,
-               static_cast<int>(std::ceil(cb.xMax / 64.0)) + pad, static_cast<int>(std::ceil(cb.yMax / 64.0)) + pad};
-  rect = ol.GetRect(0);
+  pbox = IRect{rect.left - pad, rect.top - pad, rect.right + pad, rect.bottom + pad};
   // Every effect takes in what it paints beyond the padded box; the reflection comes
   // last, as it sits below the bounds the others widened.
   IRect bounds = pbox;
