@@ -38,7 +38,8 @@ void LxSceneHolder::CopyStateTo(LxSceneHolder& d) const {
 
 static void CollectPicturesOf(const LxObj& o, std::vector<std::string>& ids) {
   if (auto* b = dynamic_cast<const LxBitmap*>(&o)) {
-    if (std::find(ids.begin(), ids.end(), b->bmid) == ids.end()) ids.push_back(b->bmid);
+    // A picture object that names no picture has nothing to write or keep.
+    if (!b->bmid.empty() && std::find(ids.begin(), ids.end(), b->bmid) == ids.end()) ids.push_back(b->bmid);
   } else if (auto* g = dynamic_cast<const LxGroup*>(&o)) {
     for (const auto& c : g->objs) CollectPicturesOf(*c, ids);
   }

@@ -320,6 +320,27 @@ TEST_F(DocumentFileTest, SharedPicturesAreStoredOnce) {
   EXPECT_NE(App().bitman.GetBitmap(id, nullptr), nullptr);
 }
 
+TEST_F(DocumentFileTest, APictureObjectNamingNoPictureAddsNothingToTheBlock) {
+  SImage img;
+  img.Create(2, 2, 0xFF405060u);
+  const std::string id = App().bitman.AddImage(img);
+  for (const std::string& name : {std::string(), id}) {
+    auto b = std::make_unique<LxBitmap>();
+    b->bmid = name;
+    doc.objs.push_back(std::move(b));
+  }
+  std::vector<std::string> ids;
+  doc.CollectPictures(ids);
+  EXPECT_EQ(ids, std::vector<std::string>{id});
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(doc.SaveBytes(file));
+  const std::vector<uint8_t> body = Unpacked(file);
+  ArchiveIn ar(body);
+  for (int i = 0; i < 11; i++) ar.ReadInt();
+  EXPECT_EQ(ar.ReadInt(), 1);  // block version
+  EXPECT_EQ(ar.ReadInt(), 1);  // the one named picture
+}
+
 TEST_F(DocumentFileTest, EmptyTextsAreDroppedAfterLoading) {
   auto t = std::make_unique<LxText>();
   t->text.clear();
