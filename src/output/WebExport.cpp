@@ -73,7 +73,12 @@ bool WebExport::Save(LxScene& scene, Format format, int k, const std::string& pa
   k = k < 1 ? 1 : k > 4 ? 4 : k;
   result = Result{};
   result.file = BaseName(path);
-  if (format == Format::kSvg) return CHECKED_T("StBase::gscene->ExportVector(path,0)", SvgExport::Save(scene, path));
+  if (format == Format::kSvg) {
+    // A path that cannot be written is an ordinary failure: the vector export has
+    // shown the file message, and the dialog stays open as for a raster save.
+    checked_detail::Scope trace("StBase::gscene->ExportVector(path,0)", __FILE__, __LINE__);
+    return SvgExport::Save(scene, path);
+  }
   RasterExport job;
   if (!job.SaveRaster(scene, path, static_cast<float>(k), hooks)) return false;
   result.width = job.width / k;

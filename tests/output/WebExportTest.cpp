@@ -87,4 +87,18 @@ TEST(WebExport, SvgIsTheVectorExport) {
   EXPECT_NE(ReadFile(d.File("logo.svg")).find("width=\"30px\" height=\"20px\""), std::string::npos);
 }
 
+TEST(WebExport, AnSvgPathThatCannotBeWrittenIsAFileMessage) {
+  TempDir d;
+  auto scene = Canvas(30, 20);
+  LxScene before;
+  scene->CopyStateTo(before);
+  const std::string path = d.File("missing/logo.svg");
+  MessageCapture msgs;
+  WebExport::Result r;
+  EXPECT_FALSE(WebExport::Save(*scene, WebExport::Format::kSvg, 1, path, r));
+  EXPECT_EQ(msgs.Texts(), std::vector<std::string>{"File could not be saved: " + path});
+  EXPECT_TRUE(scene->SameState(before));
+  EXPECT_TRUE(std::filesystem::is_empty(d.Path()));
+}
+
 }  // namespace
