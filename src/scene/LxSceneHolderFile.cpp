@@ -155,7 +155,9 @@ void LxSceneHolder::StoreDocument(ArchiveOut& ar) {
   Store(ar);
 }
 
-bool LxSceneHolder::LoadDocument(ArchiveIn& ar) {
+bool LxSceneHolder::LoadDocument(ArchiveIn& ar) { return LoadDocument(ar, App().bitman); }
+
+bool LxSceneHolder::LoadDocument(ArchiveIn& ar, BitmapMan& store) {
   if (!CHECKED_T("objs.size()==0", objs.empty())) return false;
   if (ar.ReadInt() != kTag) return false;
   const int32_t version = ar.ReadInt();
@@ -170,7 +172,7 @@ bool LxSceneHolder::LoadDocument(ArchiveIn& ar) {
   resolution = ar.ReadInt();
   bkcolor = ar.ReadColor();
   transparent = ar.ReadInt();
-  if (!App().bitman.Read(ar)) return false;
+  if (!store.Read(ar)) return false;
   return Load(ar);
 }
 
