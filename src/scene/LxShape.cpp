@@ -197,53 +197,62 @@ int LxShape::Render(SImage& img, IPoint zpos) {
   IRect A;
   if (!BeginCache(img, zpos, !empty, A)) return 0;
   if (StaleCache()) {
-    // The effects that read the coverage say where they need it. The order counts: the
-    // emboss, the inner shadow and the inner glow only widen an area already begun (by
-    // the fill, and from the inner shadow on also by the drop shadow).
-    grad.Clip(pbox, A);
-    rclip = grad.workrect;
-    emboss.Clip(A, pbox, rclip);
-    outshad.Clip(A, pbox, rclip);
-    inshad.ClipInside(A, pbox, rclip);
-    inglow.Clip(A, pbox, rclip);
-    outglow.Clip(A);
-    ai.Free();
-    if (!rclip.IsEmpty()) {
-      if (!CHECKED_T("ai.Init(rclip.Width(),rclip.Height())!=NULL", ai.Init(rclip.Width(), rclip.Height()) != nullptr))
-        return 1;
-      CHECKED_RC_T("ol.Render(ai,rclip.TopLeft())", ol.Render(ai, IPoint{rclip.left, rclip.top}));
-      if (blur > 0) {
-        LxAlpha blurred;
-        if (ai.Blur(blur, blurred)) ai = std::move(blurred);
-      }
-    }
-    // The paint order: over the fill the gloss, the inner shadow and glow (atop), the
-    // stroke (centre over, outside behind, inside atop) and the emboss; then behind all
-    // of it the outer glow, then the drop shadow; the reflection is mirrored last.
-    gimg.Create(A.Width(), A.Height());
-    const IPoint offset{-A.left, -A.top};
-    if (ai.buf) grad.Render(gimg, offset, ai, rclip, opacity);
-    glitter.Render(opacity, gimg, offset);
-    if (ai.buf) {
-      inshad.Render(gimg, offset, ai, rclip, opacity);
-      inglow.Render(gimg, offset, ai, rclip, opacity);
-    }
-    CHECKED_RC_T("stroke.Render(opacity,gimg,-grect.TopLeft())", stroke.Render(opacity, gimg, offset));
-    if (ai.buf) emboss.Render(gimg, offset, ai, rclip, opacity);
-    outglow.Render(opacity, gimg, offset, MaskMode::kBehind);
-    if (ai.buf) outshad.Render(gimg, offset, ai, rclip, opacity);
-    reflect.Build(opacity, gimg, offset);
+    if (PaintCache(A, true) != 0) return 1;
+    reflect.Build(opacity, gimg, IPoint{-A.left, -A.top});
     valid = 1;
   }
   EndCache(img, zpos, A);
   return 0;
 }
 
+int LxShape::PaintCache(const IRect& A, bool outer) {
+  // The effects that read the coverage say where they need it. The order counts: the
+  // emboss, the inner shadow and the inner glow only widen an area already begun (by
+  // the fill, and from the inner shadow on also by the drop shadow).
+  grad.Clip(pbox, A);
+  rclip = grad.workrect;
+  emboss.Clip(A, pbox, rclip);
+  if (outer) outshad.Clip(A, pbox, rclip);
+  inshad.ClipInside(A, pbox, rclip);
+  inglow.Clip(A, pbox, rclip);
+  if (outer) outglow.Clip(A);
+  ai.Free();
+  if (!rclip.IsEmpty()) {
+    if (!CHECKED_T("ai.Init(rclip.Width(),rclip.Height())!=NULL", ai.Init(rclip.Width(), rclip.Height()) != nullptr))
+      return 1;
+    CHECKED_RC_T("ol.Render(ai,rclip.TopLeft())", ol.Render(ai, IPoint{rclip.left, rclip.top}));
+    if (blur > 0) {
+      LxAlpha blurred;
+      if (ai.Blur(blur, blurred)) ai = std::move(blurred);
+    }
+  }
+  // The paint order: over the fill the gloss, the inner shadow and glow (atop), the
+  // stroke (centre over, outside behind, inside atop) and the emboss; then behind all
+  // of it the outer glow, then the drop shadow; the reflection is mirrored last.
+  gimg.Create(A.Width(), A.Height());
+  const IPoint offset{-A.left, -A.top};
+  if (ai.buf) grad.Render(gimg, offset, ai, rclip, opacity);
+  glitter.Render(opacity, gimg, offset);
+  if (ai.buf) {
+    inshad.Render(gimg, offset, ai, rclip, opacity);
+    inglow.Render(gimg, offset, ai, rclip, opacity);
+  }
+  CHECKED_RC_T("stroke.Render(opacity,gimg,-grect.TopLeft())", stroke.Render(opacity, gimg, offset));
+  if (ai.buf) emboss.Render(gimg, offset, ai, rclip, opacity);
+  if (!outer) return 0;
+  outglow.Render(opacity, gimg, offset, MaskMode::kBehind);
+  if (ai.buf) outshad.Render(gimg, offset, ai, rclip, opacity);
+  return 0;
+}
+
 // The vector layers bottom to top: drop shadow, outer glow, an outside stroke, then
 // within the shape's clip the fill, the gloss, an inside stroke and one picture of the
-// inner effects (inner shadow, inner glow, emboss), then a centred stroke.
+// inner effects (inner shadow, inner glow), then a centred stroke. The emboss shades
+// everything painted before it, so with the emboss on the fill, the gloss, the inner
+// effects and the stroke are one picture, painted as the raster paints them.
 int LxShape::Export(VectorSink* svg) {
   if (ol.IsEmpty()) return 0;
+  if (emboss.enable) return ExportEmbossed(svg);
   const bool no_clip = !glitter.enable && !inshad.enable && !inglow.enable && !emboss.enable &&
                        !(stroke.enable && stroke.style == 2) && !clipmark;
   CHECKED_RC_T("outshad.Export(cr,svg,ol,opacity)", outshad.Export(svg, ol, opacity));
@@ -257,23 +266,13 @@ int LxShape::Export(VectorSink* svg) {
   CHECKED_RC_T("grad.Export(cr,svg,no_clip?NULL:&bb,opacity)", grad.Export(svg, no_clip ? nullptr : &bb, opacity));
   CHECKED_RC_T("glitter.Export(cr,svg,opacity)", glitter.Export(svg, opacity));
   if (stroke.enable && stroke.style == 2) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
-  if (inshad.enable || inglow.enable || emboss.enable) {
+  if (inshad.enable || inglow.enable) {
     // The inner effects as one picture of the outline's frame, inside the shape's clip.
     const IRect r0 = ol.GetRect(0);
     SImage si;
     si.Create(r0.Width(), r0.Height());
-    if (emboss.enable) {
-      // The emboss shades what lies under it: the fill goes into the picture first,
-      // or an emboss alone would have nothing to shade in vector output.
-      LxAlpha cover;
-      FillStyle fill = grad;
-      fill.Clip(r0, r0);
-      if (cover.Init(r0.Width(), r0.Height()) && ol.Render(cover, IPoint{r0.left, r0.top}) == 0)
-        fill.Render(si, IPoint{-r0.left, -r0.top}, cover, r0, opacity);
-    }
     CHECKED_RC_T("inshad.ExportCr(si,ol,opacity)", inshad.ExportCr(si, ol, opacity));
     CHECKED_RC_T("inglow.ExportCr(si,ol,opacity)", inglow.ExportCr(si, ol, opacity));
-    CHECKED_RC_T("emboss.ExportCr(si,ol,opacity)", emboss.ExportCr(si, ol, opacity));
     CHECKED_T("svg->image(si,bb.left,bb.top)", svg->image(si, r0.left, r0.top));
   }
   if (clipmark) {
@@ -282,6 +281,29 @@ int LxShape::Export(VectorSink* svg) {
     svg->eclip();
   }
   if (stroke.enable && stroke.style == 0) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
+  return 0;
+}
+
+int LxShape::ExportEmbossed(VectorSink* svg) {
+  CHECKED_RC_T("outshad.Export(cr,svg,ol,opacity)", outshad.Export(svg, ol, opacity));
+  CHECKED_RC_T("outglow.Export(cr,svg,opacity)", outglow.Export(svg, opacity));
+  // The picture spans the shape with what the emboss reaches and the stroke band.
+  IRect r = pbox;
+  if (stroke.enable && !stroke.rect.IsEmpty()) r = IRect::Union(r, stroke.rect);
+  r = IRect::Intersect(r, vrect);
+  if (!r.IsEmpty()) {
+    const int rc = PaintCache(r, false);
+    valid = 0;  // the cache holds the picture now, not what Render draws
+    if (rc != 0) return rc;
+    CHECKED_T("svg->image(si,bb.left,bb.top)", svg->image(gimg, r.left, r.top));
+    gimg.Free();
+  }
+  if (clipmark) {
+    // The group draws the objects it clips inside the shape.
+    CHECKED_RC_T("ol.Export(NULL,svg)", ol.Export(svg));
+    svg->bclip();
+    clipmark = 0;  // the group closes the clip
+  }
   return 0;
 }
 

@@ -52,8 +52,6 @@ class EmbossStyle : public StyleRecord<EmbossStyle> {
   void Clip(const IRect& A, const IRect& padded, IRect& rclip);
   // Shades what the shape's image holds inside the shape.
   void Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const;
-  // Shades the shape's effect picture si (frame: ol's GetRect(0)). 0.
-  int ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const;
   // heights[i] = trunc(C(i / 255) * objOpacity * depth). False for an unknown contour
   // (a failed check).
   bool Heights(int32_t heights[256], float objOpacity) const;
