@@ -57,6 +57,7 @@ class BitmapMan {
   // into a scratch store first enters the program's store only once it is accepted).
   void Adopt(BitmapMan& other);
 
+  bool Has(const std::string& id) const { return Find(id) != nullptr; }
   size_t Count() const { return entries_.size(); }
   const BitmapEntry* Entry(size_t i) const { return i < entries_.size() ? entries_[i].get() : nullptr; }
   void Clear() { entries_.clear(); }

@@ -232,13 +232,21 @@ void Gradient::Read(ArchiveIn& ar) {
   if (nc < 2 || no < 2 || static_cast<uint64_t>(nc) * 16 + static_cast<uint64_t>(no) * 8 > ar.Remaining())
     throw ArchiveError("gradient stop counts do not fit the data");
   std::vector<GradStop> c(static_cast<size_t>(nc)), o(static_cast<size_t>(no));
+  // A stop that is not a finite number has no place on the ramp.
+  const auto finite = [](float v) {
+    if (!std::isfinite(v)) throw ArchiveError("gradient stop that is not a number");
+    return v;
+  };
   for (auto& s : c) {
-    s.position = ar.ReadFloat();
+    s.position = finite(ar.ReadFloat());
     s.color = ar.ReadColor();
+    finite(s.color.hue);
+    finite(s.color.sat);
+    finite(s.color.lum);
   }
   for (auto& s : o) {
-    s.position = ar.ReadFloat();
-    s.opacity = ar.ReadFloat();
+    s.position = finite(ar.ReadFloat());
+    s.opacity = finite(ar.ReadFloat());
   }
   style = st;
   colors.swap(c);

@@ -103,6 +103,18 @@ int LxBitmap::Export(VectorSink* svg) {
   return 0;
 }
 
+bool LxBitmap::Settle(const BitmapMan& pictures) {
+  if (!LxObj::Settle(pictures) || bmid.empty() || !pictures.Has(bmid)) return false;
+  if (!std::isfinite(opacity) || !std::isfinite(cshift.hue) || !std::isfinite(cshift.sat) ||
+      !std::isfinite(cshift.lum))
+    return false;
+  opacity = std::clamp(opacity, 0.0f, 1.0f);
+  cshift.hue = std::clamp(cshift.hue, 0.0f, 240.0f);
+  cshift.sat = std::clamp(cshift.sat, 0.0f, 240.0f);
+  cshift.lum = std::clamp(cshift.lum, 0.0f, 240.0f);
+  return true;
+}
+
 bool LxBitmap::Load(ArchiveIn& ar) {
   if (!LxObj::Load(ar)) return false;
   if (ar.ReadInt() > kVersion) return false;

@@ -11,6 +11,8 @@
 #include "frame/Container.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
+#include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 #include "scene/DesignForm.h"
 
 bool LxScene::SaveBytes(std::vector<uint8_t>& out) {
@@ -97,7 +99,7 @@ bool LxScene::OpenBytes(const uint8_t* data, size_t size, const std::string& pat
       return false;
     }
     LxSceneHolder fresh;
-    if (!fresh.LoadJson(root)) return false;
+    if (!fresh.LoadJson(root) || !fresh.Settle(App().bitman)) return false;
     TakeOver(fresh, false);
     return true;
   }

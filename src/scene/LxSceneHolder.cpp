@@ -2,7 +2,9 @@
 #include "scene/LxSceneHolder.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "raster/BitmapMan.h"
 #include "scene/LxBitmap.h"
 #include "scene/ObjFactory.h"
 
@@ -34,6 +36,20 @@ void LxSceneHolder::CopyStateTo(LxSceneHolder& d) const {
   for (const auto& c : objs)
     if (auto n = ObjFactory::Copy(*c)) d.objs.push_back(std::move(n));
   CopySettingsTo(d);
+}
+
+bool LxSceneHolder::Settle(const BitmapMan& pictures) {
+  constexpr int32_t kCanvasLimit = 100000;
+  if (cwidth < 1 || cheight < 1 || cwidth > kCanvasLimit || cheight > kCanvasLimit) return false;
+  units = std::clamp(units, 0, 2);
+  resolution = std::clamp(resolution, 72, 1200);
+  if (!std::isfinite(bkcolor.hue) || !std::isfinite(bkcolor.sat) || !std::isfinite(bkcolor.lum)) return false;
+  bkcolor.hue = std::clamp(bkcolor.hue, 0.0f, 240.0f);
+  bkcolor.sat = std::clamp(bkcolor.sat, 0.0f, 240.0f);
+  bkcolor.lum = std::clamp(bkcolor.lum, 0.0f, 240.0f);
+  for (auto& c : objs)
+    if (!c->Settle(pictures)) return false;
+  return true;
 }
 
 static void CollectPicturesOf(const LxObj& o, std::vector<std::string>& ids) {

@@ -46,6 +46,9 @@ class LxSceneHolder : public LxGroup {
   bool LoadDocument(ArchiveIn& ar);
   bool LoadDocument(ArchiveIn& ar, BitmapMan& store);
   void StoreDocument(ArchiveOut& ar);
+  // The settings and every object brought into what the program draws (LxObj::Settle);
+  // the canvas is 1 to 100000 pixels a side. False when that cannot be done.
+  [[nodiscard]] bool Settle(const BitmapMan& pictures) override;
   // The JSON form into this (empty) holder; false when the value is not an object.
   bool LoadJson(const Json::Value& value) override;
 

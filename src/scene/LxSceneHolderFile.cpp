@@ -162,7 +162,7 @@ bool LxSceneHolder::LoadDocument(ArchiveIn& ar, BitmapMan& store) {
   if (ar.ReadInt() != kTag) return false;
   const int32_t version = ar.ReadInt();
   if (version > kDocVersion || version < 0) return false;
-  if (version < kDocVersion) return LoadLegacy(ar, version);
+  if (version < kDocVersion) return LoadLegacy(ar, version) && Settle(store);
   fixed = ar.ReadInt();
   int32_t size[2];
   ar.ReadExact(size, sizeof size);
@@ -173,7 +173,7 @@ bool LxSceneHolder::LoadDocument(ArchiveIn& ar, BitmapMan& store) {
   bkcolor = ar.ReadColor();
   transparent = ar.ReadInt();
   if (!store.Read(ar)) return false;
-  return Load(ar);
+  return Load(ar) && Settle(store);
 }
 
 bool LxSceneHolder::LoadLegacy(ArchiveIn& ar, int32_t version) {

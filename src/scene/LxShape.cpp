@@ -267,13 +267,16 @@ int LxShape::Export(VectorSink* svg) {
   CHECKED_RC_T("glitter.Export(cr,svg,opacity)", glitter.Export(svg, opacity));
   if (stroke.enable && stroke.style == 2) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
   if (inshad.enable || inglow.enable) {
-    // The inner effects as one picture of the outline's frame, inside the shape's clip.
-    const IRect r0 = ol.GetRect(0);
-    SImage si;
-    si.Create(r0.Width(), r0.Height());
-    CHECKED_RC_T("inshad.ExportCr(si,ol,opacity)", inshad.ExportCr(si, ol, opacity));
-    CHECKED_RC_T("inglow.ExportCr(si,ol,opacity)", inglow.ExportCr(si, ol, opacity));
-    CHECKED_T("svg->image(si,bb.left,bb.top)", svg->image(si, r0.left, r0.top));
+    // The inner effects as one picture of the outline's frame, inside the shape's clip,
+    // as far as the output shows it.
+    const IRect r0 = IRect::Intersect(ol.GetRect(0), svg->Area());
+    if (!r0.IsEmpty()) {
+      SImage si;
+      si.Create(r0.Width(), r0.Height());
+      CHECKED_RC_T("inshad.ExportCr(si,ol,opacity)", inshad.ExportCr(si, r0, ol, opacity));
+      CHECKED_RC_T("inglow.ExportCr(si,ol,opacity)", inglow.ExportCr(si, r0, ol, opacity));
+      CHECKED_T("svg->image(si,bb.left,bb.top)", svg->image(si, r0.left, r0.top));
+    }
   }
   if (clipmark) {
     clipmark = 0;  // the group closes the clip
@@ -290,7 +293,7 @@ int LxShape::ExportEmbossed(VectorSink* svg) {
   // The picture spans the shape with what the emboss reaches and the stroke band.
   IRect r = pbox;
   if (stroke.enable && !stroke.rect.IsEmpty()) r = IRect::Union(r, stroke.rect);
-  r = IRect::Intersect(r, vrect);
+  r = IRect::Intersect(IRect::Intersect(r, vrect), svg->Area());
   if (!r.IsEmpty()) {
     const int rc = PaintCache(r, false);
     valid = 0;  // the cache holds the picture now, not what Render draws
@@ -305,6 +308,23 @@ int LxShape::ExportEmbossed(VectorSink* svg) {
     clipmark = 0;  // the group closes the clip
   }
   return 0;
+}
+
+bool LxShape::Settle(const BitmapMan& pictures) {
+  if (!LxObj::Settle(pictures)) return false;
+  if (!std::isfinite(opacity) || !std::isfinite(blur) || !std::isfinite(embolden)) return false;
+  opacity = std::clamp(opacity, 0.0f, 1.0f);
+  blur = std::clamp(blur, 0.0f, 100.0f);
+  embolden = std::clamp(embolden, -1.0f, 1.0f);
+  // The outline is normalised to the unit box: a point far beyond the others leaves
+  // them nothing to draw with, so points stay within 2^24 units (2^18 pixels).
+  constexpr FT_Pos kReach = FT_Pos(1) << 24;
+  for (int i = 0; i < src.n_points; i++)
+    if (std::abs(src.points[i].x) > kReach || std::abs(src.points[i].y) > kReach) return false;
+  bool ok = true;
+  ForEachShapeStyle([&](const char*, auto member) { ok = (this->*member).Settle() && ok; });
+  Invalidate();
+  return ok;
 }
 
 std::unique_ptr<LxOutline> LxShape::GetOutline() {

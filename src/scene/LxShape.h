@@ -97,6 +97,7 @@ class LxShape : public LxObj {
   void ImportLegacy(const LegacyRecord& r) override;
   // The JSON object form: "d" outline items, "clr" fill colour, "m" affine transform.
   bool LoadJson(const Json::Value& value) override;
+  bool Settle(const BitmapMan& pictures) override;
   void Describe(std::string& text, bool full) const override;
   int Export(VectorSink* svg) override;
   std::unique_ptr<LxOutline> GetOutline() override;

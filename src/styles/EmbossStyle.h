@@ -32,11 +32,11 @@ class EmbossStyle : public StyleRecord<EmbossStyle> {
     using enum FieldKind;
     using enum CompareWhen;
     f({"enable", kInteger}, &EmbossStyle::enable);
-    f({"depth", kNumber, kEnabled, 2.55}, &EmbossStyle::depth);
-    f({"size", kNumber, kEnabled}, &EmbossStyle::size);
-    f({"soften", kNumber, kEnabled}, &EmbossStyle::soften);
+    f({"depth", kNumber, kEnabled, 2.55, nullptr, 0, 150}, &EmbossStyle::depth);
+    f({"size", kNumber, kEnabled, 1, nullptr, 1, 10}, &EmbossStyle::size);
+    f({"soften", kNumber, kEnabled, 1, nullptr, 1, 10}, &EmbossStyle::soften);
     f({"angle", kAngle, kEnabled}, &EmbossStyle::angle);
-    f({"contour", kInteger, kEnabled}, &EmbossStyle::contour);
+    f({"contour", kInteger, kEnabled, 1, nullptr, 0, 7}, &EmbossStyle::contour);
   }
 
   // ---- derived, never stored or compared ----
