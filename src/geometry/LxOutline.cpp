@@ -531,6 +531,11 @@ int LxOutline::StrokeWith(const LxOutline& src, float radius, bool outside) {
     return StrokeWith(twin, radius, outside);
   }
   Free();
+  // Points that all coincide (a shape drawn at no size) or a band of no width stroke to
+  // nothing: the result is the empty outline.
+  if (src.IsEmpty()) return 0;
+  const FT_BBox cb = src.GetCBox();
+  if ((cb.xMin == cb.xMax && cb.yMin == cb.yMax) || (!outside && TruncPos(radius) <= 0)) return 0;
   FT_Stroker stroker = nullptr;
   if (CHECKED_RC_T("FT_Stroker_New(FtLib::library,&stroker)", FT_Stroker_New(FtHandle::library, &stroker)) != 0)
     return -1;

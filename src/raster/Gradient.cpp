@@ -260,7 +260,8 @@ void RenderGradient(SImage& img, const Gradient& g, const LxAlpha& mask, IPoint 
   if (in.IsEmpty()) return;
   const double dx = double(p1.x) - p0.x, dy = double(p1.y) - p0.y, dz = double(p1.z) - p0.z;
   const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
-  if (L < std::ldexp(1.0, -23)) return;
+  // A gradient line beyond integer pixels (or of no length) paints nothing.
+  if (!(L >= std::ldexp(1.0, -23) && L < 1e9 && std::fabs(p0.x) < 1e9f && std::fabs(p0.y) < 1e9f)) return;
   const int n = std::clamp(100 + static_cast<int>(std::floor(1.5 * L)), 10, 1000);
   uint32_t table[1001];
   if (!g.BuildTable(table, n + 1, opacity)) return;
