@@ -142,8 +142,10 @@ int main(int argc, char** argv) {
   FatalReport::SetPresenter([](const std::string& text) -> ReportAnswer {
     std::fprintf(stderr, "Fatal Error\n%s\n", text.c_str());
     std::fflush(stderr);
+    FileUtil::RemovePendingTemporaries();
     std::_Exit(70);
   });
+  FileUtil::RemoveTemporariesOnSignals();
   UserMessage::SetSink([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
 
   if (argc < 2) {
