@@ -57,6 +57,18 @@ bool Container::Pack(const uint8_t* body, size_t size, uint32_t magic, FileKind 
   return true;
 }
 
+Container::Result Container::CheckHead(const uint8_t head[8], uint64_t size, uint32_t magic, FileKind kind) {
+  if (size < 8) return Result::TooShort;
+  uint8_t h[8];
+  std::memcpy(h, head, 8);
+  Unscramble(h, 8, kind);
+  if (GetU32(h) != magic) return Result::BadMagic;
+  const uint32_t len = GetU32(h + 4);
+  const uint64_t packed = size - 8;
+  if (len == 0 || len > kMaxBody || len > packed * kMaxRatio || packed > compressBound(len)) return Result::BadLength;
+  return Result::Ok;
+}
+
 Container::Result Container::Unpack(const uint8_t* file, size_t size, uint32_t magic,
                                     FileKind kind, std::vector<uint8_t>& body) {
   body.clear();
