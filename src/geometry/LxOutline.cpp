@@ -520,6 +520,13 @@ void LxOutline::Warp(int kind, float amount, float origin, float size, FT_Vector
   });
 }
 
+bool LxOutline::HasEdges() const {
+  for (int c = 0, first = 0; c < n_contours; first = contours[c] + 1, c++)
+    for (int i = first + 1; i <= contours[c] && i < n_points; i++)
+      if (points[i].x != points[first].x || points[i].y != points[first].y) return true;
+  return false;
+}
+
 int LxOutline::Stroke(const LxOutline& src, float radius) { return StrokeWith(src, radius, false); }
 
 int LxOutline::StrokeOutside(const LxOutline& src, float radius) { return StrokeWith(src, radius, true); }

@@ -67,6 +67,12 @@ int LxBitmap::Update(const Matrix4& m0, const Matrix4&, const Matrix4& mo) {
     maxx = std::max(maxx, x);
     maxy = std::max(maxy, y);
   }
+  // A picture placed at no size or beyond integer pixels draws nothing.
+  if (!(minx > -1e9f && miny > -1e9f && maxx < 1e9f && maxy < 1e9f)) {
+    si = nullptr;
+    vrect = rect = IRect{};
+    return 0;
+  }
   vrect = IRect{static_cast<int>(std::floor(minx)) - 1, static_cast<int>(std::floor(miny)) - 1,
                 static_cast<int>(std::ceil(maxx)) + 1, static_cast<int>(std::ceil(maxy)) + 1};
   rect = vrect;

@@ -190,6 +190,9 @@ bool LxObj::Settle(const BitmapMan&) {
   for (auto& row : transform.m)
     for (float v : row)
       if (!std::isfinite(v) || std::fabs(v) > kLimit) return false;
+  // Transforms are affine: points never divide by a fourth coordinate.
+  transform.m[0][3] = transform.m[1][3] = transform.m[2][3] = 0;
+  transform.m[3][3] = 1;
   const int32_t code = static_cast<int32_t>(blend);
   if (code < 0 || code > 4) blend = Blend::kOverlay;
   return reflect.Settle() && glitter.Settle();

@@ -321,6 +321,8 @@ bool LxShape::Settle(const BitmapMan& pictures) {
   constexpr FT_Pos kReach = FT_Pos(1) << 24;
   for (int i = 0; i < src.n_points; i++)
     if (std::abs(src.points[i].x) > kReach || std::abs(src.points[i].y) > kReach) return false;
+  // An outline of lone points has nothing to fill or stroke: it is taken as empty.
+  if (!src.IsEmpty() && !src.HasEdges()) src.Free();
   bool ok = true;
   ForEachShapeStyle([&](const char*, auto member) { ok = (this->*member).Settle() && ok; });
   Invalidate();

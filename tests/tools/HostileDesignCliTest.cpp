@@ -107,6 +107,24 @@ TEST(HostileDesignCli, DesignsThatOpenDrawAndExport) {
        }, false},
       {"a transform that is not a number", [nan](Json::Value& v) { Shape(v)["transform"][12] = nan; }, false},
       {"an opacity beyond 1", [](Json::Value& v) { Shape(v)["opacity"] = 1e30; }, true},
+      {"a picture whose transform divides by zero", [](Json::Value& v) { Picture(v)["transform"][15] = 0; }, true},
+      {"a stroked outline of lone points", [](Json::Value& v) {
+         Json::Value& o = Shape(v)["outline"];
+         o["points"] = Json::Value(Json::arrayValue);
+         for (int i = 0; i < 2; i++) {
+           Json::Value p(Json::arrayValue);
+           p.append(64 * i);
+           p.append(64 * i);
+           o["points"].append(p);
+         }
+         o["tags"] = Json::Value(Json::arrayValue);
+         o["tags"].append(1);
+         o["tags"].append(1);
+         o["contours"] = Json::Value(Json::arrayValue);
+         o["contours"].append(0);
+         o["contours"].append(1);
+         Shape(v)["stroke"]["enable"] = 1;
+       }, true},
   };
   const Json::Value base = BaseDesign();
   for (const Case& c : cases) {
