@@ -1,9 +1,11 @@
 // Fuzzes the private clipboard format's reader: first byte even, the rest is a whole
 // block; odd, it is the unpacked archive, packed here so the document reader sees it.
+// A block that reads is pasted into a document and drawn.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "FuzzDraw.h"
 #include "FuzzQuiet.h"
 #include "fonts/FtLib.h"
 #include "frame/Container.h"
@@ -19,7 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Container::Pack(block.data(), block.size(), file_magic::kPackage, FileKind::Package, packed)) return 0;
     block.swap(packed);
   }
+  static LxScene doc;
   LxSceneHolder holder;
-  static_cast<void>(ClipboardFormat::Read(block.data(), block.size(), holder));  // refusals are expected
+  if (!ClipboardFormat::Read(block.data(), block.size(), holder)) return 0;  // refusals are expected
+  // What reads pastes into a document, which draws it.
+  doc.Clear();
+  doc.PasteObjects(holder);
+  fuzz::Draw(doc);
   return 0;
 }

@@ -2,11 +2,12 @@
 // the program opens it from disk (unscrambling, inflation, the document record).
 // First byte odd: the rest is an unpacked archive, read by the document-record reader
 // directly, since scrambling and the checksum would stop nearly every mutation before
-// the record readers. A design that opens is saved and opened again.
+// the record readers. A design that opens is drawn, saved and opened again.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "FuzzDraw.h"
 #include "FuzzQuiet.h"
 #include "fonts/FtLib.h"
 #include "scene/LxScene.h"
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool ok = (data[0] & 1) ? doc.OpenArchive(data + 1, size - 1, "fuzz.zenka")
                                 : doc.OpenBytes(data + 1, size - 1, "fuzz.zenka");
   if (ok) {
+    fuzz::Draw(doc);
     std::vector<uint8_t> file;
     if (doc.SaveBytes(file)) doc.OpenBytes(file.data(), file.size(), "again.zenka");
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "frame/FileUtil.h"
 #include "frame/StBase.h"
 
 namespace {
@@ -89,9 +90,13 @@ void FatalReport::Raise(int code, const char* expression) {
   } else {
     std::fprintf(stderr, "Fatal Error\n%s\n", text.c_str());
     std::fflush(stderr);
+    FileUtil::RemovePendingTemporaries();
     std::_Exit(70);
   }
-  if (a == ReportAnswer::Cancel) std::_Exit(0);
+  if (a == ReportAnswer::Cancel) {
+    FileUtil::RemovePendingTemporaries();
+    std::_Exit(0);
+  }
   g_in_report = 0;
 }
 

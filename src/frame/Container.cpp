@@ -57,17 +57,28 @@ bool Container::Pack(const uint8_t* body, size_t size, uint32_t magic, FileKind 
   return true;
 }
 
+Container::Result Container::CheckHead(const uint8_t head[8], uint64_t size, uint32_t magic, FileKind kind) {
+  if (size < 8) return Result::TooShort;
+  uint8_t h[8];
+  std::memcpy(h, head, 8);
+  Unscramble(h, 8, kind);
+  if (GetU32(h) != magic) return Result::BadMagic;
+  const uint32_t len = GetU32(h + 4);
+  const uint64_t packed = size - 8;
+  if (len == 0 || len > kMaxBody || len > packed * kMaxRatio || packed > compressBound(len)) return Result::BadLength;
+  return Result::Ok;
+}
+
 Container::Result Container::Unpack(const uint8_t* file, size_t size, uint32_t magic,
                                     FileKind kind, std::vector<uint8_t>& body) {
   body.clear();
-  if (size < 8) return Result::TooShort;
+  const Result head_ok = CheckHead(file, size, magic, kind);
+  if (head_ok != Result::Ok) return head_ok;
   uint8_t head[8];
   std::memcpy(head, file, 8);
   Unscramble(head, 8, kind);
-  if (GetU32(head) != magic) return Result::BadMagic;
   const uint32_t len = GetU32(head + 4);
   const uint64_t packed = size - 8;
-  if (len == 0 || len > kMaxBody || len > packed * kMaxRatio) return Result::BadLength;
 
   std::vector<uint8_t> all(file, file + size);
   Unscramble(all.data(), all.size(), kind);

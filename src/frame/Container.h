@@ -28,6 +28,10 @@ class Container {
   // stated length.
   static Result Unpack(const uint8_t* file, size_t size, uint32_t magic, FileKind kind,
                        std::vector<uint8_t>& body);
+  // The checks Unpack makes of a file's first 8 bytes and its size, before the rest is
+  // read: the magic, a stated length within kMaxBody, and a size that a zlib stream of
+  // that length can have.
+  static Result CheckHead(const uint8_t head[8], uint64_t size, uint32_t magic, FileKind kind);
 
   static constexpr uint32_t kMaxBody = 1u << 30;
   static constexpr uint32_t kMaxRatio = 1032;

@@ -7,7 +7,9 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +32,32 @@ std::string RealTarget(const std::string& path) {
     }
   }
   return p;
+}
+
+// The temporary files of saves in progress, as plain bytes that a signal handler may
+// read: a slot is in use while its first byte is not 0.
+constexpr int kPendingSlots = 16;
+char g_pending[kPendingSlots][PATH_MAX];
+
+int AddPending(const std::string& path) {
+  if (path.size() >= PATH_MAX) return -1;
+  for (int i = 0; i < kPendingSlots; i++)
+    if (g_pending[i][0] == 0) {
+      std::memcpy(g_pending[i] + 1, path.c_str() + 1, path.size());  // the terminator too
+      g_pending[i][0] = path[0];  // the slot counts once the path is whole
+      return i;
+    }
+  return -1;
+}
+
+void DropPending(int slot) {
+  if (slot >= 0 && slot < kPendingSlots) g_pending[slot][0] = 0;
+}
+
+void EndOnSignal(int sig) {
+  FileUtil::RemovePendingTemporaries();
+  signal(sig, SIG_DFL);
+  raise(sig);
 }
 
 unsigned CurrentUmask() {
@@ -117,10 +145,13 @@ bool AtomicFile::Open(const std::string& target) {
   int fd = mkstemps(name.data(), 4);
   if (fd < 0) return false;
   temp_ = name.data();
+  slot_ = AddPending(temp_);
   fp_ = fdopen(fd, "wb");
   if (!fp_) {
     close(fd);
     unlink(temp_.c_str());
+    DropPending(slot_);
+    slot_ = -1;
     temp_.clear();
     return false;
   }
@@ -133,18 +164,39 @@ bool AtomicFile::Write(const void* data, size_t size) {
   return !failed_;
 }
 
-bool AtomicFile::Commit() {
-  if (!fp_) return false;
+bool AtomicFile::Finish() {
+  if (!fp_) return !failed_ && !temp_.empty();
   bool ok = !failed_ && std::fflush(fp_) == 0 && !std::ferror(fp_);
   int fd = fileno(fp_);
   if (ok) ok = fchmod(fd, old_mode_) == 0 || !had_old_;
   if (ok) ok = fsync(fd) == 0;
   ok = (std::fclose(fp_) == 0) && ok;
   fp_ = nullptr;
+  if (!ok) failed_ = true;
+  return ok;
+}
+
+bool AtomicFile::Commit() {
+  if (temp_.empty()) return false;
+  bool ok = Finish();
   if (ok) ok = rename(temp_.c_str(), target_.c_str()) == 0;
   if (!ok) unlink(temp_.c_str());
+  DropPending(slot_);
+  slot_ = -1;
   temp_.clear();
   return ok;
+}
+
+void FileUtil::RemovePendingTemporaries() {
+  for (int i = 0; i < kPendingSlots; i++)
+    if (g_pending[i][0] != 0) {
+      unlink(g_pending[i]);
+      g_pending[i][0] = 0;
+    }
+}
+
+void FileUtil::RemoveTemporariesOnSignals() {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) signal(sig, EndOnSignal);
 }
 
 void AtomicFile::Abandon() {
@@ -154,6 +206,8 @@ void AtomicFile::Abandon() {
   }
   if (!temp_.empty()) {
     unlink(temp_.c_str());
+    DropPending(slot_);
+    slot_ = -1;
     temp_.clear();
   }
 }

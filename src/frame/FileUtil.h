@@ -21,6 +21,12 @@ class FileUtil {
   static bool MakeDirs(const std::string& folder);
   // The lower-case last n characters of path (fewer when path is shorter).
   static std::string LowerTail(const std::string& path, size_t n);
+  // Removes the temporary files of saves still in progress. For a process that ends
+  // without unwinding (the fatal report, a signal); safe in a signal handler.
+  static void RemovePendingTemporaries();
+  // From now on SIGTERM, SIGINT and SIGHUP remove those files before the process ends
+  // as the signal would end it.
+  static void RemoveTemporariesOnSignals();
 };
 
 // Streaming form of FileUtil::WriteAtomic for large outputs.
@@ -35,14 +41,18 @@ class AtomicFile {
   bool Open(const std::string& target);
   FILE* Stream() const { return fp_; }
   bool Write(const void* data, size_t size);
-  // Flushes, syncs and renames over the target; false (and the target untouched) on
-  // any error met since Open.
+  // Flushes, syncs and closes the temporary file, which stays until Commit or Abandon;
+  // false on any error met since Open.
+  bool Finish();
+  // Finishes and renames over the target; false (and the target untouched) on any error
+  // met since Open.
   bool Commit();
   void Abandon();
 
  private:
   std::string target_;
   std::string temp_;
+  int slot_ = -1;  // the entry of temp_ among the pending temporary files
   FILE* fp_ = nullptr;
   bool failed_ = false;
   bool had_old_ = false;

@@ -520,6 +520,13 @@ void LxOutline::Warp(int kind, float amount, float origin, float size, FT_Vector
   });
 }
 
+bool LxOutline::HasEdges() const {
+  for (int c = 0, first = 0; c < n_contours; first = contours[c] + 1, c++)
+    for (int i = first + 1; i <= contours[c] && i < n_points; i++)
+      if (points[i].x != points[first].x || points[i].y != points[first].y) return true;
+  return false;
+}
+
 int LxOutline::Stroke(const LxOutline& src, float radius) { return StrokeWith(src, radius, false); }
 
 int LxOutline::StrokeOutside(const LxOutline& src, float radius) { return StrokeWith(src, radius, true); }
@@ -531,6 +538,11 @@ int LxOutline::StrokeWith(const LxOutline& src, float radius, bool outside) {
     return StrokeWith(twin, radius, outside);
   }
   Free();
+  // Points that all coincide (a shape drawn at no size) or a band of no width stroke to
+  // nothing: the result is the empty outline.
+  if (src.IsEmpty()) return 0;
+  const FT_BBox cb = src.GetCBox();
+  if ((cb.xMin == cb.xMax && cb.yMin == cb.yMax) || (!outside && TruncPos(radius) <= 0)) return 0;
   FT_Stroker stroker = nullptr;
   if (CHECKED_RC_T("FT_Stroker_New(FtLib::library,&stroker)", FT_Stroker_New(FtHandle::library, &stroker)) != 0)
     return -1;

@@ -117,9 +117,12 @@ class LxOutline : public FT_Outline {
   // kind changes nothing. extraB, then extraA (when given) are carried along.
   void Warp(int kind, float amount, float origin, float size, FT_Vector* extraA = nullptr,
             FT_Vector* extraB = nullptr);
+  // Whether some contour has two points apart (one with edges to stroke).
+  bool HasEdges() const;
   // Replaces this outline by the stroke band of src, 2 * radius wide (radius in 26.6
   // units), round caps and joins. -1 (outline left empty) when FreeType cannot parse
-  // src or the band would pass 32000 points or contours.
+  // src or the band would pass 32000 points or contours; 0 and empty when src is empty,
+  // its points all coincide or the band has no width.
   int Stroke(const LxOutline& src, float radius);
   // The same with only the outside border: src grown outward by radius.
   int StrokeOutside(const LxOutline& src, float radius);

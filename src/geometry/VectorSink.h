@@ -31,4 +31,6 @@ class VectorSink : public PathSink {
   // Starts a group clipped to the path; eclip ends the innermost one.
   virtual void bclip() = 0;
   virtual void eclip() = 0;
+  // The area the output shows, in the same pixels: pictures need not reach beyond it.
+  virtual IRect Area() const = 0;
 };

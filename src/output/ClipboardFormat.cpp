@@ -3,6 +3,8 @@
 #include "frame/Archive.h"
 #include "frame/Container.h"
 #include "frame/UserMessage.h"
+#include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 #include "scene/LxScene.h"
 #include "scene/ObjFactory.h"
 
@@ -25,12 +27,16 @@ bool ClipboardFormat::Write(LxSceneHolder& holder, std::vector<uint8_t>& block) 
 }
 
 bool ClipboardFormat::Read(const uint8_t* data, size_t size, LxSceneHolder& holder) {
+  return Read(data, size, holder, App().bitman);
+}
+
+bool ClipboardFormat::Read(const uint8_t* data, size_t size, LxSceneHolder& holder, BitmapMan& store) {
   std::vector<uint8_t> body;
   bool ok = Container::Unpack(data, size, file_magic::kPackage, FileKind::Package, body) == Container::Result::Ok;
   if (ok) {
     ArchiveIn ar(body);
     try {
-      ok = holder.LoadDocument(ar);
+      ok = holder.LoadDocument(ar, store);
     } catch (const ArchiveError&) {
       ok = false;
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+class BitmapMan;
 class LxScene;
 class LxSceneHolder;
 
@@ -26,4 +27,6 @@ class ClipboardFormat {
   // Reads a block into the empty holder. False after "Invalid clipboard data" for a
   // block that does not read; the holder is then emptied again.
   [[nodiscard]] static bool Read(const uint8_t* data, size_t size, LxSceneHolder& holder);
+  // The same with the block's pictures read into store instead of the program's store.
+  [[nodiscard]] static bool Read(const uint8_t* data, size_t size, LxSceneHolder& holder, BitmapMan& store);
 };

@@ -52,6 +52,17 @@ void RasterExport::StripRows(int h, int n, int e, int& first, int& last) {
 }
 
 bool RasterExport::SaveRaster(LxScene& scene, const std::string& p, float scale, const Hooks& hooks) {
+  AtomicFile file;
+  if (!SaveRasterHeld(scene, p, scale, hooks, file)) return false;
+  if (!file.Commit()) {
+    UserMessage::Show("File could not be saved: " + path);
+    return false;
+  }
+  return true;
+}
+
+bool RasterExport::SaveRasterHeld(LxScene& scene, const std::string& p, float scale, const Hooks& hooks,
+                                  AtomicFile& file) {
   path = p;
   const ExportImageType type = ExportImageTypeOf(path, scene.transparent != 0);
   if (!IsRasterType(type)) {
@@ -74,7 +85,6 @@ bool RasterExport::SaveRaster(LxScene& scene, const std::string& p, float scale,
     UserMessage::Show(kEmpty);
     return false;
   }
-  AtomicFile file;
   if (!file.Open(path)) {
     UserMessage::Show("File couldn't be opened for writing: " + path);
     return false;
@@ -82,7 +92,7 @@ bool RasterExport::SaveRaster(LxScene& scene, const std::string& p, float scale,
   if (hooks.busy) hooks.busy(true);
   const int rc = ExportLarge(scene, *writer, scale, hooks, file.Stream());
   if (hooks.busy) hooks.busy(false);
-  if (rc == kWriteFailed || (rc == 0 && !file.Commit())) {
+  if (rc == kWriteFailed || (rc == 0 && !file.Finish())) {
     // A full disk or a failed encoder is the user's news, not a fault of the program.
     file.Abandon();
     UserMessage::Show("File could not be saved: " + path);

@@ -13,6 +13,7 @@
 
 #include "frame/Types.h"
 
+class AtomicFile;
 class LxScene;
 class RowWriter;
 
@@ -36,6 +37,10 @@ class RasterExport {
   // (the document and any existing file are untouched then). The type follows the
   // file name (ExportImageType.h).
   [[nodiscard]] bool SaveRaster(LxScene& scene, const std::string& path, float scale, const Hooks& hooks = {});
+  // The same into held, which is left finished but not renamed over path: the caller
+  // commits it (or abandons it) together with other files.
+  [[nodiscard]] bool SaveRasterHeld(LxScene& scene, const std::string& path, float scale, const Hooks& hooks,
+                                    AtomicFile& held);
 
   // Strips of a width x height export: w * h / 10,000,000 rounded half away, plus one.
   static int StripCount(int w, int h);

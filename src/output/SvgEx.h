@@ -38,6 +38,7 @@ class SvgEx : public VectorSink {
   bool image(SImage& picture, int x, int y) override;
   void bclip() override;
   void eclip() override;
+  IRect Area() const override { return IRect{0, 0, width_, height_}; }
 
   // The whole document text, with line feeds.
   std::string Text() const;

@@ -8,9 +8,15 @@
 #include <string>
 
 class LxScene;
+class SvgEx;
 
 class SvgExport {
  public:
   // True when the file was written; false after the writer's file message.
   [[nodiscard]] static bool Save(LxScene& scene, const std::string& path);
+  // The same document as text, in memory (lines end in a line feed alone).
+  static std::string Text(LxScene& scene);
+
+ private:
+  static void Build(LxScene& scene, SvgEx& svg);
 };

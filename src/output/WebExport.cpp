@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "frame/CallTrace.h"
+#include "frame/FileUtil.h"
+#include "frame/UserMessage.h"
 #include "output/ExportImageType.h"
 #include "output/SvgExport.h"
 #include "scene/LxScene.h"
@@ -73,16 +75,32 @@ bool WebExport::Save(LxScene& scene, Format format, int k, const std::string& pa
   k = k < 1 ? 1 : k > 4 ? 4 : k;
   result = Result{};
   result.file = BaseName(path);
-  if (format == Format::kSvg) return CHECKED_T("StBase::gscene->ExportVector(path,0)", SvgExport::Save(scene, path));
+  if (format == Format::kSvg) {
+    // A path that cannot be written is an ordinary failure: the vector export has
+    // shown the file message, and the dialog stays open as for a raster save.
+    checked_detail::Scope trace("StBase::gscene->ExportVector(path,0)", __FILE__, __LINE__);
+    return SvgExport::Save(scene, path);
+  }
+  // A WebP file comes with its PNG fallback: both are written completely before either
+  // replaces what was there.
   RasterExport job;
-  if (!job.SaveRaster(scene, path, static_cast<float>(k), hooks)) return false;
+  AtomicFile file, fallback;
+  if (!job.SaveRasterHeld(scene, path, static_cast<float>(k), hooks, file)) return false;
   result.width = job.width / k;
   result.height = job.height / k;
   if (format == Format::kWebp) {
     const std::string fb = FallbackPath(path);
     result.fallback = BaseName(fb);
     RasterExport png;
-    if (!png.SaveRaster(scene, fb, static_cast<float>(k), hooks)) return false;
+    if (!png.SaveRasterHeld(scene, fb, static_cast<float>(k), hooks, fallback)) return false;
+    if (!fallback.Commit()) {
+      UserMessage::Show("File could not be saved: " + fb);
+      return false;
+    }
+  }
+  if (!file.Commit()) {
+    UserMessage::Show("File could not be saved: " + path);
+    return false;
   }
   Snippet(format, result);
   return true;

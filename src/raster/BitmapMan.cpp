@@ -184,3 +184,9 @@ bool BitmapMan::Read(ArchiveIn& ar) {
   }
   return true;
 }
+
+void BitmapMan::Adopt(BitmapMan& other) {
+  for (auto& e : other.entries_)
+    if (e && !Find(e->id)) entries_.push_back(std::move(e));
+  other.entries_.clear();
+}

@@ -53,7 +53,11 @@ class BitmapMan {
   // record of a newer version or a picture that does not read (the pictures read
   // before it stay); short data throw ArchiveError.
   [[nodiscard]] bool Read(ArchiveIn& ar);
+  // Moves the pictures of other whose identifiers this store lacks into it (a block read
+  // into a scratch store first enters the program's store only once it is accepted).
+  void Adopt(BitmapMan& other);
 
+  bool Has(const std::string& id) const { return Find(id) != nullptr; }
   size_t Count() const { return entries_.size(); }
   const BitmapEntry* Entry(size_t i) const { return i < entries_.size() ? entries_[i].get() : nullptr; }
   void Clear() { entries_.clear(); }

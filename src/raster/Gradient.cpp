@@ -232,13 +232,21 @@ void Gradient::Read(ArchiveIn& ar) {
   if (nc < 2 || no < 2 || static_cast<uint64_t>(nc) * 16 + static_cast<uint64_t>(no) * 8 > ar.Remaining())
     throw ArchiveError("gradient stop counts do not fit the data");
   std::vector<GradStop> c(static_cast<size_t>(nc)), o(static_cast<size_t>(no));
+  // A stop that is not a finite number has no place on the ramp.
+  const auto finite = [](float v) {
+    if (!std::isfinite(v)) throw ArchiveError("gradient stop that is not a number");
+    return v;
+  };
   for (auto& s : c) {
-    s.position = ar.ReadFloat();
+    s.position = finite(ar.ReadFloat());
     s.color = ar.ReadColor();
+    finite(s.color.hue);
+    finite(s.color.sat);
+    finite(s.color.lum);
   }
   for (auto& s : o) {
-    s.position = ar.ReadFloat();
-    s.opacity = ar.ReadFloat();
+    s.position = finite(ar.ReadFloat());
+    s.opacity = finite(ar.ReadFloat());
   }
   style = st;
   colors.swap(c);
@@ -252,7 +260,8 @@ void RenderGradient(SImage& img, const Gradient& g, const LxAlpha& mask, IPoint 
   if (in.IsEmpty()) return;
   const double dx = double(p1.x) - p0.x, dy = double(p1.y) - p0.y, dz = double(p1.z) - p0.z;
   const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
-  if (L < std::ldexp(1.0, -23)) return;
+  // A gradient line beyond integer pixels (or of no length) paints nothing.
+  if (!(L >= std::ldexp(1.0, -23) && L < 1e9 && std::fabs(p0.x) < 1e9f && std::fabs(p0.y) < 1e9f)) return;
   const int n = std::clamp(100 + static_cast<int>(std::floor(1.5 * L)), 10, 1000);
   uint32_t table[1001];
   if (!g.BuildTable(table, n + 1, opacity)) return;

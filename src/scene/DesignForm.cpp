@@ -662,7 +662,7 @@ bool DesignForm::FromString(LxSceneHolder& doc, const std::string& text) {
   try {
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return false;
-    return ReadDocument(doc, root);
+    return ReadDocument(doc, root) && doc.Settle(App().bitman);
   } catch (const std::exception&) {  // the parser's nesting limit, value type errors
     return false;
   }

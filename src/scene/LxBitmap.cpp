@@ -67,6 +67,12 @@ int LxBitmap::Update(const Matrix4& m0, const Matrix4&, const Matrix4& mo) {
     maxx = std::max(maxx, x);
     maxy = std::max(maxy, y);
   }
+  // A picture placed at no size or beyond integer pixels draws nothing.
+  if (!(minx > -1e9f && miny > -1e9f && maxx < 1e9f && maxy < 1e9f)) {
+    si = nullptr;
+    vrect = rect = IRect{};
+    return 0;
+  }
   vrect = IRect{static_cast<int>(std::floor(minx)) - 1, static_cast<int>(std::floor(miny)) - 1,
                 static_cast<int>(std::ceil(maxx)) + 1, static_cast<int>(std::ceil(maxy)) + 1};
   rect = vrect;
@@ -101,6 +107,18 @@ int LxBitmap::Export(VectorSink* svg) {
   if (!Draw(out, vrect)) return 0;
   CHECKED_T("svg->image(si,rect.left,rect.top)", svg->image(out, vrect.left, vrect.top));
   return 0;
+}
+
+bool LxBitmap::Settle(const BitmapMan& pictures) {
+  if (!LxObj::Settle(pictures) || bmid.empty() || !pictures.Has(bmid)) return false;
+  if (!std::isfinite(opacity) || !std::isfinite(cshift.hue) || !std::isfinite(cshift.sat) ||
+      !std::isfinite(cshift.lum))
+    return false;
+  opacity = std::clamp(opacity, 0.0f, 1.0f);
+  cshift.hue = std::clamp(cshift.hue, 0.0f, 240.0f);
+  cshift.sat = std::clamp(cshift.sat, 0.0f, 240.0f);
+  cshift.lum = std::clamp(cshift.lum, 0.0f, 240.0f);
+  return true;
 }
 
 bool LxBitmap::Load(ArchiveIn& ar) {

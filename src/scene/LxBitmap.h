@@ -32,6 +32,8 @@ class LxBitmap : public LxObj {
     Invalidate();
   }
   bool Load(ArchiveIn& ar) override;
+  // A picture object must name a picture of pictures.
+  bool Settle(const BitmapMan& pictures) override;
   void Store(ArchiveOut& ar) override;
   int Export(VectorSink* svg) override;
 

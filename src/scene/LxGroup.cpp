@@ -284,6 +284,13 @@ bool LxGroup::FindClipBase(int& index) const {
   return true;
 }
 
+bool LxGroup::Settle(const BitmapMan& pictures) {
+  if (!LxObj::Settle(pictures)) return false;
+  for (auto& c : objs)
+    if (!c->Settle(pictures)) return false;
+  return true;
+}
+
 bool LxGroup::Load(ArchiveIn& ar) {
   if (g_loadDepth >= kMaxNesting) return false;
   LoadDepth depth;

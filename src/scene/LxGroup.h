@@ -77,6 +77,7 @@ class LxGroup : public LxObj {
   // every child. Load fails on a newer version, an unknown kind or a failing child;
   // short data throw ArchiveError. Store first deletes the children marked empty.
   bool Load(ArchiveIn& ar) override;
+  bool Settle(const BitmapMan& pictures) override;
   void Store(ArchiveOut& ar) override;
   void Describe(std::string& text, bool full) const override;
   int Export(VectorSink* svg) override;

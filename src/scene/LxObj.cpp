@@ -1,5 +1,7 @@
 #include "scene/LxObj.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -178,4 +180,20 @@ void LxObj::EndCache(SImage& img, IPoint zpos, const IRect& A) {
   CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));
   CHECKED_T("img.Overlay(gimg,grect.TopLeft()+zpos,blend)",
             img.Overlay(gimg, IPoint{A.left + zpos.x, A.top + zpos.y}, blend));
+}
+
+bool LxObj::Settle(const BitmapMan&) {
+  // The largest scale or offset a design can use: as large as the largest canvas, and
+  // small enough that device coordinates stay within what the rasteriser takes
+  // (2^24 units of 1/64 pixel around the area drawn).
+  constexpr float kLimit = 1e5f;
+  for (auto& row : transform.m)
+    for (float v : row)
+      if (!std::isfinite(v) || std::fabs(v) > kLimit) return false;
+  // Transforms are affine: points never divide by a fourth coordinate.
+  transform.m[0][3] = transform.m[1][3] = transform.m[2][3] = 0;
+  transform.m[3][3] = 1;
+  const int32_t code = static_cast<int32_t>(blend);
+  if (code < 0 || code > 4) blend = Blend::kOverlay;
+  return reflect.Settle() && glitter.Settle();
 }

@@ -27,6 +27,7 @@
 #include "styles/StyleParam.h"
 
 class ArchiveIn;
+class BitmapMan;
 class ArchiveOut;
 class VectorSink;
 class LxObj;
@@ -104,6 +105,10 @@ class LxObj {
   virtual bool Load(ArchiveIn& ar);
   virtual void Store(ArchiveOut& ar);
   virtual bool LoadJson(const Json::Value&) { return false; }
+  // After reading from a file: brings what was read into what the program can draw
+  // (numbers into the ranges the interface offers, transforms within bounds, pictures
+  // named that pictures holds). False when that cannot be done.
+  [[nodiscard]] virtual bool Settle(const BitmapMan& pictures);
   virtual void Describe(std::string& text, bool full) const;
   virtual int Export(VectorSink* svg);
   // A new outline in device space, or none.

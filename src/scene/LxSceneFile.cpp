@@ -5,12 +5,15 @@
 
 #include <json/json.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "frame/Archive.h"
 #include "frame/Container.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
+#include "raster/BitmapMan.h"
+#include "scene/AppState.h"
 #include "scene/DesignForm.h"
 
 bool LxScene::SaveBytes(std::vector<uint8_t>& out) {
@@ -97,7 +100,7 @@ bool LxScene::OpenBytes(const uint8_t* data, size_t size, const std::string& pat
       return false;
     }
     LxSceneHolder fresh;
-    if (!fresh.LoadJson(root)) return false;
+    if (!fresh.LoadJson(root) || !fresh.Settle(App().bitman)) return false;
     TakeOver(fresh, false);
     return true;
   }
@@ -110,7 +113,27 @@ bool LxScene::OpenBytes(const uint8_t* data, size_t size, const std::string& pat
   return OpenArchive(body.data(), body.size(), path);
 }
 
+// A project file's head and size are checked before the file is read: a file far beyond
+// what the format can hold is refused at once.
+static bool ProjectHeadFits(const std::string& path) {
+  const std::string tail = FileUtil::LowerTail(path, 5);
+  if (tail == ".json" || FileUtil::LowerTail(path, 4) == ".zkd") return true;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return true;  // the read below reports it
+  uint8_t head[8];
+  const bool got = std::fread(head, 1, 8, f) == 8 && std::fseek(f, 0, SEEK_END) == 0;
+  const long size = got ? std::ftell(f) : -1;
+  std::fclose(f);
+  if (!got || size < 0) return true;  // short files are the reader's to refuse
+  return Container::CheckHead(head, static_cast<uint64_t>(size), file_magic::kProject, FileKind::Project) ==
+         Container::Result::Ok;
+}
+
 bool LxScene::Open(const std::string& path) {
+  if (!ProjectHeadFits(path)) {
+    UserMessage::Show("File could not be opened: " + path);
+    return false;
+  }
   std::vector<uint8_t> bytes;
   if (!FileUtil::ReadWhole(path, bytes)) {
     if (FileUtil::LowerTail(path, 5) == ".json") return false;

@@ -2,7 +2,9 @@
 #include "scene/LxSceneHolder.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "raster/BitmapMan.h"
 #include "scene/LxBitmap.h"
 #include "scene/ObjFactory.h"
 
@@ -36,9 +38,24 @@ void LxSceneHolder::CopyStateTo(LxSceneHolder& d) const {
   CopySettingsTo(d);
 }
 
+bool LxSceneHolder::Settle(const BitmapMan& pictures) {
+  constexpr int32_t kCanvasLimit = 100000;
+  if (cwidth < 1 || cheight < 1 || cwidth > kCanvasLimit || cheight > kCanvasLimit) return false;
+  units = std::clamp(units, 0, 2);
+  resolution = std::clamp(resolution, 72, 1200);
+  if (!std::isfinite(bkcolor.hue) || !std::isfinite(bkcolor.sat) || !std::isfinite(bkcolor.lum)) return false;
+  bkcolor.hue = std::clamp(bkcolor.hue, 0.0f, 240.0f);
+  bkcolor.sat = std::clamp(bkcolor.sat, 0.0f, 240.0f);
+  bkcolor.lum = std::clamp(bkcolor.lum, 0.0f, 240.0f);
+  for (auto& c : objs)
+    if (!c->Settle(pictures)) return false;
+  return true;
+}
+
 static void CollectPicturesOf(const LxObj& o, std::vector<std::string>& ids) {
   if (auto* b = dynamic_cast<const LxBitmap*>(&o)) {
-    if (std::find(ids.begin(), ids.end(), b->bmid) == ids.end()) ids.push_back(b->bmid);
+    // A picture object that names no picture has nothing to write or keep.
+    if (!b->bmid.empty() && std::find(ids.begin(), ids.end(), b->bmid) == ids.end()) ids.push_back(b->bmid);
   } else if (auto* g = dynamic_cast<const LxGroup*>(&o)) {
     for (const auto& c : g->objs) CollectPicturesOf(*c, ids);
   }

@@ -12,6 +12,7 @@
 #include "scene/LxGroup.h"
 
 class ArchiveIn;
+class BitmapMan;
 class ArchiveOut;
 
 class LxSceneHolder : public LxGroup {
@@ -40,9 +41,14 @@ class LxSceneHolder : public LxGroup {
   void CollectPictures(std::vector<std::string>& ids) const;
 
   // The document record (tag, version, settings, pictures, root group); false when the
-  // reader refuses it. Short data throw ArchiveError. The holder must be empty.
+  // reader refuses it. Short data throw ArchiveError. The holder must be empty. The
+  // pictures go into store (the program's bitmap store by default).
   bool LoadDocument(ArchiveIn& ar);
+  bool LoadDocument(ArchiveIn& ar, BitmapMan& store);
   void StoreDocument(ArchiveOut& ar);
+  // The settings and every object brought into what the program draws (LxObj::Settle);
+  // the canvas is 1 to 100000 pixels a side. False when that cannot be done.
+  [[nodiscard]] bool Settle(const BitmapMan& pictures) override;
   // The JSON form into this (empty) holder; false when the value is not an object.
   bool LoadJson(const Json::Value& value) override;
 

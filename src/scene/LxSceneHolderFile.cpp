@@ -155,12 +155,14 @@ void LxSceneHolder::StoreDocument(ArchiveOut& ar) {
   Store(ar);
 }
 
-bool LxSceneHolder::LoadDocument(ArchiveIn& ar) {
+bool LxSceneHolder::LoadDocument(ArchiveIn& ar) { return LoadDocument(ar, App().bitman); }
+
+bool LxSceneHolder::LoadDocument(ArchiveIn& ar, BitmapMan& store) {
   if (!CHECKED_T("objs.size()==0", objs.empty())) return false;
   if (ar.ReadInt() != kTag) return false;
   const int32_t version = ar.ReadInt();
   if (version > kDocVersion || version < 0) return false;
-  if (version < kDocVersion) return LoadLegacy(ar, version);
+  if (version < kDocVersion) return LoadLegacy(ar, version) && Settle(store);
   fixed = ar.ReadInt();
   int32_t size[2];
   ar.ReadExact(size, sizeof size);
@@ -170,8 +172,8 @@ bool LxSceneHolder::LoadDocument(ArchiveIn& ar) {
   resolution = ar.ReadInt();
   bkcolor = ar.ReadColor();
   transparent = ar.ReadInt();
-  if (!App().bitman.Read(ar)) return false;
-  return Load(ar);
+  if (!store.Read(ar)) return false;
+  return Load(ar) && Settle(store);
 }
 
 bool LxSceneHolder::LoadLegacy(ArchiveIn& ar, int32_t version) {

@@ -104,11 +104,13 @@ void LxScene::FocusNext(bool down) {
   std::vector<LxText*> texts;
   for (auto& c : objs) SelectedTexts(*c, texts);
   LxText* cur = GetFocusText();
-  auto pick = [&](float ref) -> LxText* {
+  // The wrapping pass starts beyond every text, so it may find the current focus
+  // again: a focused text that is the only selected one keeps its focus.
+  auto pick = [&](float ref, const LxText* skip) -> LxText* {
     LxText* best = nullptr;
     float bestd = 0;
     for (LxText* t : texts) {
-      if (t == cur) continue;
+      if (t == skip) continue;
       const float d = down ? CentreY(*t) - ref : ref - CentreY(*t);
       if (d > 0 && (!best || d < bestd)) {
         best = t;
@@ -117,8 +119,8 @@ void LxScene::FocusNext(bool down) {
     }
     return best;
   };
-  LxText* found = pick(cur ? CentreY(*cur) : -214748364.0f);
-  if (!found) found = pick(down ? -214748364.0f : 214748364.0f);
+  LxText* found = pick(cur ? CentreY(*cur) : -214748364.0f, cur);
+  if (!found) found = pick(down ? -214748364.0f : 214748364.0f, nullptr);
   focus_ = found;
   if (found) found->CaretToEnd();
 }

@@ -170,11 +170,13 @@ int LxShape::UpdateDevice(const Matrix4& M, const Matrix4& G, const Matrix4& S) 
   }
   ol.Transform(M);
   if (embolden != 0) ol.Embolden(embolden * 3 * G.Scale());  // 26.6 units
+  // The exact bounds: every pixel the outline touches, without the outline's spare
+  // border, so that measuring a shape gives its own size.
   const FT_BBox cb = ol.GetCBox();
+  rect = IRect{static_cast<int>(std::floor(cb.xMin / 64.0)), static_cast<int>(std::floor(cb.yMin / 64.0)),
+               static_cast<int>(std::ceil(cb.xMax / 64.0)), static_cast<int>(std::ceil(cb.yMax / 64.0))};
   const int pad = static_cast<int>(std::lround(3 * blur));
-  pbox = IRect{static_cast<int>(std::floor(cb.xMin / 64.0)) - pad, static_cast<int>(std::floor(cb.yMin / 64.0)) - pad,
-               static_cast<int>(std::ceil(cb.xMax / 64.0)) + pad, static_cast<int>(std::ceil(cb.yMax / 64.0)) + pad};
-  rect = ol.GetRect(0);
+  pbox = IRect{rect.left - pad, rect.top - pad, rect.right + pad, rect.bottom + pad};
   // Every effect takes in what it paints beyond the padded box; the reflection comes
   // last, as it sits below the bounds the others widened.
   IRect bounds = pbox;
@@ -195,53 +197,62 @@ int LxShape::Render(SImage& img, IPoint zpos) {
   IRect A;
   if (!BeginCache(img, zpos, !empty, A)) return 0;
   if (StaleCache()) {
-    // The effects that read the coverage say where they need it. The order counts: the
-    // emboss, the inner shadow and the inner glow only widen an area already begun (by
-    // the fill, and from the inner shadow on also by the drop shadow).
-    grad.Clip(pbox, A);
-    rclip = grad.workrect;
-    emboss.Clip(A, pbox, rclip);
-    outshad.Clip(A, pbox, rclip);
-    inshad.ClipInside(A, pbox, rclip);
-    inglow.Clip(A, pbox, rclip);
-    outglow.Clip(A);
-    ai.Free();
-    if (!rclip.IsEmpty()) {
-      if (!CHECKED_T("ai.Init(rclip.Width(),rclip.Height())!=NULL", ai.Init(rclip.Width(), rclip.Height()) != nullptr))
-        return 1;
-      CHECKED_RC_T("ol.Render(ai,rclip.TopLeft())", ol.Render(ai, IPoint{rclip.left, rclip.top}));
-      if (blur > 0) {
-        LxAlpha blurred;
-        if (ai.Blur(blur, blurred)) ai = std::move(blurred);
-      }
-    }
-    // The paint order: over the fill the gloss, the inner shadow and glow (atop), the
-    // stroke (centre over, outside behind, inside atop) and the emboss; then behind all
-    // of it the outer glow, then the drop shadow; the reflection is mirrored last.
-    gimg.Create(A.Width(), A.Height());
-    const IPoint offset{-A.left, -A.top};
-    if (ai.buf) grad.Render(gimg, offset, ai, rclip, opacity);
-    glitter.Render(opacity, gimg, offset);
-    if (ai.buf) {
-      inshad.Render(gimg, offset, ai, rclip, opacity);
-      inglow.Render(gimg, offset, ai, rclip, opacity);
-    }
-    CHECKED_RC_T("stroke.Render(opacity,gimg,-grect.TopLeft())", stroke.Render(opacity, gimg, offset));
-    if (ai.buf) emboss.Render(gimg, offset, ai, rclip, opacity);
-    outglow.Render(opacity, gimg, offset, MaskMode::kBehind);
-    if (ai.buf) outshad.Render(gimg, offset, ai, rclip, opacity);
-    reflect.Build(opacity, gimg, offset);
+    if (PaintCache(A, true) != 0) return 1;
+    reflect.Build(opacity, gimg, IPoint{-A.left, -A.top});
     valid = 1;
   }
   EndCache(img, zpos, A);
   return 0;
 }
 
+int LxShape::PaintCache(const IRect& A, bool outer) {
+  // The effects that read the coverage say where they need it. The order counts: the
+  // emboss, the inner shadow and the inner glow only widen an area already begun (by
+  // the fill, and from the inner shadow on also by the drop shadow).
+  grad.Clip(pbox, A);
+  rclip = grad.workrect;
+  emboss.Clip(A, pbox, rclip);
+  if (outer) outshad.Clip(A, pbox, rclip);
+  inshad.ClipInside(A, pbox, rclip);
+  inglow.Clip(A, pbox, rclip);
+  if (outer) outglow.Clip(A);
+  ai.Free();
+  if (!rclip.IsEmpty()) {
+    if (!CHECKED_T("ai.Init(rclip.Width(),rclip.Height())!=NULL", ai.Init(rclip.Width(), rclip.Height()) != nullptr))
+      return 1;
+    CHECKED_RC_T("ol.Render(ai,rclip.TopLeft())", ol.Render(ai, IPoint{rclip.left, rclip.top}));
+    if (blur > 0) {
+      LxAlpha blurred;
+      if (ai.Blur(blur, blurred)) ai = std::move(blurred);
+    }
+  }
+  // The paint order: over the fill the gloss, the inner shadow and glow (atop), the
+  // stroke (centre over, outside behind, inside atop) and the emboss; then behind all
+  // of it the outer glow, then the drop shadow; the reflection is mirrored last.
+  gimg.Create(A.Width(), A.Height());
+  const IPoint offset{-A.left, -A.top};
+  if (ai.buf) grad.Render(gimg, offset, ai, rclip, opacity);
+  glitter.Render(opacity, gimg, offset);
+  if (ai.buf) {
+    inshad.Render(gimg, offset, ai, rclip, opacity);
+    inglow.Render(gimg, offset, ai, rclip, opacity);
+  }
+  CHECKED_RC_T("stroke.Render(opacity,gimg,-grect.TopLeft())", stroke.Render(opacity, gimg, offset));
+  if (ai.buf) emboss.Render(gimg, offset, ai, rclip, opacity);
+  if (!outer) return 0;
+  outglow.Render(opacity, gimg, offset, MaskMode::kBehind);
+  if (ai.buf) outshad.Render(gimg, offset, ai, rclip, opacity);
+  return 0;
+}
+
 // The vector layers bottom to top: drop shadow, outer glow, an outside stroke, then
 // within the shape's clip the fill, the gloss, an inside stroke and one picture of the
-// inner effects (inner shadow, inner glow, emboss), then a centred stroke.
+// inner effects (inner shadow, inner glow), then a centred stroke. The emboss shades
+// everything painted before it, so with the emboss on the fill, the gloss, the inner
+// effects and the stroke are one picture, painted as the raster paints them.
 int LxShape::Export(VectorSink* svg) {
   if (ol.IsEmpty()) return 0;
+  if (emboss.enable) return ExportEmbossed(svg);
   const bool no_clip = !glitter.enable && !inshad.enable && !inglow.enable && !emboss.enable &&
                        !(stroke.enable && stroke.style == 2) && !clipmark;
   CHECKED_RC_T("outshad.Export(cr,svg,ol,opacity)", outshad.Export(svg, ol, opacity));
@@ -255,24 +266,17 @@ int LxShape::Export(VectorSink* svg) {
   CHECKED_RC_T("grad.Export(cr,svg,no_clip?NULL:&bb,opacity)", grad.Export(svg, no_clip ? nullptr : &bb, opacity));
   CHECKED_RC_T("glitter.Export(cr,svg,opacity)", glitter.Export(svg, opacity));
   if (stroke.enable && stroke.style == 2) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
-  if (inshad.enable || inglow.enable || emboss.enable) {
-    // The inner effects as one picture of the outline's frame, inside the shape's clip.
-    const IRect r0 = ol.GetRect(0);
-    SImage si;
-    si.Create(r0.Width(), r0.Height());
-    if (emboss.enable) {
-      // The emboss shades what lies under it: the fill goes into the picture first,
-      // or an emboss alone would have nothing to shade in vector output.
-      LxAlpha cover;
-      FillStyle fill = grad;
-      fill.Clip(r0, r0);
-      if (cover.Init(r0.Width(), r0.Height()) && ol.Render(cover, IPoint{r0.left, r0.top}) == 0)
-        fill.Render(si, IPoint{-r0.left, -r0.top}, cover, r0, opacity);
+  if (inshad.enable || inglow.enable) {
+    // The inner effects as one picture of the outline's frame, inside the shape's clip,
+    // as far as the output shows it.
+    const IRect r0 = IRect::Intersect(ol.GetRect(0), svg->Area());
+    if (!r0.IsEmpty()) {
+      SImage si;
+      si.Create(r0.Width(), r0.Height());
+      CHECKED_RC_T("inshad.ExportCr(si,ol,opacity)", inshad.ExportCr(si, r0, ol, opacity));
+      CHECKED_RC_T("inglow.ExportCr(si,ol,opacity)", inglow.ExportCr(si, r0, ol, opacity));
+      CHECKED_T("svg->image(si,bb.left,bb.top)", svg->image(si, r0.left, r0.top));
     }
-    CHECKED_RC_T("inshad.ExportCr(si,ol,opacity)", inshad.ExportCr(si, ol, opacity));
-    CHECKED_RC_T("inglow.ExportCr(si,ol,opacity)", inglow.ExportCr(si, ol, opacity));
-    CHECKED_RC_T("emboss.ExportCr(si,ol,opacity)", emboss.ExportCr(si, ol, opacity));
-    CHECKED_T("svg->image(si,bb.left,bb.top)", svg->image(si, r0.left, r0.top));
   }
   if (clipmark) {
     clipmark = 0;  // the group closes the clip
@@ -281,6 +285,48 @@ int LxShape::Export(VectorSink* svg) {
   }
   if (stroke.enable && stroke.style == 0) CHECKED_RC_T("stroke.Export(cr,svg,opacity)", stroke.Export(svg, opacity));
   return 0;
+}
+
+int LxShape::ExportEmbossed(VectorSink* svg) {
+  CHECKED_RC_T("outshad.Export(cr,svg,ol,opacity)", outshad.Export(svg, ol, opacity));
+  CHECKED_RC_T("outglow.Export(cr,svg,opacity)", outglow.Export(svg, opacity));
+  // The picture spans the shape with what the emboss reaches and the stroke band.
+  IRect r = pbox;
+  if (stroke.enable && !stroke.rect.IsEmpty()) r = IRect::Union(r, stroke.rect);
+  r = IRect::Intersect(IRect::Intersect(r, vrect), svg->Area());
+  if (!r.IsEmpty()) {
+    const int rc = PaintCache(r, false);
+    valid = 0;  // the cache holds the picture now, not what Render draws
+    if (rc != 0) return rc;
+    CHECKED_T("svg->image(si,bb.left,bb.top)", svg->image(gimg, r.left, r.top));
+    gimg.Free();
+  }
+  if (clipmark) {
+    // The group draws the objects it clips inside the shape.
+    CHECKED_RC_T("ol.Export(NULL,svg)", ol.Export(svg));
+    svg->bclip();
+    clipmark = 0;  // the group closes the clip
+  }
+  return 0;
+}
+
+bool LxShape::Settle(const BitmapMan& pictures) {
+  if (!LxObj::Settle(pictures)) return false;
+  if (!std::isfinite(opacity) || !std::isfinite(blur) || !std::isfinite(embolden)) return false;
+  opacity = std::clamp(opacity, 0.0f, 1.0f);
+  blur = std::clamp(blur, 0.0f, 100.0f);
+  embolden = std::clamp(embolden, -1.0f, 1.0f);
+  // The outline is normalised to the unit box: a point far beyond the others leaves
+  // them nothing to draw with, so points stay within 2^24 units (2^18 pixels).
+  constexpr FT_Pos kReach = FT_Pos(1) << 24;
+  for (int i = 0; i < src.n_points; i++)
+    if (std::abs(src.points[i].x) > kReach || std::abs(src.points[i].y) > kReach) return false;
+  // An outline of lone points has nothing to fill or stroke: it is taken as empty.
+  if (!src.IsEmpty() && !src.HasEdges()) src.Free();
+  bool ok = true;
+  ForEachShapeStyle([&](const char*, auto member) { ok = (this->*member).Settle() && ok; });
+  Invalidate();
+  return ok;
 }
 
 std::unique_ptr<LxOutline> LxShape::GetOutline() {

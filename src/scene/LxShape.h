@@ -97,6 +97,7 @@ class LxShape : public LxObj {
   void ImportLegacy(const LegacyRecord& r) override;
   // The JSON object form: "d" outline items, "clr" fill colour, "m" affine transform.
   bool LoadJson(const Json::Value& value) override;
+  bool Settle(const BitmapMan& pictures) override;
   void Describe(std::string& text, bool full) const override;
   int Export(VectorSink* svg) override;
   std::unique_ptr<LxOutline> GetOutline() override;
@@ -126,6 +127,13 @@ class LxShape : public LxObj {
   // emboldened with the object matrix G's scale, bounded, and every effect prepared
   // (S is the style matrix).
   int UpdateDevice(const Matrix4& M, const Matrix4& G, const Matrix4& S);
+
+ private:
+  // Paints the device area A into the cache image: the fill and everything the emboss
+  // shades over it, then (with outer) the outer glow and the drop shadow behind.
+  int PaintCache(const IRect& A, bool outer);
+  // Export with the emboss on: the outer effects, then one picture of the rest.
+  int ExportEmbossed(VectorSink* svg);
 };
 
 // A shape for overlays of the user interface, built directly from device points.

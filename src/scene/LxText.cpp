@@ -258,6 +258,18 @@ void LxText::SetShadow(float op) {
   Invalidate();
 }
 
+bool LxText::Settle(const BitmapMan& pictures) {
+  if (!LxShape::Settle(pictures)) return false;
+  if (!std::isfinite(spacing) || !std::isfinite(italic) || !std::isfinite(warpsize) || !std::isfinite(warporg))
+    return false;
+  spacing = std::clamp(spacing, -10.0f, 10.0f);
+  italic = std::clamp(italic, -10.0f, 10.0f);
+  warpsize = std::clamp(warpsize, -10.0f, 10.0f);
+  warporg = std::clamp(warporg, -10.0f, 10.0f);
+  warp = std::clamp(warp, 0, 6);
+  return true;
+}
+
 IPoint LxText::GetExtent() {
   const Matrix4 id;
   Invalidate();

@@ -37,6 +37,7 @@ class LxText : public LxShape {
   void SetParam(const std::string& key, ParamValue value) override;
   int Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) override;
   bool Load(ArchiveIn& ar) override;
+  bool Settle(const BitmapMan& pictures) override;
   void Store(ArchiveOut& ar) override;
   // A text of an old project: the shape part, then text, font, spacing and placement.
   void ImportLegacy(const LegacyRecord& r) override;

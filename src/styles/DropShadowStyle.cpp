@@ -30,7 +30,12 @@ void DropShadowStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, cons
 
 int DropShadowStyle::Export(VectorSink* svg, const LxOutline& ol, float objOpacity) const {
   if (!enable || ol.IsEmpty()) return 0;
-  const IRect rc = ol.GetRect(3 * static_cast<int>(std::lround(CappedRadius())));
+  // The mask covers what the blur carries into the output's area, no more.
+  const int m = 3 * static_cast<int>(std::lround(CappedRadius()));
+  const IRect area = svg->Area();
+  const IRect reach{area.left - dx - m, area.top - dy - m, area.right - dx + m, area.bottom - dy + m};
+  const IRect rc = IRect::Intersect(ol.GetRect(m), reach);
+  if (rc.IsEmpty()) return 0;
   LxAlpha ai;
   if (!CHECKED_T("ai.Init(rcont.Width(),rcont.Height())!=NULL", ai.Init(rc.Width(), rc.Height()) != nullptr))
     return 1;

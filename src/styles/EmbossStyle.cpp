@@ -83,16 +83,3 @@ void EmbossStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, const IR
   blurred.EmbossShade(img, IPoint{work.left + offset.x, work.top + offset.y}, heights, std::min(dsize, 100.0f), dangle);
 }
 
-int EmbossStyle::ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const {
-  if (!enable || ol.IsEmpty()) return 0;
-  const IRect r0 = ol.GetRect(0);
-  const IRect rc = ol.GetRect(3 * MarginOf(BlurRadius()));
-  LxAlpha ai, blurred;
-  if (!CHECKED_T("ai.Init(r1.Width(),r1.Height())!=NULL", ai.Init(rc.Width(), rc.Height()) != nullptr)) return 1;
-  CHECKED_RC_T("ol.Render(ai,r1.TopLeft())", const_cast<LxOutline&>(ol).Render(ai, IPoint{rc.left, rc.top}));
-  if (!ai.Blur(BlurRadius(), blurred)) return 1;
-  int32_t heights[256];
-  if (!Heights(heights, objOpacity)) return 0;
-  blurred.EmbossShade(si, IPoint{rc.left - r0.left, rc.top - r0.top}, heights, std::min(dsize, 100.0f), dangle);
-  return 0;
-}

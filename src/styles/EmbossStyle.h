@@ -32,11 +32,11 @@ class EmbossStyle : public StyleRecord<EmbossStyle> {
     using enum FieldKind;
     using enum CompareWhen;
     f({"enable", kInteger}, &EmbossStyle::enable);
-    f({"depth", kNumber, kEnabled, 2.55}, &EmbossStyle::depth);
-    f({"size", kNumber, kEnabled}, &EmbossStyle::size);
-    f({"soften", kNumber, kEnabled}, &EmbossStyle::soften);
+    f({"depth", kNumber, kEnabled, 2.55, nullptr, 0, 150}, &EmbossStyle::depth);
+    f({"size", kNumber, kEnabled, 1, nullptr, 1, 10}, &EmbossStyle::size);
+    f({"soften", kNumber, kEnabled, 1, nullptr, 1, 10}, &EmbossStyle::soften);
     f({"angle", kAngle, kEnabled}, &EmbossStyle::angle);
-    f({"contour", kInteger, kEnabled}, &EmbossStyle::contour);
+    f({"contour", kInteger, kEnabled, 1, nullptr, 0, 7}, &EmbossStyle::contour);
   }
 
   // ---- derived, never stored or compared ----
@@ -52,8 +52,6 @@ class EmbossStyle : public StyleRecord<EmbossStyle> {
   void Clip(const IRect& A, const IRect& padded, IRect& rclip);
   // Shades what the shape's image holds inside the shape.
   void Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const;
-  // Shades the shape's effect picture si (frame: ol's GetRect(0)). 0.
-  int ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const;
   // heights[i] = trunc(C(i / 255) * objOpacity * depth). False for an unknown contour
   // (a failed check).
   bool Heights(int32_t heights[256], float objOpacity) const;

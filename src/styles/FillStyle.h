@@ -36,14 +36,14 @@ class FillStyle : public StyleRecord<FillStyle> {
   static void Fields(F&& f) {
     using enum FieldKind;
     using enum CompareWhen;
-    f({"fill", kInteger, kShown}, &FillStyle::fill);
+    f({"fill", kInteger, kShown, 1, nullptr, 0, 2}, &FillStyle::fill);
     f({"color", kColor, kSolid}, &FillStyle::color);
     f({"gd", kGradient, kGraded}, &FillStyle::gd);
     f({"opacity", kNumber, kAlways, 0.01}, &FillStyle::opacity);
     f({"angle", kAngle, kGraded}, &FillStyle::angle);
-    f({"scale", kNumber, kGraded, 0.01}, &FillStyle::scale);
-    f({"horg", kNumber, kGraded, 0.01}, &FillStyle::horg);
-    f({"vorg", kNumber, kGraded, 0.01}, &FillStyle::vorg);
+    f({"scale", kNumber, kGraded, 0.01, nullptr, 50, 150}, &FillStyle::scale);
+    f({"horg", kNumber, kGraded, 0.01, nullptr, -100, 100}, &FillStyle::horg);
+    f({"vorg", kNumber, kGraded, 0.01, nullptr, -100, 100}, &FillStyle::vorg);
   }
 
   // ---- drawing; the values below are derived, never stored or compared ----

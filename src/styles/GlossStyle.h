@@ -41,9 +41,9 @@ class GlossStyle : public StyleRecord<GlossStyle> {
     using enum CompareWhen;
     f({"enable", kInteger}, &GlossStyle::enable);
     f({"color", kLightness, kAlways, 2.4, "opacity"}, &GlossStyle::color);
-    f({"rotate", kNumber}, &GlossStyle::rotate);
+    f({"rotate", kNumber, kAlways, 1, nullptr, -180, 180}, &GlossStyle::rotate);
     f({"grad", kNumber, kAlways, 0.01}, &GlossStyle::grad);
-    f({"grada", kNumber}, &GlossStyle::grada);
+    f({"grada", kNumber, kAlways, 1, nullptr, 0, 360}, &GlossStyle::grada);
     f({"shape", kPoints}, &GlossStyle::shape);
   }
   // Reads versions 1 and 2 (version 1 holds the opacity as a fraction).

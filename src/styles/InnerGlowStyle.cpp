@@ -29,8 +29,8 @@ void InnerGlowStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, const
   PaintCoverage(img, offset, ai, rclip, table, 0, 0, MaskMode::kAtop);
 }
 
-int InnerGlowStyle::ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const {
+int InnerGlowStyle::ExportCr(SImage& si, const IRect& frame, const LxOutline& ol, float objOpacity) const {
   uint8_t table[256];
   MakeTable(table, objOpacity);
-  return PaintOutline(si, ol, table, 0, 0);
+  return PaintOutline(si, frame, ol, table, 0, 0);
 }

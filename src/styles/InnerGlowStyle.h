@@ -31,7 +31,7 @@ class InnerGlowStyle : public SoftEffect, public StyleRecord<InnerGlowStyle> {
   // Atop the shape's own pixels: "Edge" runs inward from the edges, "Center" fills the
   // middle.
   void Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const;
-  // Into the shape's effect picture si, whose frame is ol's GetRect(0). 0.
-  int ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const;
+  // Into the shape's effect picture si, whose device frame is frame. 0.
+  int ExportCr(SImage& si, const IRect& frame, const LxOutline& ol, float objOpacity) const;
   void MakeTable(uint8_t table[256], float objOpacity) const;
 };

@@ -19,8 +19,8 @@ void InnerShadowStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, con
   PaintCoverage(img, offset, ai, rclip, table, dx, dy, MaskMode::kAtop);
 }
 
-int InnerShadowStyle::ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const {
+int InnerShadowStyle::ExportCr(SImage& si, const IRect& frame, const LxOutline& ol, float objOpacity) const {
   uint8_t table[256];
   MakeTable(table, objOpacity);
-  return PaintOutline(si, ol, table, dx, dy);
+  return PaintOutline(si, frame, ol, table, dx, dy);
 }

@@ -43,7 +43,7 @@ class InnerShadowStyle : public OffsetShadow, public StyleRecord<InnerShadowStyl
   }
   // Atop the shape's own pixels, strongest where the moved coverage is empty.
   void Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const;
-  // Into the shape's effect picture si, whose frame is ol's GetRect(0). 0.
-  int ExportCr(SImage& si, const LxOutline& ol, float objOpacity) const;
+  // Into the shape's effect picture si, whose device frame is frame. 0.
+  int ExportCr(SImage& si, const IRect& frame, const LxOutline& ol, float objOpacity) const;
   void MakeTable(uint8_t table[256], float objOpacity) const;
 };

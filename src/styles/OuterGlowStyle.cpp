@@ -57,8 +57,9 @@ void OuterGlowStyle::Render(float objOpacity, SImage& img, IPoint offset, MaskMo
 }
 
 int OuterGlowStyle::Export(VectorSink* svg, float objOpacity) {
-  // The whole glow is exported, whatever part of it the last render saw.
-  Clip(full);
+  // The whole glow that the output shows is exported, whatever part of it the last
+  // render saw.
+  Clip(IRect::Intersect(full, svg->Area()));
   if (!enable || work.IsEmpty()) return 0;
   SImage si;
   si.Create(work.Width(), work.Height());

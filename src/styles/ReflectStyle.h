@@ -28,7 +28,7 @@ class ReflectStyle : public StyleRecord<ReflectStyle> {
     f({"enable", kInteger}, &ReflectStyle::enable);
     f({"opacity", kNumber, kAlways, 0.01}, &ReflectStyle::opacity);
     f({"size", kNumber, kAlways, 0.01}, &ReflectStyle::size);
-    f({"pos", kNumber, kAlways, 1.0 / 400}, &ReflectStyle::pos);
+    f({"pos", kNumber, kAlways, 1.0 / 400, nullptr, -100, 100}, &ReflectStyle::pos);
   }
 
   ReflectStyle() = default;

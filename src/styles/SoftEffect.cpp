@@ -40,10 +40,15 @@ void SoftEffect::PaintCoverage(SImage& img, IPoint offset, const LxAlpha& ai, co
   blurred.Compose(img, IPoint{work.left + offset.x + dx, work.top + offset.y + dy}, Opaque(), table, mode);
 }
 
-int SoftEffect::PaintOutline(SImage& si, const LxOutline& ol, const uint8_t table[256], int dx, int dy) const {
+int SoftEffect::PaintOutline(SImage& si, const IRect& frame, const LxOutline& ol, const uint8_t table[256], int dx,
+                             int dy) const {
   if (!enable || ol.IsEmpty()) return 0;
-  const IRect r0 = ol.GetRect(0);
-  const IRect rc = ol.GetRect(3 * static_cast<int>(std::lround(CappedRadius())));
+  const IRect& r0 = frame;
+  // Only the coverage that the blur carries into the picture is needed.
+  const int m = 3 * static_cast<int>(std::lround(CappedRadius()));
+  const IRect reach{frame.left - dx - m, frame.top - dy - m, frame.right - dx + m, frame.bottom - dy + m};
+  const IRect rc = IRect::Intersect(ol.GetRect(m), reach);
+  if (rc.IsEmpty()) return 0;
   LxAlpha ai;
   if (!CHECKED_T("ai.Init(r1.Width(),r1.Height())!=NULL", ai.Init(rc.Width(), rc.Height()) != nullptr)) return 1;
   CHECKED_RC_T("ol.Render(ai,r1.TopLeft())", const_cast<LxOutline&>(ol).Render(ai, IPoint{rc.left, rc.top}));

@@ -52,9 +52,11 @@ class SoftEffect {
   // (dx, dy); nothing when disabled or without a working rectangle.
   void PaintCoverage(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, const uint8_t table[256],
                      int dx, int dy, MaskMode mode) const;
-  // The inner effects' export: ol's coverage over its GetRect(3 * margin), blurred, painted
-  // over si (whose frame is ol's GetRect(0)) through table, moved by (dx, dy). 0 or 1.
-  int PaintOutline(SImage& si, const class LxOutline& ol, const uint8_t table[256], int dx, int dy) const;
+  // The inner effects' export: ol's coverage over its GetRect(3 * margin), as far as it
+  // reaches into the picture si (whose device frame is frame), blurred, painted over si
+  // through table, moved by (dx, dy). 0 or 1.
+  int PaintOutline(SImage& si, const IRect& frame, const class LxOutline& ol, const uint8_t table[256], int dx,
+                   int dy) const;
   // The colour, opaque.
   uint32_t Opaque() const;
 };

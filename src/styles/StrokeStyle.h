@@ -42,14 +42,14 @@ class StrokeStyle : public StyleRecord<StrokeStyle> {
     using enum FieldKind;
     using enum CompareWhen;
     f({"enable", kInteger}, &StrokeStyle::enable);
-    f({"style", kInteger, kShown}, &StrokeStyle::style);
-    f({"fill", kInteger, kShown}, &StrokeStyle::fill);
+    f({"style", kInteger, kShown, 1, nullptr, 0, 2}, &StrokeStyle::style);
+    f({"fill", kInteger, kShown, 1, nullptr, 0, 2}, &StrokeStyle::fill);
     f({"opacity", kNumber, kEnabled, 0.01}, &StrokeStyle::opacity);
-    f({"size", kNumber, kShown}, &StrokeStyle::size);
+    f({"size", kNumber, kShown, 1, nullptr, 1, 100}, &StrokeStyle::size);
     f({"color", kColor, kSolid}, &StrokeStyle::color);
     f({"gd", kGradient, kGraded}, &StrokeStyle::gd);
     f({"gangle", kAngle, kGraded}, &StrokeStyle::gangle);
-    f({"gscale", kNumber, kGraded, 0.01}, &StrokeStyle::gscale);
+    f({"gscale", kNumber, kGraded, 0.01, nullptr, 50, 150}, &StrokeStyle::gscale);
   }
 
   // ---- drawing; the values below are derived, never stored or compared ----

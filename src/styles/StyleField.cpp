@@ -1,5 +1,8 @@
 #include "styles/StyleField.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frame/Archive.h"
 
 using namespace style_param;
@@ -21,6 +24,67 @@ void StyleField::Write(ArchiveOut& ar, const Points& v) const {
     ar.WriteFloat(p.y);
     ar.WriteFloat(p.z);
   }
+}
+
+namespace {
+
+bool Finite(float v) { return std::isfinite(v); }
+
+bool SettleColor(HslColor& c) {
+  if (!Finite(c.hue) || !Finite(c.sat) || !Finite(c.lum)) return false;
+  c.hue = std::clamp(c.hue, 0.0f, 240.0f);
+  c.sat = std::clamp(c.sat, 0.0f, 240.0f);
+  c.lum = std::clamp(c.lum, 0.0f, 240.0f);
+  return true;
+}
+
+}  // namespace
+
+bool StyleField::Settle(int32_t& v) const {
+  const double l = hi < lo ? 0 : lo, h = hi < lo ? 1 : hi;
+  v = static_cast<int32_t>(std::clamp<double>(v, l, h));
+  return true;
+}
+
+bool StyleField::Settle(float& v) const {
+  if (!Finite(v)) return false;
+  if (kind == FieldKind::kAngle) {
+    // Angles only turn: a far one loses its whole turns, so that sines stay exact enough.
+    if (std::fabs(v) > 1e4f) v = static_cast<float>(std::remainder(static_cast<double>(v), 2 * M_PI));
+    return true;
+  }
+  const double l = hi < lo ? 0 : lo, h = hi < lo ? 100 : hi;
+  v = static_cast<float>(std::clamp<double>(v, std::min(l * mul, h * mul), std::max(l * mul, h * mul)));
+  return true;
+}
+
+bool StyleField::Settle(HslColor& v) const { return SettleColor(v); }
+
+bool StyleField::Settle(Gradient& v) const {
+  if (v.colors.size() < 2 || v.opacs.size() < 2) return false;
+  for (auto& s : v.colors)
+    if (!Finite(s.position) || !SettleColor(s.color)) return false;
+  for (auto& s : v.opacs)
+    if (!Finite(s.position) || !Finite(s.opacity)) return false;
+  for (auto& s : v.colors) s.position = std::clamp(s.position, 0.0f, 1.0f);
+  for (auto& s : v.opacs) {
+    s.position = std::clamp(s.position, 0.0f, 1.0f);
+    s.opacity = std::clamp(s.opacity, 0.0f, 1.0f);
+  }
+  v.style = std::clamp(v.style, 0, 1);
+  return true;
+}
+
+bool StyleField::Settle(Points& v) const {
+  // The gloss shape lives in a box of 1000 around the object's centre; beyond a hundred
+  // times that nothing of it can show.
+  for (auto& p : v) {
+    if (!Finite(p.x) || !Finite(p.y) || !Finite(p.z)) return false;
+    p.x = std::clamp(p.x, -1e5f, 1e5f);
+    p.y = std::clamp(p.y, -1e5f, 1e5f);
+    p.z = std::clamp(p.z, -1e5f, 1e5f);
+  }
+  return true;
 }
 
 void StyleField::Read(ArchiveIn& ar, int32_t& v) const { v = ar.ReadInt(); }

@@ -63,6 +63,11 @@ struct StyleField {
   CompareWhen when = CompareWhen::kAlways;  // when equality compares the field
   double mul = 1;                           // kNumber, kLightness: stored value = key value * mul
   const char* key = nullptr;                // the style key's field, when it is not the name
+  // kNumber, kInteger: the range of the key value that the style editor offers (by
+  // default 0..100 for a number, 0..1 for an integer); values read from files are
+  // brought into it.
+  double lo = 0;
+  double hi = -1;
 
   const char* KeyName() const { return key ? key : name; }
 
@@ -93,6 +98,16 @@ struct StyleField {
   void Read(ArchiveIn& ar, HslColor& v) const;
   void Read(ArchiveIn& ar, Gradient& v) const;
   void Read(ArchiveIn& ar, Points& v) const;
+
+  // ---- values read from outside ----
+  // Whether the value can be drawn: false for a number that is not finite; numbers
+  // and choices are brought into the field's range, colours into 0..240, gradient
+  // stops into 0..1.
+  [[nodiscard]] bool Settle(int32_t& v) const;
+  [[nodiscard]] bool Settle(float& v) const;
+  [[nodiscard]] bool Settle(HslColor& v) const;
+  [[nodiscard]] bool Settle(Gradient& v) const;
+  [[nodiscard]] bool Settle(Points& v) const;
 
   // ---- equality ----
   bool Equal(int32_t a, int32_t b) const { return a == b; }

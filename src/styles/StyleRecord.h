@@ -31,6 +31,14 @@ class StyleRecord {
     return ReadBlock(ar, version);
   }
 
+  // Brings every field read from a file into the range the style editor offers; false
+  // when a value cannot be drawn (a number that is not finite).
+  [[nodiscard]] bool Settle() {
+    bool ok = true;
+    R::Fields([&](const StyleField& f, auto m) { ok = f.Settle(Self().*m) && ok; });
+    return ok;
+  }
+
   // Every field that its CompareWhen makes count compares equal (colours by ColorNear).
   bool IsEqual(const R& o) const {
     bool equal = true;

@@ -6,8 +6,10 @@
 #include "frame/UserMessage.h"
 #include "output/ClipboardFormat.h"
 #include "platform/api/WindowSystem.h"
+#include "raster/BitmapMan.h"
 #include "raster/ColorConv.h"
 #include "raster/SImage.h"
+#include "scene/AppState.h"
 #include "scene/LxScene.h"
 
 namespace ui {
@@ -61,12 +63,15 @@ bool SceneClipboard::PasteFromClipboard(LxScene& scene, plat::Window* window) {
       UserMessage::Show(ClipboardFormat::kInvalid);
       return false;
     }
-    // The checkpoint comes before the read: the pictures the block brings are in the
-    // store from the read on, and a checkpoint's clean-up would free them while
-    // nothing in the document refers to them yet.
-    scene.PushUndo();
+    // The block is read into a scratch holder and store first, so that a block that does
+    // not read leaves no undo step. The checkpoint comes before the pictures enter the
+    // program's store: its clean-up would free them while nothing in the document
+    // refers to them yet.
     LxSceneHolder pasted;
-    if (!ClipboardFormat::Read(block.data(), block.size(), pasted)) return false;
+    BitmapMan pictures;
+    if (!ClipboardFormat::Read(block.data(), block.size(), pasted, pictures)) return false;
+    scene.PushUndo();
+    App().bitman.Adopt(pictures);
     scene.PasteObjects(pasted);
     return true;
   }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -44,6 +47,45 @@ TEST(FileUtil, AbandonedOrFailedWritesLeaveTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Path()), {}), 1);
   // A folder that does not exist cannot receive the temporary file.
   EXPECT_FALSE(FileUtil::WriteAtomic(d.File("no/such/file"), "x", 1));
+}
+
+// A process that ends in the middle of a save, through the fatal report or a signal,
+// leaves no temporary file and the old file as it was.
+TEST(FileUtil, AnEndInTheMiddleOfASaveLeavesNoTemporaryFile) {
+  struct Case {
+    const char* what;
+    int expect_status;  // the child's exit code, or the signal that ended it (negative)
+    void (*end)();
+  } cases[] = {
+      {"the fatal report", 70, [] {
+         FileUtil::RemovePendingTemporaries();
+         _exit(70);
+       }},
+      {"SIGTERM", -SIGTERM, [] {
+         FileUtil::RemoveTemporariesOnSignals();
+         raise(SIGTERM);
+         _exit(0);
+       }},
+  };
+  for (const Case& c : cases) {
+    TempDir d;
+    const std::string p = d.File("keep.txt");
+    ASSERT_TRUE(WriteFile(p, "precious"));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      AtomicFile f;
+      if (!f.Open(p)) _exit(3);
+      f.Write("partial", 7);
+      c.end();
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const int got = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    EXPECT_EQ(got, c.expect_status) << c.what;
+    EXPECT_EQ(ReadFile(p), "precious") << c.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Path()), {}), 1) << c.what;
+  }
 }
 
 TEST(FileUtil, ReadWholeRefusesFoldersAndMissingFiles) {

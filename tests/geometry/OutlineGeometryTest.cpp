@@ -427,6 +427,26 @@ TEST_F(OutlineTest, StrokeOutsideGrowsTheShape) {
   EXPECT_LT(At(m, 1, 1), 128);
 }
 
+// A shape drawn at no size (every point in one place) or a band of no width strokes to
+// nothing, without a report.
+TEST_F(OutlineTest, NothingToStrokeGivesTheEmptyOutline) {
+  struct Case {
+    const char* what;
+    LxOutline src;
+    float radius;
+    bool outside;
+  } cases[] = {
+      {"collapsed", RectOutline(5, 5, 5, 5), 64, false},
+      {"collapsed, outside", RectOutline(5, 5, 5, 5), 64, true},
+      {"no width", RectOutline(3, 3, 13, 13), 0.5f, false},
+  };
+  for (Case& c : cases) {
+    LxOutline dst = RectOutline(0, 0, 1, 1);  // replaced
+    EXPECT_EQ(c.outside ? dst.StrokeOutside(c.src, c.radius) : dst.Stroke(c.src, c.radius), 0) << c.what;
+    EXPECT_TRUE(dst.IsEmpty()) << c.what;
+  }
+}
+
 TEST_F(OutlineTest, StrokeOfItself) {
   LxOutline o = RectOutline(3, 3, 13, 13);
   ASSERT_EQ(o.Stroke(o, 64), 0);

@@ -87,4 +87,31 @@ TEST(WebExport, SvgIsTheVectorExport) {
   EXPECT_NE(ReadFile(d.File("logo.svg")).find("width=\"30px\" height=\"20px\""), std::string::npos);
 }
 
+TEST(WebExport, AnSvgPathThatCannotBeWrittenIsAFileMessage) {
+  TempDir d;
+  auto scene = Canvas(30, 20);
+  LxScene before;
+  scene->CopyStateTo(before);
+  const std::string path = d.File("missing/logo.svg");
+  MessageCapture msgs;
+  WebExport::Result r;
+  EXPECT_FALSE(WebExport::Save(*scene, WebExport::Format::kSvg, 1, path, r));
+  EXPECT_EQ(msgs.Texts(), std::vector<std::string>{"File could not be saved: " + path});
+  EXPECT_TRUE(scene->SameState(before));
+  EXPECT_TRUE(std::filesystem::is_empty(d.Path()));
+}
+
+TEST(WebExport, AWebpReplacesNothingWhenItsFallbackCannotBeWritten) {
+  TempDir d;
+  auto scene = Canvas(30, 20);
+  ASSERT_TRUE(WriteFile(d.File("logo.webp"), "old"));
+  std::filesystem::create_directory(d.File("logo_fb.png"));  // a folder: no file can replace it
+  MessageCapture msgs;
+  WebExport::Result r;
+  EXPECT_FALSE(WebExport::Save(*scene, WebExport::Format::kWebp, 1, d.File("logo.webp"), r));
+  EXPECT_FALSE(msgs.Texts().empty());
+  EXPECT_EQ(ReadFile(d.File("logo.webp")), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Path()), {}), 2);  // no temporary file
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "frame/Archive.h"
@@ -101,6 +103,12 @@ TEST(Gradient, LinearAxisOfTenPixelsUsesTheEndEntriesOutside) {
   blank.Create(30, 1);
   RenderGradient(blank, g, m, {0, 0}, {5, 0, 0}, {5, 0, 0}, 1.0f, MaskMode::kReplace, false);
   for (int x = 0; x < 30; x++) EXPECT_EQ(blank.buf[x], 0u);
+  // Neither does one that runs beyond any pixel (an infinite or enormous line).
+  const float inf = std::numeric_limits<float>::infinity();
+  for (Vec3f far : {Vec3f{inf, 0, 0}, Vec3f{3e38f, 0, 0}, Vec3f{2e9f, 2e9f, 0}}) {
+    RenderGradient(blank, g, m, {0, 0}, {5, 0, 0}, far, 1.0f, MaskMode::kReplace, false);
+    for (int x = 0; x < 30; x++) EXPECT_EQ(blank.buf[x], 0u) << far.x;
+  }
 }
 
 TEST(Gradient, RadialIndexFollowsTheDistance) {

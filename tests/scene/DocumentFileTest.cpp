@@ -2,6 +2,8 @@
 // old projects, the JSON form, failed saves, and damaged or hostile files that must
 // leave the open document as it was.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -318,6 +320,44 @@ TEST_F(DocumentFileTest, SharedPicturesAreStoredOnce) {
   ASSERT_EQ(other.objs.size(), 2u);
   EXPECT_EQ(static_cast<LxBitmap&>(*other.objs[1]).bmid, id);
   EXPECT_NE(App().bitman.GetBitmap(id, nullptr), nullptr);
+}
+
+// A project file far beyond what its head says it holds is refused from its head and
+// size, before it is read: a 3 GB file opens (and fails) at once.
+TEST_F(DocumentFileTest, AHugeProjectIsRefusedBeforeItIsRead) {
+  std::vector<uint8_t> real;
+  ASSERT_TRUE(doc.SaveBytes(real));
+  for (bool realHead : {false, true}) {
+    const std::string path = dir.File(realHead ? "big.zenka" : "junk.zenka");
+    ASSERT_TRUE(WriteFile(path, realHead ? std::string(real.begin(), real.begin() + 8) : "garbage!"));
+    std::filesystem::resize_file(path, 3ull << 30);  // sparse: no disk is used
+    LxScene other;
+    MessageCapture msgs;
+    EXPECT_FALSE(other.Open(path)) << path;
+    EXPECT_EQ(msgs.Texts(), std::vector<std::string>{"File could not be opened: " + path});
+    std::filesystem::remove(path);
+  }
+}
+
+TEST_F(DocumentFileTest, APictureObjectNamingNoPictureAddsNothingToTheBlock) {
+  SImage img;
+  img.Create(2, 2, 0xFF405060u);
+  const std::string id = App().bitman.AddImage(img);
+  for (const std::string& name : {std::string(), id}) {
+    auto b = std::make_unique<LxBitmap>();
+    b->bmid = name;
+    doc.objs.push_back(std::move(b));
+  }
+  std::vector<std::string> ids;
+  doc.CollectPictures(ids);
+  EXPECT_EQ(ids, std::vector<std::string>{id});
+  std::vector<uint8_t> file;
+  ASSERT_TRUE(doc.SaveBytes(file));
+  const std::vector<uint8_t> body = Unpacked(file);
+  ArchiveIn ar(body);
+  for (int i = 0; i < 11; i++) ar.ReadInt();
+  EXPECT_EQ(ar.ReadInt(), 1);  // block version
+  EXPECT_EQ(ar.ReadInt(), 1);  // the one named picture
 }
 
 TEST_F(DocumentFileTest, EmptyTextsAreDroppedAfterLoading) {

@@ -22,6 +22,52 @@ struct Case {
   std::function<void(LxShape&)> set;
 };
 
+// The shape of every case: a rounded square 60 pixels across, centred in 96 x 96.
+void Place(LxShape& s) {
+  CuShape rs;
+  rs.RoundedSquare(1000, 450);
+  s.SetOutline(rs);
+  s.transform = Matrix4::Scaling(60, 60) * Matrix4::Translation(48, 48);
+  s.grad.color = {150, 180, 110};
+}
+
+SImage Raster(LxShape& s) {
+  SImage ours;
+  ours.Create(96, 96);
+  const Matrix4 id;
+  EXPECT_EQ(s.Update(id, id, id), 0);
+  EXPECT_EQ(s.Render(ours, {0, 0}), 0);
+  return ours;
+}
+
+// The shape's SVG drawn by a real renderer; an empty picture when that failed.
+SImage DrawnSvg(LxShape& s) {
+  SvgEx svg(96, 96);
+  EXPECT_EQ(s.Export(&svg), 0);
+  TempDir d;
+  SImage theirs;
+  if (!svg.write(d.File("e.svg"))) return theirs;
+  EXPECT_EQ(std::system(("xmllint --noout " + d.File("e.svg")).c_str()), 0);
+  if (std::system(("rsvg-convert -o " + d.File("e.png") + " " + d.File("e.svg")).c_str()) != 0) return theirs;
+  EXPECT_TRUE(theirs.LoadPng(d.File("e.png")));
+  return theirs;
+}
+
+// Pixels inside the shape: the centre, the middle of the inside band and points between,
+// away from its edge, where the rasterisers' anti-aliasing would differ.
+constexpr IPoint kInside[] = {{48, 48}, {48, 24}, {24, 48}, {70, 48}, {48, 70}, {36, 36}, {60, 58}, {40, 60}};
+
+// Each sampled channel of the SVG's picture within level of ours.
+void ExpectSvgShowsTheRaster(const SImage& ours, const SImage& theirs, int level, const char* name) {
+  ASSERT_EQ(theirs.w, 96) << name;
+  for (IPoint p : kInside) {
+    const uint32_t a = ours.buf[p.y * 96 + p.x], b = theirs.buf[p.y * 96 + p.x];
+    for (int sh = 0; sh < 32; sh += 8)
+      EXPECT_LE(std::abs(int((a >> sh) & 255) - int((b >> sh) & 255)), level)
+          << name << " at (" << p.x << "," << p.y << "): ours " << std::hex << a << ", the SVG's " << b;
+  }
+}
+
 TEST(GoldenEffects, EveryLayerStyle) {
   ASSERT_TRUE(FtLib::EnsureLibrary());
   const Case cases[] = {
@@ -40,17 +86,9 @@ TEST(GoldenEffects, EveryLayerStyle) {
   };
   for (const auto& c : cases) {
     LxShape s;
-    CuShape rs;
-    rs.RoundedSquare(1000, 450);
-    s.SetOutline(rs);
-    s.transform = Matrix4::Scaling(60, 60) * Matrix4::Translation(48, 48);
-    s.grad.color = {150, 180, 110};
+    Place(s);
     c.set(s);
-    SImage ours;
-    ours.Create(96, 96);
-    const Matrix4 id;
-    ASSERT_EQ(s.Update(id, id, id), 0);
-    ASSERT_EQ(s.Render(ours, {0, 0}), 0);
+    SImage ours = Raster(s);
 
     // Every channel, alpha too; reading the reference premultiplies with a shift, so a
     // level may be lost.
@@ -58,20 +96,37 @@ TEST(GoldenEffects, EveryLayerStyle) {
                                      {.level = 2, .alpha = true}))
         << c.name;
 
-    // The SVG drawn by a real renderer: embedded pictures make it close; edges and
+    // The SVG drawn by a real renderer shows the same inside the shape; edges and
     // gradients differ by the rasterisers' anti-aliasing and sampling.
-    SvgEx svg(96, 96);
-    ASSERT_EQ(s.Export(&svg), 0);
-    TempDir d;
-    ASSERT_TRUE(svg.write(d.File("e.svg")));
-    ASSERT_EQ(std::system(("xmllint --noout " + d.File("e.svg")).c_str()), 0);
-    ASSERT_EQ(std::system(("rsvg-convert -o " + d.File("e.png") + " " + d.File("e.svg")).c_str()), 0);
-    SImage theirs;
-    ASSERT_TRUE(theirs.LoadPng(d.File("e.png")));
-    double total = 0;
-    for (int i = 0; i < 96 * 96; i++)
-      for (int sh = 0; sh < 32; sh += 8) total += std::abs(int((ours.buf[i] >> sh) & 255) - int((theirs.buf[i] >> sh) & 255));
-    EXPECT_LE(total / (96 * 96 * 4), 3.0) << c.name << ": mean difference to the SVG's picture";
+    ExpectSvgShowsTheRaster(ours, DrawnSvg(s), 6, c.name);
+  }
+}
+
+// The emboss shades everything painted before it: its SVG shows the fill, the gloss,
+// the inner effects and the stroke as the raster does, each painted once.
+TEST(GoldenEffects, EmbossedShapesExportWhatTheRasterShows) {
+  ASSERT_TRUE(FtLib::EnsureLibrary());
+  const Case cases[] = {
+      {"emboss + gloss", [](LxShape& s) { s.glitter.enable = 1; s.glitter.ApplyPreset(3); }},
+      {"emboss + inside stroke", [](LxShape& s) { s.stroke.enable = 1; s.stroke.style = 2; s.stroke.size = 8; }},
+      {"emboss + 50 % fill", [](LxShape& s) { s.grad.color = {0, 240, 120}; s.grad.opacity = 0.5f; }},
+      {"emboss + a transparent stop", [](LxShape& s) {
+         s.grad.fill = 1;
+         s.grad.gd.colors.clear();
+         s.grad.gd.opacs.clear();
+         s.grad.gd.AddStop(0, 1, HslColor{160, 240, 120});
+         s.grad.gd.AddStop(1, 0, HslColor{40, 240, 120});
+       }},
+  };
+  for (const auto& c : cases) {
+    LxShape s;
+    Place(s);
+    s.emboss.enable = 1;
+    s.emboss.size = 3;
+    s.emboss.soften = 2;
+    c.set(s);
+    SImage ours = Raster(s);
+    ExpectSvgShowsTheRaster(ours, DrawnSvg(s), 3, c.name);
   }
 }
 

@@ -144,16 +144,16 @@ TEST_F(GroupShapeEditsTest, UngroupingSplitsShapesAndMergingJoinsThem) {
   const Matrix4 id;
   root.Update(id, id, id);
   EXPECT_LT(root.objs[0]->rect.right, root.objs[1]->rect.left);  // each contour where it was
-  EXPECT_EQ(root.objs[0]->rect.left, 49);
-  EXPECT_EQ(root.objs[1]->rect.right, 151);
+  EXPECT_EQ(root.objs[0]->rect.left, 50);
+  EXPECT_EQ(root.objs[1]->rect.right, 150);
 
   // Merging the two back gives one shape of two contours covering both.
   std::unique_ptr<LxObj> merged = root.MergeToShape();
   ASSERT_NE(merged, nullptr);
   EXPECT_EQ(merged->ContourCount(), 2);
   merged->Update(id, id, id);
-  EXPECT_EQ(merged->rect.left, 49);
-  EXPECT_EQ(merged->rect.right, 151);
+  EXPECT_EQ(merged->rect.left, 50);
+  EXPECT_EQ(merged->rect.right, 150);
 }
 
 }  // namespace

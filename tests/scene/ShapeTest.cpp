@@ -7,6 +7,7 @@
 #include "frame/Archive.h"
 #include "geometry/CuShape.h"
 #include "output/SvgEx.h"
+#include "scene/LxGroup.h"
 #include "scene/LxShape.h"
 #include "scene/ShapeFixtures.h"
 #include "support/TestSupport.h"
@@ -32,7 +33,7 @@ class ShapeTest : public ::testing::Test {
 TEST_F(ShapeTest, SolidFillCoversTheBox) {
   auto s = Square(100, 60, 60);
   SImage img = Draw(*s, 120, 120);
-  EXPECT_EQ(s->rect, (IRect{9, 9, 111, 111}));  // GetRect(0): one spare pixel around
+  EXPECT_EQ(s->rect, (IRect{10, 10, 110, 110}));  // the exact bounds
   EXPECT_EQ(At(img, 60, 60), 0xFFFF0000u);  // default red, opaque
   EXPECT_EQ(At(img, 11, 11), 0xFFFF0000u);
   EXPECT_EQ(At(img, 5, 60), 0u);
@@ -87,6 +88,33 @@ TEST_F(ShapeTest, StrokeWidthFollowsTheObjectsSize) {
   EXPECT_GT(big->stroke.rect.Width() - 200, small->stroke.rect.Width() - 100);
 }
 
+// A shape measures as the pixels its outline touches, nothing more; a group of it
+// normalised to the unit box comes back at the size it is drawn at.
+TEST_F(ShapeTest, TheDeviceRectangleIsTheExactBounds) {
+  struct Case {
+    float side, cx, cy;
+    IRect expect;
+  } cases[] = {
+      {100, 60, 60, {10, 10, 110, 110}},
+      {10.5f, 20, 20, {14, 14, 26, 26}},
+      {1, 0.5f, 0.5f, {0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    auto s = Square(c.side, c.cx, c.cy);
+    Draw(*s, 4, 4);
+    EXPECT_EQ(s->rect, c.expect) << c.side;
+    if (c.expect.Width() != c.side) continue;  // whole pixels only measure whole sizes
+
+    LxGroup g;
+    g.objs.push_back(Square(c.side, c.cx, c.cy));
+    g.Normalize();
+    const Matrix4 m = Matrix4::Scaling(200, 200);
+    g.Invalidate();
+    ASSERT_EQ(g.Update(m, m, m), 0);
+    EXPECT_EQ(g.rect, (IRect{-100, -100, 100, 100})) << c.side;
+  }
+}
+
 TEST_F(ShapeTest, AnEmptyShapeDrawsAndExportsNothingWithoutAReport) {
   LxShape s;
   SImage img = Draw(s, 10, 10);
@@ -135,10 +163,10 @@ TEST_F(ShapeTest, GeneralKeysOnlyWhileSelected) {
   EXPECT_FALSE(s->GetParam("styles.nosuch.size", v));
   // Shrunk by 3 x the device scale in 26.6 units: the corners move 300 units along
   // the diagonal, each side 300 / sqrt(2) units = 3.3 pixels, so the box from 10 to
-  // 110 becomes 13.3 to 106.7 (GetRect adds a spare pixel).
+  // 110 becomes 13.3 to 106.7, whose pixels are 13 to 107.
   const Matrix4 id;
   s->Update(id, id, id);
-  EXPECT_EQ(s->rect, (IRect{12, 12, 108, 108}));
+  EXPECT_EQ(s->rect, (IRect{13, 13, 107, 107}));
 }
 
 // Every group of the style keys reaches its own record of the shape, and only it:
@@ -226,7 +254,7 @@ TEST_F(ShapeTest, ArchiveRoundTripAndSplittingIntoContours) {
   parts[1]->Update(id, id, id);
   EXPECT_EQ(parts[0]->rect.left, two->rect.left);
   EXPECT_EQ(parts[1]->rect.right, two->rect.right);
-  EXPECT_EQ(parts[0]->rect.Width(), 35);  // 10 of 30 units of a 100-pixel box, plus GetRect's spare pixels
+  EXPECT_EQ(parts[0]->rect.Width(), 34);  // 10 of 30 units of a 100-pixel box: 50 to 83.3
 }
 
 TEST_F(ShapeTest, OverlayShapesDrawAtDevicePoints) {

@@ -3,6 +3,7 @@
 #include "fonts/FtLib.h"
 #include "frame/Archive.h"
 #include "frame/StBase.h"
+#include "scene/LxScene.h"
 #include "scene/LxText.h"
 #include "support/TestSupport.h"
 
@@ -185,6 +186,44 @@ TEST_F(TextTest, KeysArchiveAndCopies) {
   LxText none;
   ArchiveIn in2(v2);
   EXPECT_FALSE(none.Load(in2));
+}
+
+// Moving the focus among the selected texts: each step names the text that has the
+// focus afterwards (by its place in ys); the search wraps and may find the current one.
+TEST_F(TextTest, FocusMovesAmongTheSelectedTextsAndWraps) {
+  struct Step {
+    bool down;
+    int expect;
+  };
+  struct Case {
+    const char* what;
+    std::vector<float> ys;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"a single text keeps its focus", {100}, {{true, 0}, {true, 0}, {false, 0}}},
+      {"two texts wrap", {100, 300}, {{true, 0}, {true, 1}, {true, 0}, {false, 1}, {false, 0}}},
+      {"no focus, searching up finds the lowest", {100, 300, 200}, {{false, 1}, {false, 2}, {false, 0}, {false, 1}}},
+  };
+  for (const Case& c : cases) {
+    LxScene doc;
+    std::vector<LxText*> texts;
+    for (float y : c.ys) {
+      auto t = Text("Ab");
+      t->transform = Matrix4::Scaling(50, 50) * Matrix4::Translation(200, y);
+      Up(*t);
+      t->SetSel(1);
+      texts.push_back(t.get());
+      doc.objs.push_back(std::move(t));
+    }
+    doc.selected = 1;
+    ASSERT_EQ(doc.GetFocusText(), nullptr) << c.what;
+    int n = 0;
+    for (const Step& s : c.steps) {
+      doc.FocusNext(s.down);
+      EXPECT_EQ(doc.GetFocusText(), texts[s.expect]) << c.what << ", step " << n;
+      n++;
+    }
+  }
 }
 
 TEST_F(TextTest, LabelsUseTheInterfaceScale) {

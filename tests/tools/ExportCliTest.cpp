@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "fonts/FtLib.h"
 #include "geometry/CuShape.h"
@@ -66,6 +67,40 @@ TEST(ExportCli, ExportsEveryFormatAtAnyScale) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("File could not be opened: "), std::string::npos);
   EXPECT_EQ(Cli("export " + d.File("a.zenka") + " " + d.File("b.png") + " --scale zero").code, 2);
+}
+
+// Options that do not apply or do not parse are refused (exit 2) with a message naming
+// what is allowed, and nothing is written.
+TEST(ExportCli, OptionsThatDoNotApplyOrParseAreRefused) {
+  TempDir d;
+  WriteProject(d.File("a.zenka"));
+  struct Case {
+    std::string args;  // after the input file
+    const char* names;  // what the message must name
+  } cases[] = {
+      {"b.png --scale zero", "0.01 to 100"},
+      {"b.png --scale 0x10", "0.01 to 100"},
+      {"b.png --scale 500", "0.01 to 100"},
+      {"b.svg --scale 2", "--scale is for PNG, JPEG and WebP"},
+      {"b.png --quality 50", "JPEG files only"},
+      {"b.jpg --quality 50.5", "10 to 100"},
+      {"b.png --frobnicate", "--scale, --quality, --transparent and --opaque"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Cli("export " + d.File("a.zenka") + " " + d.File(c.args));
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_NE(r.err.find(c.names), std::string::npos) << c.args << ": " << r.err;
+  }
+  for (const char* density : {"2.7", "0x2", "5"}) {
+    const CliRun r = Cli("web " + d.File("a.zenka") + " " + d.File("w.png") + " --density " + density);
+    EXPECT_EQ(r.code, 2) << density;
+    EXPECT_NE(r.err.find("whole number from 1 to 4"), std::string::npos) << density << ": " << r.err;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Path()), {}), 1);  // a.zenka alone
+  // A picture that cannot be read is told once.
+  const CliRun info = Cli("image-info " + d.File("missing.png"));
+  EXPECT_EQ(info.code, 1);
+  EXPECT_EQ(info.err, "File couldn't be opened: " + d.File("missing.png") + "\n");
 }
 
 TEST(ExportCli, WebWritesTheFallbackAndPrintsTheSnippet) {

@@ -111,6 +111,7 @@ TEST_F(SceneClipboardTest, ForeignDataUnderThePrivateNameIsInvalidAndChangesNoth
     EXPECT_FALSE(SceneClipboard::PasteFromClipboard(doc, nullptr));
     EXPECT_EQ(msgs.Texts(), std::vector<std::string>{ClipboardFormat::kInvalid});
     EXPECT_EQ(doc.objs.size(), 1u);
+    EXPECT_FALSE(doc.CanUndo()) << "a paste that did not read left an undo step";
   }
   // Plain text alone is nothing to paste.
   plat::ClipData text;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "fonts/FtLib.h"
@@ -27,10 +28,20 @@ RasterExport::Hooks StderrProgress() {
   return hooks;
 }
 
-bool Number(const char* text, double lo, double hi, double& out) {
+// A decimal number (no hexadecimal, infinity or NaN spellings) within lo..hi; whole
+// when whole is set.
+bool Number(const char* text, double lo, double hi, double& out, bool whole = false) {
+  for (const char* p = text; *p; p++)
+    if (!std::strchr(whole ? "0123456789+-" : "0123456789.eE+-", *p)) return false;
   char* end = nullptr;
   out = std::strtod(text, &end);
   return end != text && *end == 0 && out >= lo && out <= hi;
+}
+
+// Refuses an option: what was given and what is allowed.
+int BadOption(const std::string& option, const char* allowed) {
+  std::fprintf(stderr, "zenka-cli: %s: %s\n", option.c_str(), allowed);
+  return 2;
 }
 
 }  // namespace
@@ -40,21 +51,33 @@ int ExportCommand(int argc, char** argv) {
   const std::string in = argv[2], out = argv[3];
   double scale = 1, quality = -1;
   int transparent = -1;
+  const bool svg = FileUtil::LowerTail(out, 4) == ".svg";
+  const std::string tail = FileUtil::LowerTail(out, 5);
+  const bool jpeg = tail == ".jpeg" || FileUtil::LowerTail(out, 4) == ".jpg";
   for (int i = 4; i < argc; i++) {
     const std::string a = argv[i];
-    if (a == "--scale" && i + 1 < argc && Number(argv[i + 1], 0.01, 100, scale)) i++;
-    else if (a == "--quality" && i + 1 < argc && Number(argv[i + 1], 10, 100, quality)) i++;
-    else if (a == "--transparent") transparent = 1;
-    else if (a == "--opaque") transparent = 0;
-    else {
-      std::fprintf(stderr, "zenka-cli: unknown or bad option %s\n", a.c_str());
-      return 2;
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (a == "--scale") {
+      if (svg) return BadOption(a, "an SVG file is written at the design's size; --scale is for PNG, JPEG and WebP");
+      if (!Number(value, 0.01, 100, scale)) return BadOption(a + " " + value, "the scale is a number from 0.01 to 100");
+      i++;
+    } else if (a == "--quality") {
+      if (!jpeg) return BadOption(a, "--quality is for JPEG files only");
+      if (!Number(value, 10, 100, quality, true))
+        return BadOption(a + " " + value, "the quality is a whole number from 10 to 100");
+      i++;
+    } else if (a == "--transparent") {
+      transparent = 1;
+    } else if (a == "--opaque") {
+      transparent = 0;
+    } else {
+      return BadOption(a, "the options are --scale, --quality, --transparent and --opaque");
     }
   }
   LxScene doc;
   if (!OpenDesign(doc, in)) return 1;
   if (transparent >= 0) doc.transparent = transparent;
-  if (FileUtil::LowerTail(out, 4) == ".svg") return SvgExport::Save(doc, out) ? 0 : 1;
+  if (svg) return SvgExport::Save(doc, out) ? 0 : 1;
   RasterExport job;
   job.jpeg_quality = static_cast<int>(quality);
   return job.SaveRaster(doc, out, static_cast<float>(scale), StderrProgress()) ? 0 : 1;
@@ -66,12 +89,11 @@ int WebCommand(int argc, char** argv) {
   double density = 2;
   for (int i = 4; i < argc; i++) {
     const std::string a = argv[i];
-    if (a == "--density" && i + 1 < argc && Number(argv[i + 1], 1, 4, density)) {
-      i++;
-    } else {
-      std::fprintf(stderr, "zenka-cli: unknown or bad option %s\n", a.c_str());
-      return 2;
-    }
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    if (a != "--density") return BadOption(a, "the only option is --density");
+    if (!Number(value, 1, 4, density, true))
+      return BadOption(a + " " + value, "the density is a whole number from 1 to 4");
+    i++;
   }
   WebExport::Format format;
   if (!WebExport::FormatFor(out, format)) {

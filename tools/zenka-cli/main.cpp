@@ -44,8 +44,16 @@ void Usage() {
 
 int ImageInfo(const std::string& path) {
   SImage img;
-  if (!img.LoadFile(path)) {
-    std::fprintf(stderr, "zenka-cli: %s: not a picture that can be read\n", path.c_str());
+  // The decoder's own message, when it shows one, says it all.
+  bool told = false;
+  UserMessage::Sink previous = UserMessage::SetSink([&told](const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    told = true;
+  });
+  const bool ok = img.LoadFile(path);
+  UserMessage::SetSink(previous);
+  if (!ok) {
+    if (!told) std::fprintf(stderr, "zenka-cli: %s: not a picture that can be read\n", path.c_str());
     return 1;
   }
   int opaque = 1;
@@ -147,8 +155,10 @@ int main(int argc, char** argv) {
   FatalReport::SetPresenter([](const std::string& text) -> ReportAnswer {
     std::fprintf(stderr, "Fatal Error\n%s\n", text.c_str());
     std::fflush(stderr);
+    FileUtil::RemovePendingTemporaries();
     std::_Exit(70);
   });
+  FileUtil::RemoveTemporariesOnSignals();
   UserMessage::SetSink([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
 
   if (argc < 2) {

@@ -56,9 +56,26 @@ export DISPLAY="$DISP"
 unset WAYLAND_DISPLAY
 export GDK_BACKEND=x11 NO_AT_BRIDGE=1 GTK_A11Y=none
 for _ in $(seq 1 100); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 && break
   sleep 0.1
 done
+
+# Every step that waits on another program is bounded: a display, a clipboard owner or
+# a window that never answers fails the step instead of holding the test.
+xdo() { timeout 10 xdotool "$@"; }
+clip() { timeout 5 xclip "$@"; }
+
+# Keys that end a program or a dialog: xdotool sends the press through XTEST to a
+# focused window, but once the press has closed that window the release falls back to
+# XSendEvent on a window that is gone, xdotool fails there and the key stays held in
+# the server, where the next program's dialog would take it at once. The keys are
+# released again through XTEST (no --window) after such a step.
+key_and_release() {
+  local win="$1"
+  shift
+  xdo key --window "$win" "$@"
+  xdo keyup "$@" 2>/dev/null
+}
 
 # In a sanitizer build: what GTK and its modules keep until the process ends is not
 # ours to report.
@@ -97,14 +114,14 @@ probe() {
 # Waits until the clipboard offers target $1 (one that its previous owner did not).
 wait_offer() {
   for _ in $(seq 1 50); do
-    xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx "$1" && return 0
+    clip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx "$1" && return 0
     sleep 0.1
   done
   fail "the clipboard never offered $1"
 }
 
 wait_for ready || { cat "$WORK/err.txt"; exit 1; }
-WIN="$(xdotool search --sync --name '^Zenka Smoke$' | head -1)"
+WIN="$(xdo search --sync --name '^Zenka Smoke$' | head -1)"
 [ -n "$WIN" ] || { echo "FAIL: no window"; exit 1; }
 grep -q "^screen 1024x768 dpi" "$WORK/out.txt" || fail "screen metrics: $(grep ^screen "$WORK/out.txt")"
 
@@ -121,21 +138,21 @@ probe 470 310 "30 60 90"
 [ -n "$SHOT_OUT" ] && "$SMOKE" --to-png "$WORK/shot.xwd" "$SHOT_OUT"
 
 # A click reaches the button, whose notification reaches the main window.
-xdotool mousemove --window "$WIN" 70 40 click 1
+xdo mousemove --window "$WIN" 70 40 click 1
 wait_for "press 1001"
 wait_for copied
 shoot
 probe 30 30 "40 200 40"
 
 # What the program copied, read by another program.
-TEXT="$(xclip -o -selection clipboard 2>/dev/null)"
+TEXT="$(clip -o -selection clipboard 2>/dev/null)"
 [ "$TEXT" = "zenka smoke text" ] || fail "clipboard text is \"$TEXT\""
-TARGETS="$(xclip -o -selection clipboard -t TARGETS 2>/dev/null)"
+TARGETS="$(clip -o -selection clipboard -t TARGETS 2>/dev/null)"
 echo "$TARGETS" | grep -qx "image/png" || fail "no image/png offered: $TARGETS"
 echo "$TARGETS" | grep -qx "ZNK-CLP" || fail "no ZNK-CLP offered: $TARGETS"
-PRIV="$(xclip -o -selection clipboard -t ZNK-CLP 2>/dev/null | od -An -tx1 | tr -d ' \n')"
+PRIV="$(clip -o -selection clipboard -t ZNK-CLP 2>/dev/null | od -An -tx1 | tr -d ' \n')"
 [ "$PRIV" = "5a4e4b0102" ] || fail "ZNK-CLP bytes are \"$PRIV\""
-xclip -o -selection clipboard -t image/png >"$WORK/clip.png" 2>/dev/null
+clip -o -selection clipboard -t image/png >"$WORK/clip.png" 2>/dev/null
 got="$("$SMOKE" --png-probe "$WORK/clip.png" 3 3)"
 # (the PNG reader premultiplies with a shift: 255 reads back as 254)
 case "$got" in "0 0 254" | "0 0 255") ;; *) fail "clipboard picture pixel is \"$got\"" ;; esac
@@ -143,25 +160,26 @@ case "$got" in "0 0 254" | "0 0 255") ;; *) fail "clipboard picture pixel is \"$
 # What another program copied, read by the program.
 printf 'from xclip' | xclip -i -selection clipboard 2>/dev/null
 for _ in $(seq 1 50); do
-  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "from xclip" ] && break
+  [ "$(clip -o -selection clipboard 2>/dev/null)" = "from xclip" ] && break
   sleep 0.1
 done
-xdotool mousemove --window "$WIN" 190 40 click 1
+xdo mousemove --window "$WIN" 190 40 click 1
 wait_for "pasted text:from xclip"
 xclip -i -selection clipboard -t image/png "$WORK/clip.png" 2>/dev/null
 wait_offer image/png
-xdotool mousemove --window "$WIN" 190 40 click 1
+xdo mousemove --window "$WIN" 190 40 click 1
 wait_for "pasted bitmap:4x4:0000ff"
 printf 'ABC' | xclip -i -selection clipboard -t ZNK-CLP 2>/dev/null
 wait_offer ZNK-CLP
-xdotool mousemove --window "$WIN" 190 40 click 1
+xdo mousemove --window "$WIN" 190 40 click 1
 wait_for "pasted format:3"
 
 # Keys go to the main window's shortcuts first; the wheel comes in notches of 120.
-xdotool mousemove --window "$WIN" 300 20
-xdotool key --window "$WIN" ctrl+z
+xdo mousemove --window "$WIN" 300 20
+xdo key --window "$WIN" ctrl+z
+xdo keyup ctrl+z 2>/dev/null
 wait_for "key 90 ctrl"
-xdotool click 4
+xdo click 4
 wait_for "wheel 120"
 wait_for "timer 3"
 
@@ -170,7 +188,7 @@ grep -q "^pdf done" "$WORK/out.txt" || fail "pdf: $(grep ^pdf "$WORK/out.txt")"
 head -c 5 "$WORK/page.pdf" 2>/dev/null | grep -q "%PDF-" || fail "page.pdf is no PDF"
 
 # Escape ends the program normally.
-xdotool key --window "$WIN" Escape
+key_and_release "$WIN" Escape
 for _ in $(seq 1 50); do
   kill -0 "$APP" 2>/dev/null || break
   sleep 0.1
@@ -190,7 +208,7 @@ if [ -n "$DATA" ]; then
   # falls into the reads of the pasting program.
   printf 'between' | xclip -i -selection clipboard 2>/dev/null
   for _ in $(seq 1 50); do
-    xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx ZNK-CLP || break
+    clip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx ZNK-CLP || break
     sleep 0.1
   done
   ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
@@ -200,15 +218,16 @@ if [ -n "$DATA" ]; then
   if wait_for "scene copied" ui.txt; then
     wait_offer ZNK-CLP
     ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
-      "$SMOKE" --paste "$DATA" >"$WORK/paste.txt" 2>&1
+      timeout 60 "$SMOKE" --paste "$DATA" >"$WORK/paste.txt" 2>&1
     grep -qx "pasted objects:2 names:left,right" "$WORK/paste.txt" ||
       fail "paste in another program: $(cat "$WORK/paste.txt")"
   fi
   # Typing into the dialog, then reading the controls back.
   if wait_for "dialog ready" ui.txt; then
-    UIWIN="$(xdotool search --sync --name '^Zenka UI Smoke$' | head -1)"
-    xdotool type --window "$UIWIN" --delay 20 "hello zenka"
-    xdotool key --window "$UIWIN" Tab space Return
+    UIWIN="$(xdo search --sync --name '^Zenka UI Smoke$' | head -1)"
+    xdo type --window "$UIWIN" --delay 20 "hello zenka"
+    xdo key --window "$UIWIN" Tab space
+    key_and_release "$UIWIN" Return
     wait_for "dialog ok" ui.txt
     grep -qx "dialog ok edit:hello zenka check:1 radio:1 list:-1 track:3" "$WORK/ui.txt" ||
       fail "dialog values: $(grep '^dialog' "$WORK/ui.txt")"
