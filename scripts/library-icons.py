@@ -25,8 +25,8 @@ REFUSED = {"game-icons": {"ubisoft-sun", "pokecog", "desert-eagle", "bullet-bill
 
 def fetch(tmp):
     dirs = {}
-    for key, spec in PACKAGES.items():
-        out = subprocess.run(["npm", "pack", "--silent", spec], cwd=tmp, check=True,
+    for key, pinned in PACKAGES.items():
+        out = subprocess.run(["npm", "pack", "--silent", pinned], cwd=tmp, check=True,
                              capture_output=True, text=True).stdout.strip().splitlines()[-1]
         dest = os.path.join(tmp, key)
         with tarfile.open(os.path.join(tmp, out)) as t:
