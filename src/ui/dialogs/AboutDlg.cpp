@@ -4,6 +4,7 @@
 
 #include "frame/FileUtil.h"
 #include "frame/StBase.h"
+#include "ui/controls/standard/EditLine.h"
 
 namespace ui {
 
@@ -32,6 +33,11 @@ std::string AboutDlg::Credits() {
 
 bool AboutDlg::OnInitDialog() {
   SetItemText(kCreditsId, Credits());
+  // The credits read from their beginning.
+  if (auto* credits = ItemAs<EditLine>(kCreditsId)) {
+    credits->SetSelection(0, 0);
+    credits->ScrollTo(0);
+  }
   return true;
 }
 
