@@ -122,8 +122,7 @@ void Autosave::Discard(const Found& f) {
 std::string Autosave::MoveAside(const Found& f) const {
   const std::string stamp = std::to_string(static_cast<long long>(std::time(nullptr)));
   auto aside = [&](const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const std::string to = path.substr(0, slash + 1) + "damaged-" + stamp + "-" + path.substr(slash + 1);
+    const std::string to = FileUtil::Folder(path) + "/damaged-" + stamp + "-" + FileUtil::FileName(path);
     std::rename(path.c_str(), to.c_str());
     return to;
   };

@@ -36,20 +36,6 @@ constexpr const char* kFilterImage =
 constexpr int kFormText = 11;
 constexpr int kFormFill = 2;
 
-// The file name without folder and extension.
-std::string BaseName(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  const size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos && dot > 0) name.resize(dot);
-  return name;
-}
-
-std::string Folder(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- File
@@ -102,9 +88,7 @@ bool MainWnd::MenuFile(int id) {
       if (ws) ws->ChoosePrinter(this);
       return true;
     case kFileExit:
-      if (AskSave() == 2) return true;
-      if (autosave) autosave->Remove();
-      EndProgram();
+      Close();  // as the close box: ask, then end
       return true;
     case kFileWeb:
     case kFilePrintSave:
@@ -223,7 +207,7 @@ bool MainWnd::ImportImage() {
   LxObj* obj = doc.NewObject(kKindBitmap);
   if (!obj) return false;
   static_cast<LxBitmap*>(obj)->bmid = key;
-  obj->objname = BaseName(*path);
+  obj->objname = FileUtil::Stem(*path);
   doc.SelectOnly(obj);
   view.Stale();
   Post(msg::kUDocChange, 0);
@@ -263,7 +247,7 @@ bool MainWnd::ShowAbout() {
 
 void MainWnd::SetProject(const std::string& path) {
   project_path = path;
-  project_name = path.empty() ? std::string() : BaseName(path);
+  project_name = path.empty() ? std::string() : FileUtil::Stem(path);
 }
 
 int MainWnd::AskSave() {
@@ -285,7 +269,7 @@ std::optional<std::string> MainWnd::ChooseSavePath(const std::string& title, con
   r.filters = ParseFilters(filters);
   r.default_ext = ext;
   r.overwrite_prompt = true;
-  r.folder = Folder(project_path);
+  r.folder = FileUtil::Folder(project_path);
   r.name = name;
   return ws->ChooseFile(this, r);
 }

@@ -1,5 +1,7 @@
 #include "app/ScriptDriver.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -76,6 +78,11 @@ bool ScriptDriver::ParseKey(const std::string& text, int& code, unsigned& mods) 
 
 bool ScriptDriver::Load(const std::string& path, std::string& error) {
   path_ = path;
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && st.st_size > kMaxBytes) {
+    error = path + ": a script of more than " + std::to_string(kMaxBytes / 1024) + " KB is not read";
+    return false;
+  }
   std::vector<uint8_t> bytes;
   if (!FileUtil::ReadWhole(path, bytes)) {
     error = "File could not be opened: " + path;

@@ -40,6 +40,9 @@ class ScriptDriver {
     std::string rest;               // the text after the verb
   };
 
+  // A script file larger than this is refused before it is read.
+  static constexpr long kMaxBytes = 1 << 20;
+
   ScriptDriver(plat::HeadlessBackend& hl, plat::WindowSystem& ws);
 
   // Reads and parses the script. False with a message naming the line.

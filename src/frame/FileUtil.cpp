@@ -129,6 +129,23 @@ std::string FileUtil::LowerTail(const std::string& path, size_t n) {
   return t;
 }
 
+std::string FileUtil::FileName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FileUtil::Folder(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string FileUtil::Stem(const std::string& path) {
+  std::string name = FileName(path);
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
 AtomicFile::~AtomicFile() { Abandon(); }
 
 bool AtomicFile::Open(const std::string& target) {

@@ -21,6 +21,11 @@ class FileUtil {
   static bool MakeDirs(const std::string& folder);
   // The lower-case last n characters of path (fewer when path is shorter).
   static std::string LowerTail(const std::string& path, size_t n);
+  // The parts of a path: the name after the last '/', the folder before it ("" for a
+  // bare name), and the name without its extension (a leading dot is no extension).
+  static std::string FileName(const std::string& path);
+  static std::string Folder(const std::string& path);
+  static std::string Stem(const std::string& path);
   // Removes the temporary files of saves still in progress. For a process that ends
   // without unwinding (the fatal report, a signal); safe in a signal handler.
   static void RemovePendingTemporaries();

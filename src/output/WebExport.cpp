@@ -9,15 +9,6 @@
 #include "output/SvgExport.h"
 #include "scene/LxScene.h"
 
-namespace {
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
 const char* WebExport::Extension(Format format) {
   switch (format) {
     case Format::kWebp: return "webp";
@@ -74,7 +65,7 @@ bool WebExport::Save(LxScene& scene, Format format, int k, const std::string& pa
                      const RasterExport::Hooks& hooks) {
   k = k < 1 ? 1 : k > 4 ? 4 : k;
   result = Result{};
-  result.file = BaseName(path);
+  result.file = FileUtil::FileName(path);
   if (format == Format::kSvg) {
     // A path that cannot be written is an ordinary failure: the vector export has
     // shown the file message, and the dialog stays open as for a raster save.
@@ -90,7 +81,7 @@ bool WebExport::Save(LxScene& scene, Format format, int k, const std::string& pa
   result.height = job.height / k;
   if (format == Format::kWebp) {
     const std::string fb = FallbackPath(path);
-    result.fallback = BaseName(fb);
+    result.fallback = FileUtil::FileName(fb);
     RasterExport png;
     if (!png.SaveRasterHeld(scene, fb, static_cast<float>(k), hooks, fallback)) return false;
     if (!fallback.Commit()) {

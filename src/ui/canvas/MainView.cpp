@@ -319,12 +319,7 @@ void MainView::OnCaptureLost() {
 
 void MainView::DoubleClick() {
   LxScene& doc = *scene_;
-  int texts = 0, shapes = 0;
-  for (const auto& o : doc.objs)
-    if (o->selected) {
-      texts += o->type == kKindText;
-      shapes += o->type == kKindShape;
-    }
+  const int texts = doc.CountSel(kKindText), shapes = doc.CountSel(kKindShape);
   if (texts == 1 && shapes == 0) PostMain(msg::kUStyleEditor, kFormText);
   else if (!doc.IsSel()) PostMain(msg::kUStyleEditor, kFormGeneral);
   else PostMain(msg::kUStyleEditor, kFormFill);
@@ -542,14 +537,8 @@ bool MainView::ContextMenu(IPoint at) {
   auto text = [&](int id, const char* t, const char* icon = "") { ok = ok && m.AddText(id, t, icon); };
   auto sep = [&] { ok = ok && m.AddSeparator(); };
   const bool sel = doc.IsSel();
-  int texts = 0, shapes = 0, groups = 0, parts = 0;
-  for (const auto& o : doc.objs)
-    if (o->selected) {
-      texts += o->type == kKindText;
-      shapes += o->type == kKindShape;
-      groups += o->type == kKindGroup;
-    }
-  parts = doc.UngroupState();
+  const int texts = doc.CountSel(kKindText), shapes = doc.CountSel(kKindShape);
+  const int parts = doc.UngroupState();
   const int count = doc.CountSelected();
   if (!sel) {
     text(kNewText, "New Text...", "table_edit.png");
@@ -583,7 +572,6 @@ bool MainView::ContextMenu(IPoint at) {
     sep();
     text(kSelectAll, "Select All...");
   }
-  (void)groups;
   return ok && m.CreateAt(this, ToDesktop(at));
 }
 
@@ -597,9 +585,7 @@ bool MainView::ContextCommand(int id) {
       PostMain(msg::kUMenuEdit, id);
       return true;
     case kEditStyles: {
-      bool shape_or_text = false;
-      for (const auto& o : doc.objs)
-        if (o->selected && (o->type == kKindText || o->type == kKindShape)) shape_or_text = true;
+      const bool shape_or_text = doc.CountSel(kKindText) + doc.CountSel(kKindShape) > 0;
       PostMain(msg::kUStyleEditor, shape_or_text ? kFormFill : kFormGeneral);
       return true;
     }

@@ -8,21 +8,6 @@
 
 namespace ui {
 
-namespace {
-
-// A premultiplied pixel over another.
-uint32_t Over(uint32_t src, uint32_t dst) {
-  const uint32_t k = 255 - (src >> 24);
-  uint32_t out = 0;
-  for (int s = 0; s < 32; s += 8) {
-    const uint32_t v = ((src >> s) & 255) + (((dst >> s) & 255) * k + 127) / 255;
-    out |= (v > 255 ? 255 : v) << s;
-  }
-  return out;
-}
-
-}  // namespace
-
 double Ruler::MajorStep(float s) {
   double c = 60.0 / s, e = 1;
   while (c < 1) {
@@ -94,17 +79,13 @@ void Ruler::Draw(SImage& dc, const IRect& r) {
       const std::string text = Label(step * static_cast<double>(index) / 5);
       if (vertical) {
         // A quarter turn: the label is drawn across and turned to read upwards.
-        SImage flat;
+        SImage flat, turned;
         const int tw = static_cast<int>(g * 5) - 4, th = across - 6;
-        if (tw < 8 || th < 6 || !flat.Create(tw, th, 0)) continue;
+        if (tw < 8 || th < 6 || !flat.Create(tw, th, 0) || !turned.Create(th, tw, 0)) continue;
         Caption(flat, text, IRect{2, 0, tw, th}, LXT_LEFT, 0, kTick, "", -5.5f);
         for (int y = 0; y < th; y++)
-          for (int x = 0; x < tw; x++) {
-            const uint32_t px = *flat.Pixel(x, y);
-            if (!(px >> 24)) continue;
-            uint32_t* to = dc.Pixel(y + 1, p - 2 - x);
-            if (to) *to = Over(px, *to);
-          }
+          for (int x = 0; x < tw; x++) *turned.Pixel(y, tw - 1 - x) = *flat.Pixel(x, y);
+        dc.Overlay(turned, IPoint{1, p - 1 - tw}, Blend::kOverlay);
       } else {
         Caption(dc, text, IRect{p + 2, 0, p + static_cast<int>(g * 5) - 2, across - 6}, LXT_LEFT, 0, kTick, "",
                 -5.5f);

@@ -24,14 +24,6 @@ HslColor FromRgb(uint32_t v) {
   return RgbToHsl(static_cast<float>((v >> 16) & 255), static_cast<float>((v >> 8) & 255), static_cast<float>(v & 255));
 }
 
-uint32_t ToRgb(const HslColor& c) {
-  double rgb[3];
-  HslToRgbUnit(c, rgb);
-  uint32_t v = 0;
-  for (int i = 0; i < 3; i++) v = v << 8 | static_cast<uint32_t>(std::clamp(std::lround(rgb[i] * 255), 0L, 255L));
-  return v;
-}
-
 }  // namespace
 
 ColorPick::~ColorPick() { Destroy(); }
@@ -69,7 +61,7 @@ HslColor ColorPick::ParseHex(const std::string& text, uint32_t& value) {
 }
 
 std::string ColorPick::RgbText(const HslColor& c) {
-  const uint32_t v = ToRgb(c);
+  const uint32_t v = HslToRgb(c);
   char buf[48];
   std::snprintf(buf, sizeof buf, "RGB(%u,%u,%u)", (v >> 16) & 255, (v >> 8) & 255, v & 255);
   return buf;
@@ -77,7 +69,7 @@ std::string ColorPick::RgbText(const HslColor& c) {
 
 std::string ColorPick::HexText(const HslColor& c) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "#%06X", ToRgb(c));
+  std::snprintf(buf, sizeof buf, "#%06X", HslToRgb(c));
   return buf;
 }
 

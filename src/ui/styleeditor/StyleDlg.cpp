@@ -1,7 +1,5 @@
 #include "ui/styleeditor/StyleDlg.h"
 
-#include <functional>
-
 #include "frame/CallTrace.h"
 #include "frame/Settings.h"
 #include "platform/api/WindowSystem.h"
@@ -90,12 +88,6 @@ bool StyleDlg::ShowPage(int id) {
   form->Move(Item(IDC_AREA)->Rect());
   form->Show(true);
   form->Refresh();
-  // What changed while the page was hidden is drawn anew.
-  std::function<void(Window*)> repaint = [&](Window* w) {
-    w->Invalidate();
-    for (Window* c : w->Children()) repaint(c);
-  };
-  repaint(form);
   if (shown) shown->Show(false);
   shown = form;
   requested = id;

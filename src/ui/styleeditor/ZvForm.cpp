@@ -5,6 +5,7 @@
 #include "frame/CallTrace.h"
 #include "platform/api/WindowSystem.h"
 #include "scene/LxScene.h"
+#include "styles/StyleParam.h"
 #include "ui/controls/standard/CtlPaint.h"
 #include "ui/dialogs/Dialog.h"
 
@@ -57,14 +58,8 @@ bool ZvForm::AddCtrl(std::unique_ptr<FcCtrl> c, int w, const std::string& key) {
 }
 
 FcCtrl* ZvForm::FindCtrl(const std::string& name) const {
-  auto lower = [](std::string s) {
-    for (char& ch : s)
-      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return s;
-  };
-  const std::string n = lower(name);
   for (const auto& c : ctrl)
-    if (lower(c->Name()) == n) return c.get();
+    if (style_param::Is(c->Name(), name.c_str())) return c.get();
   return nullptr;
 }
 

@@ -42,33 +42,44 @@ void ObjLibCtrl::SetCategory(int c) {
   if (Exists()) Invalidate();
 }
 
-void ObjLibCtrl::Draw(SImage& dc, const IRect& r) {
-  dc.FillRect(r, kBack | 0xFF000000u);
-  const int c = Cell(), cols = Columns(), n = Libraries::slib.CountShapes(cat);
+void ObjLibCtrl::DrawEntry(SImage& dc, int i, bool hot) const {
+  const int c = Cell(), cols = Columns();
+  const int x = (i % cols) * c, y = (i / cols) * c + offset;
+  const IRect ir{x, y, x + c, y + c};
+  if (hot) dc.FillRect(ir.Inflated(5), RGB_MAKE(255, 255, 255) | 0xFF000000u);
+  LxObj* entry = Libraries::slib.GetShape(cat, i);
+  if (!entry) return;
+  std::unique_ptr<LxObj> shp = ObjFactory::Copy(*entry);
+  if (!shp) return;
+  HslColor fill = hot ? RgbToHsl(80, 147, 179) : kFill;
+  shp->SetParam("styles.gradient.color", style_param::Address(fill));
   const int size = static_cast<int>(35 * StBase::ui_scale);
-  for (int i = 0; i < n; i++) {
-    const int x = (i % cols) * c, y = (i / cols) * c + offset;
-    if (y + c <= 0 || y >= r.bottom) continue;
-    const IRect ir{x, y, x + c, y + c};
-    const bool hot = i == hovered;
-    if (hot) dc.FillRect(ir.Inflated(5), RGB_MAKE(255, 255, 255) | 0xFF000000u);
-    LxObj* entry = Libraries::slib.GetShape(cat, i);
-    if (!entry) continue;
-    std::unique_ptr<LxObj> shp = ObjFactory::Copy(*entry);
-    if (!shp) continue;
-    HslColor fill = hot ? RgbToHsl(80, 147, 179) : kFill;
-    shp->SetParam("styles.gradient.color", style_param::Address(fill));
-    const float k = hot ? size : size * 0.8f;
-    const Matrix4 m;
-    shp->transform = Matrix4::Scaling(k, k);
-    CHECKED_RC_T("shp->Update(m,m,m)", shp->Update(m, m, m));
-    CHECKED_RC_T("shp->Render(si,CPoint(ir.left+idx2/2,ir.top+idx2/2))", shp->Render(dc, IPoint{x + c / 2, y + c / 2}));
-    if (hot) Frame(dc, ir.Inflated(5), RGB_MAKE(134, 180, 202));
+  const float k = hot ? size : size * 0.8f;
+  const Matrix4 m;
+  shp->transform = Matrix4::Scaling(k, k);
+  CHECKED_RC_T("shp->Update(m,m,m)", shp->Update(m, m, m));
+  CHECKED_RC_T("shp->Render(si,CPoint(ir.left+idx2/2,ir.top+idx2/2))", shp->Render(dc, IPoint{x + c / 2, y + c / 2}));
+  if (hot) Frame(dc, ir.Inflated(5), RGB_MAKE(134, 180, 202));
+}
+
+void ObjLibCtrl::Draw(SImage& dc, const IRect& r) {
+  const int c = Cell(), cols = Columns(), n = Libraries::slib.CountShapes(cat);
+  // The grid is drawn again only when it changed; a hover draws one cell over it.
+  if (cached_cat_ != cat || cached_offset_ != offset || cache_.w != r.Width() || cache_.h != r.Height()) {
+    if (!CHECKED_T("si.Create(dx,dy)", cache_.Create(r.Width(), r.Height(), kBack | 0xFF000000u))) return;
+    for (int i = 0; i < n; i++) {
+      const int y = (i / cols) * c + offset;
+      if (y + c > 0 && y < r.bottom) DrawEntry(cache_, i, false);
+    }
+    for (int x = c; x < cols * c; x += c) CtlDraw::ShadeVLine(cache_, x, 0, r.bottom, -12);
+    for (int y = offset + c; y < r.bottom; y += c)
+      if (y > 0) CtlDraw::ShadeHLine(cache_, y, 0, cols * c, -12);
+    Frame(cache_, r, RGB_MAKE(160, 168, 180));
+    cached_cat_ = cat;
+    cached_offset_ = offset;
   }
-  for (int x = c; x < cols * c; x += c) CtlDraw::ShadeVLine(dc, x, 0, r.bottom, -12);
-  for (int y = offset + c; y < r.bottom; y += c)
-    if (y > 0) CtlDraw::ShadeHLine(dc, y, 0, cols * c, -12);
-  Frame(dc, r, RGB_MAKE(160, 168, 180));
+  cache_.Copy(dc, IPoint{0, 0});
+  if (hovered >= 0 && hovered < n) DrawEntry(dc, hovered, true);
 }
 
 int ObjLibCtrl::OnMove(unsigned, int x, int y) {

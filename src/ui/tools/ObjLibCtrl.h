@@ -32,6 +32,13 @@ class ObjLibCtrl : public BaseButton {
   int OnMove(unsigned flags, int x, int y) override;
   int OnLeave() override;
   int OnPress(unsigned flags, int x, int y) override;
+
+ private:
+  // Draws entry i of the category into dc in its cell: hot drawn larger and lighter.
+  void DrawEntry(SImage& dc, int i, bool hot) const;
+  // The grid without the hover, kept until the category, scroll or size changes.
+  SImage cache_;
+  int cached_cat_ = -1, cached_offset_ = 0;
 };
 
 }  // namespace ui

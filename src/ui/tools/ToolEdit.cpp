@@ -206,9 +206,7 @@ bool ToolEdit::InitMenuCompose(SMenu& m) {
 
 bool ToolEdit::InitMenuStyles(SMenu& m) {
   LxScene& d = *doc_;
-  bool shape_or_text = false;
-  for (const auto& o : d.objs)
-    if (o->selected && (o->type == kKindShape || o->type == kKindText)) shape_or_text = true;
+  const bool shape_or_text = d.CountSel(kKindShape) + d.CountSel(kKindText) > 0;
   constexpr int kOff = MenuButton::kDisabled;
   const int off = shape_or_text ? 0 : kOff;
   auto tick = [&](const char* key) { return Enabled(d, key) ? "tick_circle.png" : ""; };
@@ -226,8 +224,7 @@ bool ToolEdit::InitMenuStyles(SMenu& m) {
 
 bool ToolEdit::InitMenuText(SMenu& m) {
   doc_->PushUndo();
-  bool text = false;
-  for (const auto& o : doc_->objs) text |= o->selected && o->type == kKindText;
+  const bool text = doc_->CountSel(kKindText) > 0;
   const float s = StBase::ui_scale;
   // The font list: every font of the library, drawn in its own face.
   return m.AddText(1, text ? "Styles..." : "New Line", "") && m.AddSeparator() &&
@@ -372,9 +369,7 @@ bool ToolEdit::ClickMenuStyles(int id) {
 bool ToolEdit::ClickMenuText(int id) {
   if (id != 1) return true;
   LxScene& d = *doc_;
-  bool text = false;
-  for (const auto& o : d.objs) text |= o->selected && o->type == kKindText;
-  if (!text) {
+  if (d.CountSel(kKindText) == 0) {
     d.Invalidate();
     LxObj* obj = d.NewObject(kKindText);  // takes the undo step
     if (!obj) return false;

@@ -55,9 +55,7 @@ void ToolStyles::Reload() {
 bool ToolStyles::TakeVariant(int u, int v, IPoint at) {
   held = Libraries::stlib.GetVariant(stylelib.style, u, v, stylelib.Columns(), stylelib.Rows(), doc_);
   if (!held) return true;
-  bool shape_or_text = false;
-  for (const auto& o : doc_->objs) shape_or_text |= o->selected && (o->type == kKindShape || o->type == kKindText);
-  if (shape_or_text) {
+  if (doc_->CountSel(kKindShape) + doc_->CountSel(kKindText) > 0) {
     doc_->PushUndo();
     doc_->ApplyStyle(*held);
     doc_->Invalidate();

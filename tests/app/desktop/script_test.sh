@@ -37,6 +37,8 @@ expect 0 "" -- --headless --script "$WORK/pass.zs" "$DESIGN"
 
 printf 'wait 10\n\nexpect-title Somebody Else\n' >"$WORK/fail.zs"
 expect 1 "fail.zs:3: the title is" -- --headless --script "$WORK/fail.zs"
+head -c 1100000 /dev/zero | tr '\0' '#' >"$WORK/huge.zs"
+expect 2 "is not read" -- --headless --script "$WORK/huge.zs"
 printf 'click 1\n' >"$WORK/bad.zs"
 expect 2 "bad.zs:1: click takes 2 arguments" -- --headless --script "$WORK/bad.zs"
 # Nothing of these runs is left to recover.
