@@ -555,7 +555,11 @@ int LxOutline::StrokeWith(const LxOutline& src, float radius, bool outside) {
                                     FT_Stroker_GetBorderCounts(stroker, sb, &np, &nc))
                      : CHECKED_RC_T("FT_Stroker_GetCounts(stroker,&np,&nc)",
                                     FT_Stroker_GetCounts(stroker, &np, &nc));
-    if (rc == 0 && np <= FT_UInt(kStrokeLimit) && nc <= FT_UInt(kStrokeLimit)) {
+    if (rc == 0 && (np == 0 || nc == 0) && src.HasEdges()) {
+      // Edges shorter than the stroker's units (a shape squeezed flat below a pixel)
+      // leave it nothing to build: the band is empty, as for a shape drawn at no size.
+      result = 0;
+    } else if (rc == 0 && np <= FT_UInt(kStrokeLimit) && nc <= FT_UInt(kStrokeLimit)) {
       CHECKED_T("(np!=0)&&(nc!=0)", (np != 0) && (nc != 0));
       if (CHECKED_RC_T("FT_Outline_New(FtLib::library,np,nc,(FT_Outline*)this)",
                        FT_Outline_New(FtHandle::library, np, FT_Int(nc), this)) == 0) {

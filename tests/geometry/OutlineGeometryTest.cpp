@@ -427,8 +427,8 @@ TEST_F(OutlineTest, StrokeOutsideGrowsTheShape) {
   EXPECT_LT(At(m, 1, 1), 128);
 }
 
-// A shape drawn at no size (every point in one place) or a band of no width strokes to
-// nothing, without a report.
+// A shape drawn at no size (every point in one place, or squeezed flat below a pixel)
+// or a band of no width strokes to nothing, without a report.
 TEST_F(OutlineTest, NothingToStrokeGivesTheEmptyOutline) {
   struct Case {
     const char* what;
@@ -439,11 +439,29 @@ TEST_F(OutlineTest, NothingToStrokeGivesTheEmptyOutline) {
       {"collapsed", RectOutline(5, 5, 5, 5), 64, false},
       {"collapsed, outside", RectOutline(5, 5, 5, 5), 64, true},
       {"no width", RectOutline(3, 3, 13, 13), 0.5f, false},
+      // A shape squeezed to a flat sliver two units long: it has edges, but the stroker
+      // finds nothing to build around them.
+      {"flat sliver",
+       MakeOutline({{{0, 31},
+                     {1, 31, FT_CURVE_TAG_CONIC},
+                     {1, 31},
+                     {1, 31},
+                     {1, 31, FT_CURVE_TAG_CONIC},
+                     {0, 31},
+                     {0, 31},
+                     {-1, 31, FT_CURVE_TAG_CONIC},
+                     {-1, 31},
+                     {-1, 31},
+                     {-1, 31, FT_CURVE_TAG_CONIC},
+                     {0, 31}}}),
+       1.25f, false},
   };
   for (Case& c : cases) {
     LxOutline dst = RectOutline(0, 0, 1, 1);  // replaced
+    ReportCapture rc;
     EXPECT_EQ(c.outside ? dst.StrokeOutside(c.src, c.radius) : dst.Stroke(c.src, c.radius), 0) << c.what;
     EXPECT_TRUE(dst.IsEmpty()) << c.what;
+    EXPECT_EQ(rc.Count(), 0) << c.what;
   }
 }
 
