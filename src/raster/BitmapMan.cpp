@@ -12,14 +12,21 @@
 #include "frame/CallTrace.h"
 
 
-bool BitmapEntry::CreateMips(const SImage& img0) {
+bool BitmapEntry::CreateMips(const SImage& img0) { return BuildLevels(img0, nullptr); }
+
+bool BitmapEntry::CreateMips(SImage&& img0) { return BuildLevels(img0, &img0); }
+
+bool BitmapEntry::BuildLevels(const SImage& img0, SImage* own) {
   const int W = img0.w, H = img0.h;
   int d = 0, cw = W, ch = H, padW = 0, padH = 0;
   for (int c = 15; c >= 1; c--) {
     const int e = 1 << c;
     const int tcw = (W + e - 1) / e, tch = (H + e - 1) / e;
     const int pw = e * tcw - W, ph = e * tch - H;
-    if ((pw == 0 || W / pw > 10) && (ph == 0 || H / ph > 10)) {
+    // A border that would take a picture near the size limit past it is not taken: a
+    // smaller number of halvings needs a narrower one.
+    const bool fits = int64_t(e) * tcw * e * tch < SImage::kMaxPixels;
+    if ((pw == 0 || W / pw > 10) && (ph == 0 || H / ph > 10) && fits) {
       d = c;
       cw = tcw;
       ch = tch;
@@ -30,14 +37,23 @@ bool BitmapEntry::CreateMips(const SImage& img0) {
   }
   for (auto& level : img) level.Free();
   imgs = 0;
-  if (d == 0) {
+  // A picture that needs no border is taken as it is when it is ours to take, so that
+  // the store holds the picture once and its levels add at most a third.
+  if (own && padW == 0 && padH == 0) {
+    img[0].Swap(*own);
+  } else if (d == 0) {
     if (!img0.Copy(&img[0])) return false;
+  } else {
+    const int w0 = (1 << d) * cw, h0 = (1 << d) * ch;
+    if (!CHECKED_T("img[0].Create(w,h,0,1)", img[0].Create(w0, h0, 0, 1))) return false;
+    if (!CHECKED_T("img0.Copy(img[0],CPoint(d1/2,d2/2))", img0.Copy(img[0], IPoint{padW / 2, padH / 2})))
+      return false;
+  }
+  if (own) own->Free();
+  if (d == 0) {
     imgs = 1;
     return true;
   }
-  const int w0 = (1 << d) * cw, h0 = (1 << d) * ch;
-  if (!CHECKED_T("img[0].Create(w,h,0,1)", img[0].Create(w0, h0, 0, 1))) return false;
-  if (!CHECKED_T("img0.Copy(img[0],CPoint(d1/2,d2/2))", img0.Copy(img[0], IPoint{padW / 2, padH / 2}))) return false;
   for (int m = 0; m < d; m++) {
     const int w = img[m].w, h = img[m].h, w_ = w / 2, h_ = h / 2;
     if (!CHECKED_T("(w_*2==w)&&(h_*2==h)", (w_ * 2 == w) && (h_ * 2 == h))) return false;
@@ -52,6 +68,11 @@ bool BitmapEntry::CreateMips(const SImage& img0) {
 void BitmapEntry::Init(const SImage& img0, const std::string& ident) {
   id = ident;
   CHECKED_T("CreateMips(img0)", CreateMips(img0));
+}
+
+void BitmapEntry::Init(SImage&& img0, const std::string& ident) {
+  id = ident;
+  CHECKED_T("CreateMips(img0)", CreateMips(std::move(img0)));
 }
 
 bool BitmapEntry::Write(ArchiveOut& ar, const std::string& ident) const {
@@ -69,7 +90,7 @@ bool BitmapEntry::Read(ArchiveIn& ar) {
   if (version > 1) return false;
   SImage img0;
   if (!img0.Read(ar)) return false;
-  return CHECKED_T("CreateMips(img0)", CreateMips(img0));
+  return CHECKED_T("CreateMips(img0)", CreateMips(std::move(img0)));
 }
 
 size_t BitmapEntry::Size() const {
@@ -126,6 +147,15 @@ std::string BitmapMan::AddImage(const SImage& img) {
   return id;
 }
 
+bool BitmapMan::AddPicture(const std::string& id, SImage&& img) {
+  if (!img.buf || Find(id)) return img.buf != nullptr;
+  auto e = std::make_unique<BitmapEntry>();
+  e->Init(std::move(img), id);
+  if (e->imgs == 0) return false;
+  entries_.push_back(std::move(e));
+  return true;
+}
+
 std::string BitmapMan::AddFile(const std::string& path) {
   struct statx sx {};
   long long created = 0, changed = 0, size = 0;
@@ -139,7 +169,7 @@ std::string BitmapMan::AddFile(const std::string& path) {
   SImage img;
   if (!img.LoadFile(path)) return "";
   auto e = std::make_unique<BitmapEntry>();
-  e->Init(img, id);
+  e->Init(std::move(img), id);
   entries_.push_back(std::move(e));
   return id;
 }

@@ -21,10 +21,13 @@ class BitmapEntry {
   std::string id;
   int32_t imgs = 0;     // valid levels; 0 while the entry is empty
 
-  // Fills the levels from img0: a border makes every level halve exactly.
+  // Fills the levels from img0: a border makes every level halve exactly. The second
+  // form may take img0's pixels instead of copying them and leaves img0 empty.
   bool CreateMips(const SImage& img0);
+  bool CreateMips(SImage&& img0);
   // Sets the identifier and builds the levels.
   void Init(const SImage& img0, const std::string& ident);
+  void Init(SImage&& img0, const std::string& ident);
   // The picture record when ident is this entry's (true); otherwise nothing (false).
   bool Write(ArchiveOut& ar, const std::string& ident) const;
   // Reads a picture record into this empty entry: false for a newer version or a picture
@@ -32,6 +35,9 @@ class BitmapEntry {
   [[nodiscard]] bool Read(ArchiveIn& ar);
   // Bytes held by the levels.
   size_t Size() const;
+
+ private:
+  bool BuildLevels(const SImage& img0, SImage* own);
 };
 
 class BitmapMan {
@@ -41,6 +47,10 @@ class BitmapMan {
   SImage* GetBitmap(const std::string& id, float* scale);
   // Stores a copy under a new identifier "R%dT%d" and returns it.
   std::string AddImage(const SImage& img);
+  // Stores img under id, taking its pixels (img is left empty), as the picture block's
+  // reader would: a picture already stored under id is kept. False for an empty image
+  // or one whose levels could not be built.
+  [[nodiscard]] bool AddPicture(const std::string& id, SImage&& img);
   // Stores the picture of a file once (identifier: path, creation and change times,
   // size); an empty identifier when the file cannot be read or decoded.
   std::string AddFile(const std::string& path);

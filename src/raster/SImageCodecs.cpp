@@ -150,8 +150,16 @@ int DecodeJpegRows(jpeg_decompress_struct* jpg, JpegErr* err, JpegJob* job) {
   jpg->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   uint64_t pixels = uint64_t(jpg->image_width) * jpg->image_height;
   if (jpg->image_width == 0 || jpg->image_height == 0 || pixels >= uint64_t(job->max_pixels)) return 0;
-  if (!jpg->arith_code && pixels > job->size * kJpegPixelsPerByte + kJpegSlackPixels) return 0;
+  // What is left after the header is the coded data (and the few markers between
+  // scans): padding in application segments before it makes no room for pixels.
+  const uint64_t coded = jpg->src->bytes_in_buffer;
+  if (!jpg->arith_code && pixels > coded * kJpegPixelsPerByte + kJpegSlackPixels) return 0;
+  // The header's own warnings (an unknown revision, say) are harmless; a warning from
+  // the coded data means it is corrupt or cut, and the rest would come out grey.
+  const long header_warnings = jpg->err->num_warnings;
+  auto corrupt = [&] { return jpg->err->num_warnings > header_warnings; };
   jpeg_start_decompress(jpg);
+  if (corrupt()) return 0;
   if (cmyk) {
     if (jpg->output_components != 4) return 0;
   } else if (!CHECKED_T("jpg.output_components == 3", jpg->output_components == 3)) {
@@ -171,7 +179,7 @@ int DecodeJpegRows(jpeg_decompress_struct* jpg, JpegErr* err, JpegJob* job) {
   while (jpg->output_scanline < jpg->output_height) {
     JSAMPROW r = job->row.data();
     JDIMENSION y = jpg->output_scanline;
-    if (jpeg_read_scanlines(jpg, &r, 1) != 1) return 0;
+    if (jpeg_read_scanlines(jpg, &r, 1) != 1 || corrupt()) return 0;
     uint32_t* out = job->img.buf + size_t(y) * size_t(ow);
     const uint8_t* s = job->row.data();
     if (!cmyk) {
@@ -190,7 +198,7 @@ int DecodeJpegRows(jpeg_decompress_struct* jpg, JpegErr* err, JpegJob* job) {
     }
   }
   jpeg_finish_decompress(jpg);
-  return 1;
+  return corrupt() ? 0 : 1;
 }
 
 }  // namespace

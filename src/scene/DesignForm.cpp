@@ -564,36 +564,29 @@ bool ReadGroupInto(LxGroup& g, const Json::Value& v, int depth) {
   return true;
 }
 
-// A picture value into the bitmap store, through the store's own picture block reader.
+// A picture value into the bitmap store. The pixels are decoded once and handed over, so
+// a large picture is never held twice.
 bool ReadPicture(const Json::Value& v) {
   if (!v.isObject() || !v["id"].isString()) return false;
   const Json::Value &png = v["png"], &raw = v["raw"];
-  std::vector<uint8_t> record;
+  SImage img;
+  std::vector<uint8_t> data;
   if (raw.isString()) {
-    if (!Base64Decode(raw.asString(), record)) return false;
+    if (!Base64Decode(raw.asString(), data)) return false;
+    try {
+      ArchiveIn in(data.data(), data.size());
+      if (!img.Read(in) || in.Remaining() != 0) return false;
+    } catch (const ArchiveError&) {
+      return false;
+    }
   } else if (png.isString()) {
-    std::vector<uint8_t> data;
-    SImage img;
     if (!Base64Decode(png.asString(), data) || !PngChunksComplete(data) || !img.LoadPng(data.data(), data.size()))
       return false;
-    ArchiveOut ar;
-    img.Write(ar);
-    record = ar.Data();
   } else {
     return false;
   }
-  ArchiveOut block;
-  block.WriteInt(1);  // block version
-  block.WriteInt(1);  // one picture
-  block.WriteInt(1);  // record version
-  block.WriteString(v["id"].asString());
-  block.WriteBytes(record.data(), record.size());
-  try {
-    ArchiveIn in(block.Data().data(), block.Size());
-    return App().bitman.Read(in) != 0 && in.Remaining() == 0;
-  } catch (const ArchiveError&) {
-    return false;
-  }
+  std::vector<uint8_t>().swap(data);
+  return App().bitman.AddPicture(v["id"].asString(), std::move(img));
 }
 
 bool ReadDocument(LxSceneHolder& doc, const Json::Value& root) {

@@ -44,6 +44,29 @@ TEST(BitmapEntry, LevelsHalveExactlyInsideASmallBorder) {
   }
 }
 
+// A picture handed over is held once: without a border its pixels become the first
+// level as they are, and every level together adds at most a third.
+TEST(BitmapEntry, AHandedOverPictureIsHeldOnce) {
+  for (auto [w, h] : {std::pair{1024, 512}, std::pair{640, 480}, std::pair{5, 5}}) {
+    SImage pic = Picture(w, h);
+    const uint32_t* pixels = pic.buf;
+    BitmapEntry copied, taken;
+    ASSERT_TRUE(copied.CreateMips(pic));
+    ASSERT_TRUE(taken.CreateMips(std::move(pic)));
+    EXPECT_EQ(pic.buf, nullptr) << w;
+    const bool bordered = copied.img[0].w != w || copied.img[0].h != h;
+    EXPECT_EQ(taken.img[0].buf == pixels, !bordered) << w;
+    ASSERT_EQ(taken.imgs, copied.imgs);
+    for (int i = 0; i < taken.imgs; i++) {
+      ASSERT_EQ(taken.img[i].w, copied.img[i].w);
+      ASSERT_EQ(taken.img[i].h, copied.img[i].h);
+      EXPECT_EQ(std::memcmp(taken.img[i].buf, copied.img[i].buf, size_t(taken.img[i].w) * taken.img[i].h * 4), 0);
+    }
+    const size_t first = size_t(taken.img[0].w) * taken.img[0].h * 4;
+    EXPECT_LE(taken.Size(), first + first / 3 + 4) << w;
+  }
+}
+
 TEST(BitmapMan, LevelChoiceFollowsTheScale) {
   BitmapMan store;
   const std::string id = store.AddImage(Picture(1000, 1000));

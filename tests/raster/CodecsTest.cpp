@@ -210,10 +210,20 @@ std::vector<uint8_t> WithSize(std::vector<uint8_t> jpg, uint16_t w, uint16_t h) 
   return jpg;
 }
 
+// Inserts an application segment of n bytes of padding after the start marker.
+std::vector<uint8_t> Padded(std::vector<uint8_t> jpg, uint16_t n) {
+  std::vector<uint8_t> seg = {0xFF, 0xEF, uint8_t((n + 2) >> 8), uint8_t(n + 2)};
+  seg.resize(seg.size() + n, 0);
+  jpg.insert(jpg.begin() + 2, seg.begin(), seg.end());
+  return jpg;
+}
+
 TEST(LoadJpeg, BrokenOrAbsurdFilesFailAndLeaveTheImage) {
   TempDir dir;
   std::vector<uint8_t> base = Bytes(ReadFile(Raster("baseline.jpg")));
   std::vector<uint8_t> prog = Bytes(ReadFile(Raster("progressive.jpg")));
+  // Cut inside the coded data: the decoder warns and would fill the rest with grey.
+  std::vector<uint8_t> cut(base.begin(), base.end() - 8);
   struct Case { std::string name; std::vector<uint8_t> bytes; };
   const Case cases[] = {{"truncated.jpg", Bytes(ReadFile(Raster("truncated.jpg")))},
                         {"empty.jpg", {}},
@@ -221,7 +231,11 @@ TEST(LoadJpeg, BrokenOrAbsurdFilesFailAndLeaveTheImage) {
                         {"huge.jpg", WithSize(base, 40000, 30000)},
                         {"tall.jpg", WithSize(base, 20000, 20000)},
                         {"tallprog.jpg", WithSize(prog, 20000, 20000)},
-                        {"zero.jpg", WithSize(base, 0, 16)}};
+                        {"zero.jpg", WithSize(base, 0, 16)},
+                        {"cut.jpg", cut},
+                        {"cutprog.jpg", std::vector<uint8_t>(prog.begin(), prog.end() - 8)},
+                        // Padding outside the coded data does not make room for pixels.
+                        {"padded.jpg", Padded(WithSize(base, 4000, 4000), 60000)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string path = dir.File(c.name);
