@@ -8,6 +8,7 @@
 #include "fonts/FtLib.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
+#include "output/LogoPackage.h"
 #include "output/RasterExport.h"
 #include "output/SvgExport.h"
 #include "output/WebExport.h"
@@ -105,5 +106,37 @@ int WebCommand(int argc, char** argv) {
   WebExport::Result r;
   if (!WebExport::Save(doc, format, static_cast<int>(density), out, r, StderrProgress())) return 1;
   if (format != WebExport::Format::kSvg) std::printf("%s\n\n%s\n", r.code.c_str(), r.note.c_str());
+  return 0;
+}
+
+int PackageCommand(int argc, char** argv) {
+  if (argc < 4) return 2;
+  const std::string in = argv[2], out = argv[3];
+  LogoPackage::Options options;
+  options.name = FileUtil::Stem(in);
+  for (int i = 4; i < argc; i++) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) return BadOption(a, "the options are --name NAME and --background COLOUR");
+    const std::string value = argv[++i];
+    if (a == "--name") {
+      if (value.empty() || LogoPackage::SafeName(value) != value)
+        return BadOption(a + " " + value, "the name is letters, digits, '.', '-' and '_', not beginning with a dot");
+      options.name = value;
+    } else if (a == "--background") {
+      if (!LogoPackage::ParseColour(value, options.background))
+        return BadOption(a + " " + value, "the background is a colour written #rrggbb");
+      options.background_set = true;
+    } else {
+      return BadOption(a, "the options are --name NAME and --background COLOUR");
+    }
+  }
+  LxScene doc;
+  if (!OpenDesign(doc, in)) return 1;
+  options.progress = [](int percent, const std::string& file) {
+    if (!file.empty()) std::fprintf(stderr, "package: %d%% %s\n", percent, file.c_str());
+  };
+  LogoPackage package;
+  if (!package.Write(doc, out, options)) return 1;
+  for (const std::string& path : package.Written()) std::printf("%s\n", path.c_str());
   return 0;
 }

@@ -32,6 +32,9 @@ void Usage() {
       "  info FILE          print a project's settings, object tree and styles in use\n"
       "  library shapes|styles|gradients|fonts\n"
       "                     list a library, one tab-separated line per item\n"
+      "  package IN OUTDIR [--name NAME] [--background #rrggbb]\n"
+      "                     write every file the logo is needed as (icons, avatar, print\n"
+      "                     file, one-colour and reversed forms) into OUTDIR\n"
       "  sheet shapes CAT OUT.png | sheet styles OUT.png | sheet gradients OUT.png\n"
       "                     draw a contact sheet of a library\n"
       "  svg IN OUT.svg     export a project as an SVG file\n"
@@ -176,6 +179,7 @@ int main(int argc, char** argv) {
   if (cmd == "convert" && argc == 4) return Convert(argv[2], argv[3]);
   if (cmd == "export" && argc >= 4) return ExportCommand(argc, argv);
   if (cmd == "web" && argc >= 4) return WebCommand(argc, argv);
+  if (cmd == "package" && argc >= 4) return PackageCommand(argc, argv);
   if (cmd == "library") return LibraryCommand(argc, argv);
   if (cmd == "sheet") return SheetCommand(argc, argv);
   if (cmd == "help" || cmd == "--help" || cmd == "-h") {
