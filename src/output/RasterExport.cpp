@@ -1,5 +1,7 @@
 #include "output/RasterExport.h"
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -132,6 +134,9 @@ int RasterExport::ExportLarge(LxScene& scene, RowWriter& writer, float scale, co
         return 1;
       }
       if (!writer.WriteRows(img, background)) return kWriteFailed;
+      // The effects' buffers of this strip are free now: their pages go back to the
+      // system before the next strip, so a long export does not pile them up.
+      if (n > 1) malloc_trim(0);
     }
     if (n > 1 && hooks.progress) hooks.progress(100 * (e + 1) / n);
   }
