@@ -13,6 +13,7 @@
 
 #include "app/LogoApp.h"
 #include "app/ScriptDriver.h"
+#include "frame/FileUtil.h"
 #include "frame/CallTrace.h"
 #include "frame/UserMessage.h"
 #include "platform/api/WindowSystem.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
       // A script that meets the report has failed: end with a code that says so.
       driver->Fail("fatal report:\n" + report);
       std::fflush(stderr);
+      FileUtil::RemovePendingTemporaries();
       std::_Exit(70);
     }
     return ui::VeriDlg::Present(report);
