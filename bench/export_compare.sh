@@ -10,9 +10,9 @@
 # A row is SCENE:WIDTH. The scenes are bench/scenes/logo-bench.svg (an 8 x 8 grid of
 # stars with a gradient fill, a 4-pixel stroke, a drop shadow and an outer glow on a
 # 1024 x 1024 canvas) and logo-simple.svg (the same without shadow and glow). Ours is
-# the same design written by zenka-star-design; "skia" draws it with Skia through a
-# canvas of Node.js (bench/peers, installed with npm into BUILD_DIR/bench-peers on
-# the first run); rsvg-convert and Inkscape draw the SVG files. Each round runs every
+# the same design written by zenka-star-design; "skia" draws it with Skia through the
+# skia-canvas package of Node.js (bench/peers, installed with npm into
+# BUILD_DIR/bench-peers on the first run); rsvg-convert and Inkscape draw the SVG files. Each round runs every
 # renderer once per row, one after the other, so that a change of the machine's load
 # touches all of them alike. Runs that fail or pass the time limit are shown as such.
 # The last lines report the peak memory of 10000 x 4000 exports of two squares.
@@ -44,7 +44,7 @@ done
 [ -x /usr/bin/time ] || { echo "missing /usr/bin/time (Debian package time)" >&2; exit 1; }
 
 PEER_DIR="$BUILD/bench-peers"
-if [[ " $PEERS " == *" skia "* ]] && [ ! -d "$PEER_DIR/node_modules/@napi-rs/canvas" ]; then
+if [[ " $PEERS " == *" skia "* ]] && [ ! -d "$PEER_DIR/node_modules/skia-canvas" ]; then
   mkdir -p "$PEER_DIR"
   cp "$ROOT/bench/peers/package.json" "$PEER_DIR/"
   (cd "$PEER_DIR" && npm install --no-audit --no-fund --silent >/dev/null 2>&1) ||
@@ -76,7 +76,7 @@ draw() {
       run "$WORK/o.png" "$CLI" export "$WORK/$scene.zkd" "$WORK/o.png" \
           --scale "$(awk -v w="$w" 'BEGIN { printf "%.6g", w / 1024 }')" ;;
     skia)
-      [ -d "$PEER_DIR/node_modules/@napi-rs/canvas" ] || { echo "unavailable"; return; }
+      [ -d "$PEER_DIR/node_modules/skia-canvas" ] || { echo "unavailable"; return; }
       run "$WORK/o.png" node "$PEER_DIR/skia-stars.mjs" "$scene" "$w" "$WORK/o.png" ;;
     rsvg)
       run "$WORK/o.png" rsvg-convert -w "$w" -h "$w" "$SCENES/logo-$scene.svg" -o "$WORK/o.png" ;;

@@ -1,5 +1,5 @@
-// Draws the export benchmark's scene (bench/scenes/gen-scenes.py) with Skia through a
-// canvas of Node.js and writes it as a PNG:
+// Draws the export benchmark's scene (bench/scenes/gen-scenes.py) with Skia through the
+// skia-canvas package of Node.js and writes it as a PNG:
 //
 //   node skia-stars.mjs bench|simple WIDTH OUT.png
 //
@@ -8,8 +8,7 @@
 // across each star's box, a 4-pixel stroke centred on the edge with round joins and,
 // in "bench", a drop shadow (blur 4, 6 pixels down-right, 75 % black) under an outer
 // glow (the star and its stroke grown by 3 pixels, blur 3.5, orange at 75 %).
-import { writeFileSync } from 'node:fs';
-import { createCanvas } from '@napi-rs/canvas';
+import { Canvas } from 'skia-canvas';
 
 const [scene, widthArg, out] = process.argv.slice(2);
 const width = Number(widthArg);
@@ -28,7 +27,7 @@ function hsv(h, s, v) {
   return `rgb(${rgb.map((c) => Math.round(c * 255)).join(',')})`;
 }
 
-const canvas = createCanvas(width, width);
+const canvas = new Canvas(width, width);
 const ctx = canvas.getContext('2d');
 ctx.fillStyle = '#f4f1ea';
 ctx.fillRect(0, 0, width, width);
@@ -86,4 +85,4 @@ for (let i = 0; i < GRID * GRID; i++) {
   ctx.lineWidth = STROKE * k;
   ctx.stroke();
 }
-writeFileSync(out, await canvas.encode('png'));
+await canvas.saveAs(out, { format: 'png' });
