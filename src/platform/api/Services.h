@@ -74,6 +74,7 @@ std::vector<FileFilter> ParseFilters(const std::string& text);
 
 struct FileRequest {
   bool save = false;               // a save chooser, else an open chooser
+  bool pick_folder = false;        // a chooser of a folder (may make one); filters unused
   std::string title;
   std::vector<FileFilter> filters;
   std::string default_ext;         // without the dot; "" or "*.*" for none

@@ -54,7 +54,7 @@ std::optional<std::string> WindowSystem::ChooseFile(Window* owner, const FileReq
   if (ext.rfind("*.", 0) == 0) ext = ext.substr(2);
   if (!ext.empty() && ext[0] == '.') ext = ext.substr(1);
   if (ext == "*") ext.clear();
-  if (r.save && !ext.empty()) {
+  if (r.save && !r.pick_folder && !ext.empty()) {
     size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.find('.') == std::string::npos) {
@@ -67,7 +67,7 @@ std::optional<std::string> WindowSystem::ChooseFile(Window* owner, const FileReq
         return std::nullopt;
     }
   }
-  if (!r.save && r.must_exist && !FileExists(path)) return std::nullopt;
+  if (!r.save && !r.pick_folder && r.must_exist && !FileExists(path)) return std::nullopt;
   return path;
 }
 

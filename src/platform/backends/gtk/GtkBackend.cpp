@@ -773,10 +773,12 @@ Clipboard& GtkBackend::Clip() { return d_->clip; }
 std::optional<std::string> GtkBackend::ChooseFile(Window*, const FileRequest& r) {
   GtkFileChooserNative* fc = gtk_file_chooser_native_new(
       r.title.c_str(), d_->window ? GTK_WINDOW(d_->window) : nullptr,
-      r.save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
-      r.save ? "_Save" : "_Open", "_Cancel");
+      r.pick_folder ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
+      : r.save ? GTK_FILE_CHOOSER_ACTION_SAVE
+               : GTK_FILE_CHOOSER_ACTION_OPEN,
+      r.pick_folder ? "_Select" : r.save ? "_Save" : "_Open", "_Cancel");
   GtkFileChooser* ch = GTK_FILE_CHOOSER(fc);
-  for (const FileFilter& f : r.filters) {
+  for (const FileFilter& f : r.pick_folder ? std::vector<FileFilter>{} : r.filters) {
     GtkFileFilter* gf = gtk_file_filter_new();
     gtk_file_filter_set_name(gf, f.name.c_str());
     for (const std::string& p : f.patterns) gtk_file_filter_add_pattern(gf, CaseFreePattern(p).c_str());
