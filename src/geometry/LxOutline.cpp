@@ -598,6 +598,22 @@ int LxOutline::Render(LxAlpha& mask, IPoint pos) {
   params.target = &bm;
   params.flags = FT_RASTER_FLAG_AA;
   int rc = FT_Outline_Render(FtHandle::library, this, &params);
+  // The rasteriser's working memory holds a limited number of cells per row: a long
+  // edge that stays within one row (a thin, wide shape) can overflow it. Narrower
+  // columns of the same mask hold fewer cells each; the rasteriser clips each column
+  // exactly, so together they give the same coverage.
+  for (int cols = 256; rc == FT_Err_Raster_Overflow && cols >= 16; cols /= 4) {
+    rc = 0;
+    for (int x0 = 0; x0 < mask.w && rc == 0; x0 += cols) {
+      FT_Bitmap part = bm;
+      part.width = static_cast<unsigned>(std::min(cols, mask.w - x0));
+      part.buffer = mask.buf + x0;
+      params.target = &part;
+      FT_Outline_Translate(this, -FT_Pos(x0) * 64, 0);
+      rc = FT_Outline_Render(FtHandle::library, this, &params);
+      FT_Outline_Translate(this, FT_Pos(x0) * 64, 0);
+    }
+  }
   FT_Outline_Translate(this, -dx, -dy);
   return rc;
 }

@@ -517,6 +517,24 @@ TEST_F(OutlineTest, StrokeOfUndecodableOutlineFails) {
 
 // ---------------------------------------------------------------- output
 
+// A long, slanted band half a pixel high crosses thousands of cells within each row,
+// more than the rasteriser holds at once: it is drawn all the same, exactly.
+TEST_F(OutlineTest, RenderOfAThinWideBandCoversEveryColumn) {
+  const FT_Pos w = 4000 * 64;
+  LxOutline band = MakeOutline({{{0, 10 * 64}, {0, 10 * 64 + 32}, {w, 11 * 64}, {w, 10 * 64 + 32}}});
+  LxAlpha m;
+  ASSERT_NE(m.Init(4000, 13), nullptr);
+  std::memset(m.buf, 0, 4000 * 13);
+  ASSERT_EQ(band.Render(m, IPoint{0, 0}), 0);
+  // Row 10 holds the band's first half, row 11 the second; each column is covered by
+  // half a pixel in all.
+  for (int x : {1, 100, 1999, 2000, 3998}) {
+    EXPECT_NEAR(At(m, x, 10) + At(m, x, 11), 128, 2) << x;
+    EXPECT_EQ(At(m, x, 9), 0) << x;
+    EXPECT_EQ(At(m, x, 12), 0) << x;
+  }
+}
+
 TEST_F(OutlineTest, RenderWritesExactCoverageAndKeepsOtherPixels) {
   // x from 1 to 3.5 pixels, y from 1 to 3: two full columns and a half column.
   LxOutline o = RectOutline(1, 1, 3.5, 3);
