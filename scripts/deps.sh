@@ -10,10 +10,11 @@ PACKAGES=(
   # libraries of the program
   libfreetype-dev zlib1g-dev libpng-dev libjpeg-dev libwebp-dev libjsoncpp-dev
   libpixman-1-dev libfontconfig-dev libgtk-3-dev libharfbuzz-dev libdeflate-dev
+  librsvg2-dev libcairo2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # checks against other tools, and the desktop smoke test
-  libxml2-utils librsvg2-bin xvfb xauth xdotool xclip x11-apps
+  libxml2-utils librsvg2-bin poppler-utils xvfb xauth xdotool xclip x11-apps
   # faces packed into the font library (content/fonts/fonts.list)
   fonts-roboto-unhinted fonts-open-sans fonts-lato fonts-comfortaa fonts-quicksand
   fonts-league-spartan fonts-jetbrains-mono

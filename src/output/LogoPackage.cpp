@@ -9,6 +9,7 @@
 #include "frame/UserMessage.h"
 #include "output/IcoFile.h"
 #include "output/LogoVariants.h"
+#include "output/PdfExport.h"
 #include "output/PngRowWriter.h"
 #include "output/RasterExport.h"
 #include "output/SvgExport.h"
@@ -190,15 +191,15 @@ bool LogoPackage::Write(LxScene& doc, const std::string& folder, const Options& 
   for (const std::string& entry : files) {
     const std::string file = named(entry);
     const std::string path = path_of(file);
-    if (entry == "NAME.pdf" && !o.write_pdf) continue;
     next(file);
     bool ok = true;
     if (entry == "NAME.svg") {
       ok = SvgExport::Save(*plain, path);
       if (!ok) return false;  // the writer has named the file
     } else if (entry == "NAME.pdf") {
+      // The print file at the design's print size; the writer names a file it cannot save.
       std::unique_ptr<LxScene> print = CopyOf(doc);
-      if (!o.write_pdf(*print, path)) return false;
+      if (!PdfExport::Save(*print, path)) return false;
     } else if (entry == "NAME.png") {
       SImage img;
       ok = RenderFitted(*plain, large_w, large_h, large_w, large_h, img) && WritePng(img, path, true, 0);
@@ -256,7 +257,7 @@ bool LogoPackage::Write(LxScene& doc, const std::string& folder, const Options& 
         t += f + std::string(f.size() < 24 ? 24 - f.size() : 1, ' ') + what + "\n";
       };
       line(name + ".svg", "the logo as a vector file, transparent: web pages, further design work");
-      if (o.write_pdf) line(name + ".pdf", "the print file: printers, stationery, signs (sharp at any size)");
+      line(name + ".pdf", "the print file: printers, stationery, signs (sharp at any size)");
       line(name + ".png", "the logo at 1024 pixels on the long side, transparent: documents, slides");
       line("favicon.ico", "site icon at 16, 32 and 48 pixels: the browser tab, bookmarks");
       line("icon-192.png", "app icon for phones' home screens (named in site.webmanifest)");

@@ -26,8 +26,6 @@ class LogoPackage {
     uint32_t background = 0xFFFFFF;  // 0x00RRGGBB behind the opaque pictures
     // Called before each file with the share done (0..100) and the file's name.
     std::function<void(int percent, const std::string& file)> progress;
-    // Writes the print file; unset, the package has no PDF.
-    std::function<bool(LxScene& doc, const std::string& path)> write_pdf;
   };
 
   // The files of a package, in writing order ("NAME" stands for the name).

@@ -13,19 +13,22 @@ bool SvgExport::Save(LxScene& scene, const std::string& path) {
   return ok;
 }
 
-std::string SvgExport::Text(LxScene& scene) {
+std::string SvgExport::Text(LxScene& scene) { return Text(scene, 1); }
+
+std::string SvgExport::Text(LxScene& scene, float scale) {
   SvgEx svg(0, 0);
-  Build(scene, svg);
+  Build(scene, svg, scale);
   scene.Invalidate();
   return svg.Text();
 }
 
-void SvgExport::Build(LxScene& scene, SvgEx& out) {
+void SvgExport::Build(LxScene& scene, SvgEx& out, float scale) {
   scene.Invalidate();
-  const Matrix4 m1;
+  const Matrix4 m1 = scale == 1 ? Matrix4() : Matrix4::Scaling(scale, scale);
   CHECKED_RC_T("LxGroup::Update(m1,m1,m1)", scene.LxGroup::Update(m1, m1, m1));
-  const IRect R = scene.ExportRect(1);
-  const Matrix4 m0 = Matrix4::Translation(static_cast<float>(-R.left), static_cast<float>(-R.top));
+  const IRect R = scene.ExportRect(scale);
+  const Matrix4 t0 = Matrix4::Translation(static_cast<float>(-R.left), static_cast<float>(-R.top));
+  const Matrix4 m0 = scale == 1 ? t0 : m1 * t0;
   CHECKED_RC_T("LxGroup::Update(m0,m0,m0)", scene.LxGroup::Update(m0, m0, m0));
   CHECKED_RC_T("LxGroup::ResetClips()", scene.LxGroup::ResetClips());
   CHECKED_T("LxGroup::UpdateClips()", (scene.UpdateClips(), true));

@@ -16,7 +16,10 @@ class SvgExport {
   [[nodiscard]] static bool Save(LxScene& scene, const std::string& path);
   // The same document as text, in memory (lines end in a line feed alone).
   static std::string Text(LxScene& scene);
+  // The document drawn at scale: every coordinate and the pictures of the effects are
+  // scale times those of Text (for a printed page, whose pictures need more pixels).
+  static std::string Text(LxScene& scene, float scale);
 
  private:
-  static void Build(LxScene& scene, SvgEx& svg);
+  static void Build(LxScene& scene, SvgEx& svg, float scale = 1);
 };

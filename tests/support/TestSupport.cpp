@@ -4,6 +4,7 @@
 #include <png.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "frame/Settings.h"
 #include "frame/StBase.h"
 #include "frame/UserMessage.h"
+#include "frame/Types.h"
 #include "geometry/CuShape.h"
 #include "raster/SImage.h"
 
@@ -136,4 +138,26 @@ bool SavePng(const SImage& picture, const std::string& path) {
   p.height = static_cast<png_uint_32>(img.h);
   p.format = PNG_FORMAT_BGRA;
   return png_image_write_to_file(&p, path.c_str(), 0, img.buf, 0, nullptr) != 0;
+}
+
+bool RenderPdfPage(const std::string& pdf, int dpi, SImage& out) {
+  const std::string stem = pdf + ".page";
+  const std::string cmd = "pdftoppm -f 1 -l 1 -singlefile -png -r " + std::to_string(dpi) + " '" + pdf + "' '" +
+                          stem + "'";
+  if (std::system(cmd.c_str()) != 0) return false;
+  const bool ok = out.LoadPng(stem + ".png");
+  std::filesystem::remove(stem + ".png");
+  return ok;
+}
+
+double MeanDifference(const SImage& a, const SImage& b, const IRect* area) {
+  if (a.w != b.w || a.h != b.h) return -1;
+  const IRect r = area ? *area : IRect{0, 0, a.w, a.h};
+  double total = 0;
+  for (int y = r.top; y < r.bottom; y++)
+    for (int x = r.left; x < r.right; x++) {
+      const uint32_t p = a.buf[y * a.w + x], q = b.buf[y * b.w + x];
+      for (int sh = 0; sh < 32; sh += 8) total += std::abs(int((p >> sh) & 255) - int((q >> sh) & 255));
+    }
+  return r.IsEmpty() ? 0 : total / (4.0 * r.Width() * r.Height());
 }

@@ -78,6 +78,13 @@ class FontLibrary {
 // looking at what a failing test drew.
 class SImage;
 bool SavePng(const SImage& picture, const std::string& path);
+// The first page of a PDF file as poppler's pdftoppm draws it at dpi, on white paper;
+// false when it could not be drawn.
+bool RenderPdfPage(const std::string& pdf, int dpi, SImage& out);
+// The mean absolute difference of two pictures per channel and pixel, over area (the
+// whole picture when null); -1 when their sizes differ.
+struct IRect;
+double MeanDifference(const SImage& a, const SImage& b, const IRect* area = nullptr);
 
 // A 10 x 10 square outline from (0, 0): the geometry of many tests' shapes.
 class CuShape;

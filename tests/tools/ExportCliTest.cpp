@@ -82,6 +82,7 @@ TEST(ExportCli, OptionsThatDoNotApplyOrParseAreRefused) {
       {"b.png --scale 0x10", "0.01 to 100"},
       {"b.png --scale 500", "0.01 to 100"},
       {"b.svg --scale 2", "--scale is for PNG, JPEG and WebP"},
+      {"b.pdf --scale 2", "a PDF page is the design's print size"},
       {"b.png --quality 50", "JPEG files only"},
       {"b.jpg --quality 50.5", "10 to 100"},
       {"b.png --frobnicate", "--scale, --quality, --transparent and --opaque"},
@@ -101,6 +102,26 @@ TEST(ExportCli, OptionsThatDoNotApplyOrParseAreRefused) {
   const CliRun info = Cli("image-info " + d.File("missing.png"));
   EXPECT_EQ(info.code, 1);
   EXPECT_EQ(info.err, "File couldn't be opened: " + d.File("missing.png") + "\n");
+}
+
+// A PDF page at the design's print size (300 x 200 pixels at 72 dpi: 300 x 200 points),
+// drawn back by poppler like the PNG export.
+TEST(ExportCli, ExportsAPdfPageAtThePrintSize) {
+  TempDir d;
+  WriteProject(d.File("a.zenka"));
+  CliRun r = Cli("export " + d.File("a.zenka") + " " + d.File("a.PDF") + " --opaque");
+  ASSERT_EQ(r.code, 0) << r.err;
+  r = Cli("export " + d.File("a.zenka") + " " + d.File("a.png") + " --opaque");
+  ASSERT_EQ(r.code, 0) << r.err;
+  SImage page, png;
+  ASSERT_TRUE(RenderPdfPage(d.File("a.PDF"), 72, page));
+  ASSERT_TRUE(png.LoadPng(d.File("a.png")));
+  EXPECT_EQ(page.w, 300);
+  EXPECT_EQ(page.h, 200);
+  EXPECT_LE(MeanDifference(page, png), 0.6);
+  r = Cli("export " + d.File("a.zenka") + " " + d.File("no/b.pdf"));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "File could not be saved: " + d.File("no/b.pdf") + "\n");
 }
 
 TEST(ExportCli, WebWritesTheFallbackAndPrintsTheSnippet) {

@@ -80,13 +80,14 @@ TEST(PackageCli, WritesEveryFileAtItsSize) {
   ASSERT_TRUE(WriteFile(out + "/favicon.ico", "old"));
   CliRun r = Cli("package " + d.File("acme.zkd") + " " + out);
   ASSERT_EQ(r.code, 0) << r.err;
-  for (const char* f : {"acme.svg", "acme.png", "favicon.ico", "icon-192.png", "icon-512.png", "apple-touch-icon.png",
+  for (const char* f : {"acme.svg", "acme.pdf", "acme.png", "favicon.ico", "icon-192.png", "icon-512.png", "apple-touch-icon.png",
                         "avatar-400.png", "acme-mono.svg", "acme-mono.png", "acme-reverse.png", "site.webmanifest",
                         "README.txt"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(out + "/" + f)) << f;
     EXPECT_NE(r.out.find(f), std::string::npos) << f;
   }
   EXPECT_EQ(ReadFile(out + "/keep.txt"), "mine");  // nothing else touched
+  EXPECT_EQ(ReadFile(out + "/acme.pdf").substr(0, 5), "%PDF-");
 
   struct Size {
     const char* file;

@@ -9,6 +9,7 @@
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
 #include "output/LogoPackage.h"
+#include "output/PdfExport.h"
 #include "output/RasterExport.h"
 #include "output/SvgExport.h"
 #include "output/WebExport.h"
@@ -53,6 +54,7 @@ int ExportCommand(int argc, char** argv) {
   double scale = 1, quality = -1;
   int transparent = -1;
   const bool svg = FileUtil::LowerTail(out, 4) == ".svg";
+  const bool pdf = FileUtil::LowerTail(out, 4) == ".pdf";
   const std::string tail = FileUtil::LowerTail(out, 5);
   const bool jpeg = tail == ".jpeg" || FileUtil::LowerTail(out, 4) == ".jpg";
   for (int i = 4; i < argc; i++) {
@@ -60,6 +62,8 @@ int ExportCommand(int argc, char** argv) {
     const char* value = i + 1 < argc ? argv[i + 1] : "";
     if (a == "--scale") {
       if (svg) return BadOption(a, "an SVG file is written at the design's size; --scale is for PNG, JPEG and WebP");
+      if (pdf)
+        return BadOption(a, "a PDF page is the design's print size at its resolution; --scale is for PNG, JPEG and WebP");
       if (!Number(value, 0.01, 100, scale)) return BadOption(a + " " + value, "the scale is a number from 0.01 to 100");
       i++;
     } else if (a == "--quality") {
@@ -79,6 +83,7 @@ int ExportCommand(int argc, char** argv) {
   if (!OpenDesign(doc, in)) return 1;
   if (transparent >= 0) doc.transparent = transparent;
   if (svg) return SvgExport::Save(doc, out) ? 0 : 1;
+  if (pdf) return PdfExport::Save(doc, out) ? 0 : 1;
   RasterExport job;
   job.jpeg_quality = static_cast<int>(quality);
   return job.SaveRaster(doc, out, static_cast<float>(scale), StderrProgress()) ? 0 : 1;

@@ -1,0 +1,100 @@
+#include "output/PdfExport.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/CallTrace.h"
+#include "frame/FileUtil.h"
+#include "frame/UserMessage.h"
+#include "output/RasterExport.h"
+#include "output/SvgExport.h"
+#include "scene/LxScene.h"
+
+namespace {
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The scale the design's SVG is built at: its pictures get kPictureDpi on a page
+// width_in wide, never fewer pixels than at scale 1 and never a side beyond the bound.
+float PictureScale(const IRect& r, double width_in) {
+  const double need = PdfExport::kPictureDpi * width_in / r.Width();
+  const double most = static_cast<double>(PdfExport::kMaxPictureSide) / std::max(r.Width(), r.Height());
+  return static_cast<float>(std::max(1.0, std::min(need, most)));
+}
+
+bool GoodSize(double v) { return std::isfinite(v) && v > 0 && v * PdfExport::kPointsPerInch < 1e6; }
+
+}  // namespace
+
+bool PdfExport::PrintSize(LxScene& scene, double& width_in, double& height_in) {
+  width_in = height_in = 0;
+  const IRect r = scene.ExportBounds(1);
+  if (r.IsEmpty()) return false;
+  const double dpi = scene.resolution > 0 ? scene.resolution : 72;
+  width_in = r.Width() / dpi;
+  height_in = r.Height() / dpi;
+  return true;
+}
+
+bool PdfExport::Bytes(LxScene& scene, double width_in, double height_in, std::string& out) {
+  out.clear();
+  const IRect r = scene.ExportBounds(1);
+  if (r.IsEmpty()) {
+    UserMessage::Show(RasterExport::kEmpty);
+    return false;
+  }
+  if (!GoodSize(width_in) || !GoodSize(height_in)) {
+    UserMessage::Show(kBadSize);
+    return false;
+  }
+  const std::string svg = SvgExport::Text(scene, PictureScale(r, width_in));
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+  if (!CHECKED_T("rsvg_handle_new_from_data(svg)", handle != nullptr)) {
+    if (error) g_error_free(error);
+    return false;
+  }
+  const double w_pt = width_in * kPointsPerInch, h_pt = height_in * kPointsPerInch;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendBytes, &out, w_pt, h_pt);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Zenka Logo Designer");
+  cairo_t* cr = cairo_create(surface);
+  const RsvgRectangle page{0, 0, w_pt, h_pt};
+  const bool drawn = CHECKED_T("rsvg_handle_render_document(handle,cr)",
+                               rsvg_handle_render_document(handle, cr, &page, &error) != FALSE);
+  if (error) g_error_free(error);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const bool ok = drawn && CHECKED_T("cairo_surface_status(pdf)==CAIRO_STATUS_SUCCESS",
+                                    cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(surface);
+  g_object_unref(handle);
+  if (!ok) out.clear();
+  return ok;
+}
+
+bool PdfExport::Save(LxScene& scene, const std::string& path, double width_in, double height_in) {
+  std::string pdf;
+  if (!Bytes(scene, width_in, height_in, pdf)) return false;
+  if (!FileUtil::WriteAtomic(path, pdf.data(), pdf.size())) {
+    UserMessage::Show("File could not be saved: " + path);
+    return false;
+  }
+  return true;
+}
+
+bool PdfExport::Save(LxScene& scene, const std::string& path) {
+  double w, h;
+  if (!PrintSize(scene, w, h)) {
+    UserMessage::Show(RasterExport::kEmpty);
+    return false;
+  }
+  return Save(scene, path, w, h);
+}
