@@ -1,11 +1,14 @@
 #include "library/TemplateFile.h"
 
+#include <numbers>
+
 #include "frame/Archive.h"
 #include "frame/Container.h"
 #include "frame/FileUtil.h"
 #include "frame/StBase.h"
 #include "frame/UserMessage.h"
 #include "library/LibraryFile.h"
+#include "library/RectFit.h"
 
 const TemplateFile::Category TemplateFile::kCategories[kCategoryCount] = {
     {"Business, themed", "bst"},      {"Business, abstract", "bsa"}, {"Entertainment, themed", "ent"},
@@ -22,6 +25,23 @@ int TemplateFile::FindCategory(const std::string& key) {
   for (int i = 0; i < kCategoryCount; i++)
     if (key == kCategories[i].key) return i;
   return -1;
+}
+
+bool TemplateFile::Arrange(int client_width, float& cell, int& bottom) {
+  if (list.empty()) return false;
+  RectFit fit;
+  fit.Init(kGridWidth, static_cast<int>(list.size()));
+  for (const auto& t : list) fit.AddItem(t->aspect);
+  fit.Place();
+  fit.Grow();
+  cell = static_cast<float>(client_width - 2 * TmpScene::kMargin) / kGridWidth;
+  bottom = fit.Bottom();
+  for (size_t i = 0; i < list.size(); i++) {
+    const RectFit::Item& it = fit.Items()[i];
+    list[i]->block = IRect{it.col, it.row, it.col + it.w, it.row + it.h};
+    list[i]->ramp = std::numbers::pi_v<float> / 4 + static_cast<float>(i + 1) * std::numbers::pi_v<float> / 2;
+  }
+  return true;
 }
 
 bool TemplateFile::Load(const std::string& file) {

@@ -38,6 +38,13 @@ class TemplateFile {
   // The index of the category with this key, -1 for none.
   static int FindCategory(const std::string& key);
 
+  // The grid of the view: every template's block of a grid kGridWidth cells wide (the
+  // packer RectFit) and its ramp angle. False when there are no templates (nothing
+  // changes then). cell receives the cell size for a view client_width pixels wide,
+  // bottom the grid's height in cells.
+  static constexpr int kGridWidth = 10;
+  bool Arrange(int client_width, float& cell, int& bottom);
+
   // Replaces the list by the templates of the file. False after "File could not be
   // opened: " + path when the file cannot be read, is empty, is not a template file,
   // has an unknown version, ends early or holds a design that does not load; the
