@@ -229,6 +229,19 @@ def drawn(outline, x, y, size, fill, h=None, turn=0, name=None, **members):
     return o
 
 
+def placed(d, fill, scale=1.0, dx=0.0, dy=0.0, name=None, **members):
+    """A drawn shape that keeps the coordinates of its path data (scaled by scale and
+    moved by dx, dy), so that several outlines drawn on one grid fit together. The
+    design form fits each outline to its box of points, on-curve and control alike."""
+    o = path(d)
+    xs = [p[0] / 64 for p in o["points"]]
+    ys = [-p[1] / 64 for p in o["points"]]
+    x0, x1, y0, y1 = min(xs), max(xs), min(ys), max(ys)
+    side = max(x1 - x0, y1 - y0) * scale
+    return drawn(o, dx + scale * (x0 + x1) / 2, dy + scale * (y0 + y1) / 2, side, fill,
+                 name=name, **members)
+
+
 def caps(font, cap):
     """The face height that gives capitals cap pixels high."""
     b = ink(text("H", font, 0, 0, 100, "#000000"))
