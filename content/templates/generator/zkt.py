@@ -148,7 +148,8 @@ def text(s, font, x, y, size, fill, spacing=0, name=None, **members):
     o["at"] = [x, y, size, size]
     if isinstance(fill, str):
         fill = solid(fill)
-    o["gradient"] = fill
+    if fill is not None:
+        o["gradient"] = fill
     o.update(members)
     return o
 
@@ -240,6 +241,19 @@ def placed(d, fill, scale=1.0, dx=0.0, dy=0.0, name=None, **members):
     side = max(x1 - x0, y1 - y0) * scale
     return drawn(o, dx + scale * (x0 + x1) / 2, dy + scale * (y0 + y1) / 2, side, fill,
                  name=name, **members)
+
+
+def rounded_rect(cx, cy, w, h, r, fill, **members):
+    """A rectangle with round corners of radius r (a stretched library shape would
+    stretch its corners too)."""
+    k = r * 0.5523
+    x0, y0, x1, y1 = cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2
+    d = ("M{a} {y0} L{b} {y0} C{bk} {y0} {x1} {ck} {x1} {c} L{x1} {d} "
+         "C{x1} {dk} {bk} {y1} {b} {y1} L{a} {y1} C{ak} {y1} {x0} {dk} {x0} {d} "
+         "L{x0} {c} C{x0} {ck} {ak} {y0} {a} {y0} Z").format(
+        a=x0 + r, b=x1 - r, c=y0 + r, d=y1 - r, ak=x0 + r - k, bk=x1 - r + k,
+        ck=y0 + r - k, dk=y1 - r + k, x0=x0, x1=x1, y0=y0, y1=y1)
+    return placed(d, fill, **members)
 
 
 def caps(font, cap):
