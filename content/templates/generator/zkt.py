@@ -491,11 +491,17 @@ def column_left(objects, gaps, left=0, top=0):
 
 def hlock(mark, block, gap, gaps=(), align="centre"):
     """Mark left of a block of texts aligned on their left, the block centred on the
-    mark's height (align "centre") or its first line's top on the mark's top ("top")."""
+    mark's height (align "centre"), its first line's top on the mark's top ("top") or
+    its last line's foot on the mark's foot ("bottom")."""
     column_left(block, list(gaps), 0, 0)
     m = ink(mark)
     bb = bounds(block)
-    dy = ((m[1] + m[3]) - (bb[1] + bb[3])) / 2 if align == "centre" else m[1] - bb[1]
+    if align == "centre":
+        dy = ((m[1] + m[3]) - (bb[1] + bb[3])) / 2
+    elif align == "bottom":
+        dy = m[3] - bb[3]
+    else:
+        dy = m[1] - bb[1]
     for o in block:
         move(o, m[2] + gap, dy)
     return [mark] + block
