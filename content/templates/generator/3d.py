@@ -9,16 +9,16 @@ TOP_GLOSS = gloss(3, 0.55, ys=[-150, 250, 250, -150])
 
 # ---- 01 a glossy water drop over a metallic blue name with its reflection
 f = "Montserrat Black Regular"
-aqua = text("AQUARIS", f, 0, 0, caps(f, 32), linear(["#5fc8ff", "#0d5fb0", "#0a3d7a"]),
+aqua = text("AQUARIS", f, 0, 0, caps(f, 26), linear(["#5fc8ff", "#0d5fb0", "#0a3d7a"]),
             spacing=0.08, emboss=emboss(2, 110, 1))
 cat.add("aquaris-pure-water", stack([
-    shape("Nature and weather/Water drop", 0, 0, 170,
+    shape("Nature and weather/Water drop", 0, 0, 190,
           radial(["#a6e8ff", "#2a9be8", "#0a4f9c"], scale=1.3, horg=-0.25, vorg=-0.1),
           name="drop", glitter=gloss(3, 0.5, ys=[-100, 300, 300, -100]),
           inglow=inglow("#ffffff", 0.35, 3), outshad=shadow(0.3, 5, 6)),
     aqua,
     text("PURE SPRING WATER", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 9), "#4a6b8c",
-         spacing=0.36),
+         spacing=0.2),
 ], [24, 12]))
 
 # ---- 02 a cut ruby, each facet lit from the upper left, a gold serif name
@@ -184,17 +184,20 @@ cat.add("vortex-gaming-gear", hlock(
 
 # ---- 12 (tall) a glossy flame over a fiery name with its reflection
 f = "Anton Regular"
-ember = text("EMBER & OAK", f, 0, 0, caps(f, 32), linear(["#ffc400", "#f4511e", "#b71c1c"]),
-             spacing=0.04, emboss=emboss(2, 110, 1), reflect=reflection(0.3, 0.5))
+fire = linear(["#ffc400", "#f4511e", "#b71c1c"])
+ember = text("EMBER", f, 0, 0, caps(f, 40), fire, spacing=0.06, emboss=emboss(2, 110, 1))
+oak = text("& OAK", f, 0, 0, caps(f, 40), fire, spacing=0.06, emboss=emboss(2, 110, 1),
+           reflect=reflection(0.3, 0.5))
 cat.add("ember-and-oak-grill", stack([
-    shape("Nature and weather/Flame", 0, 0, 200,
+    shape("Nature and weather/Flame", 0, 0, 210,
           linear(["#ffe14d", "#ff8a1f", "#d6251a"]), name="flame",
           glitter=gloss(3, 0.4, ys=[-300, 0, 0, -300]), emboss=emboss(4, 110, 2, contour=3),
           outshad=shadow(0.3, 5, 5, color="#7a1a00")),
     ember,
+    oak,
     text("WOOD-FIRED GRILL", "Roboto Condensed Bold", 0, 0, caps("Roboto Condensed Bold", 11),
-         "#7a2a10", spacing=0.36),
-], [24, 30]))
+         "#7a2a10", spacing=0.2),
+], [24, 10, 30]))
 
 if __name__ == "__main__":
     cat.main()

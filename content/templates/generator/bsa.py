@@ -63,20 +63,21 @@ for i, (dx, dy) in enumerate([(-24, -24), (24, -24), (-24, 24), (24, 24)]):
                        "#f2b134" if i == 1 else "#26324a"))
 f = "League Spartan Bold"
 quad = text("QUADRANT", f, 0, 0, caps(f, 32), "#26324a", spacing=0.06)
-cat.add("quadrant-partners", hlock(
+cat.add("quadrant-partners", stack([
     group(tiles, name="mark"),
-    [quad,
-     justify(text("STRATEGY PARTNERS", "Open Sans Regular", 0, 0,
-                  caps("Open Sans Regular", 10), "#c98c0e"), width(quad))],
-    24, [12]))
+    quad,
+    justify(text("STRATEGY PARTNERS", "Open Sans Regular", 0, 0,
+                 caps("Open Sans Regular", 10), "#c98c0e"), width(quad)),
+], [20, 12]))
 
-# ---- 06 (tall) four stacked layers, a condensed name
+# ---- 06 (tall) five stacked layers, a condensed name
 layers = []
-for i, color in reversed(list(enumerate(["#7b5cff", "#5a43d6", "#3f2fa8", "#2a1f78"]))):
+for i, color in reversed(list(enumerate(["#8f75ff", "#7b5cff", "#5a43d6", "#3f2fa8",
+                                          "#2a1f78"]))):
     layers.append(shape("Basic shapes/Diamond", 0, i * 32, 132, color, h=68,
                         stroke=stroke(4, "#ffffff", 1)))
 f = "Bebas Neue Regular"
-stratum = text("STRATUM", f, 0, 0, caps(f, 38), "#2a1f78", spacing=0.12)
+stratum = text("STRATUM", f, 0, 0, caps(f, 36), "#2a1f78", spacing=0.06)
 cat.add("stratum-data", stack([
     group(layers, name="mark"),
     stratum,
@@ -125,8 +126,9 @@ def tri(a, b, c):
 f = "Open Sans Bold"
 kite = text("Kitewing", f, 0, 0, caps(f, 32), "#144d42")
 cat.add("kitewing-ventures", stack([
-    group([placed(tri(T, C, L), "#4fe0a5"), placed(tri(T, R, C), "#2bb383"),
-           placed(tri(L, C, B), "#1f8a70"), placed(tri(C, R, B), "#16685a")], name="mark"),
+    group([placed(tri(T, C, L), "#4fe0a5", 1.3), placed(tri(T, R, C), "#2bb383", 1.3),
+           placed(tri(L, C, B), "#1f8a70", 1.3), placed(tri(C, R, B), "#16685a", 1.3)],
+          name="mark"),
     kite,
     justify(text("VENTURE STUDIO", "Open Sans Regular", 0, 0, caps("Open Sans Regular", 9),
                  "#1f8a70"), width(kite)),

@@ -37,31 +37,32 @@ cat.add("solid-ground-builders", stack([
 arch_font = "DM Serif Display Regular"
 cat.add("rosemary-and-rye-bakery", stack([
     group([
-        shape("Basic shapes/Arch", 0, 0, 190, linear(["#7a4a2b", "#5a3320"]),
+        shape("Basic shapes/Arch", 0, 0, 224, linear(["#7a4a2b", "#5a3320"]),
               stroke=stroke(5, "#f3dfbf", 2, 0.9)),
-        shape("Basic shapes/Arch", 0, 6, 150, solid("#000000", 0),
+        shape("Basic shapes/Arch", 0, 7, 178, solid("#000000", 0),
               stroke=stroke(2, "#f3dfbf", 0, 0.6)),
-        shape("Food and drink/Croissant", 0, 8, 100, linear(["#f7d27f", "#e3a446"])),
+        shape("Food and drink/Croissant", 0, 10, 116, linear(["#f7d27f", "#e3a446"])),
     ], name="mark"),
-    text("Rosemary", arch_font, 0, 0, caps(arch_font, 40), "#4a2c1a"),
-    text("& Rye", arch_font, 0, 0, caps(arch_font, 40), "#4a2c1a"),
+    text("Rosemary", arch_font, 0, 0, caps(arch_font, 34), "#4a2c1a"),
+    text("& Rye", arch_font, 0, 0, caps(arch_font, 34), "#4a2c1a"),
     text("ARTISAN BAKERY", "Lato Bold", 0, 0, caps("Lato Bold", 11), "#b0773a", spacing=0.35),
 ], [22, 14, 18]))
 
-# ---- 05 a dentist: a drawn tooth with a sparkle, the name beside it
+# ---- 05 a dentist: a drawn tooth with a sparkle over the name
 tooth = path("M50 14 C40 6 22 4 14 12 C4 22 6 42 12 56 C16 66 18 80 22 92 C24 99 33 99 35 92 "
              "C38 82 41 70 50 70 C59 70 62 82 65 92 C67 99 76 99 78 92 C82 80 84 66 88 56 "
              "C94 42 96 22 86 12 C78 4 60 6 50 14 Z")
-cat.add("clearview-dental", hlock(
+clear = text("Clearview", "Poppins Bold", 0, 0, caps("Poppins Bold", 40), "#17324d")
+cat.add("clearview-dental", stack([
     group([
-        drawn(tooth, 0, 0, 104, linear(["#2bb8b0", "#13807f"])),
-        shape("Stars and bursts/Sparkle, 4 points", 34, -34, 34, "#ffffff"),
-        shape("Stars and bursts/Sparkle, 4 points", 47, -52, 14, "#8fe0d8"),
+        drawn(tooth, 0, 0, 116, linear(["#2bb8b0", "#13807f"])),
+        shape("Stars and bursts/Sparkle, 4 points", 38, -38, 36, "#ffffff"),
+        shape("Stars and bursts/Sparkle, 4 points", 54, -58, 16, "#8fe0d8"),
     ], name="mark"),
-    [text("Clearview", "Poppins Bold", 0, 0, caps("Poppins Bold", 44), "#17324d"),
-     text("DENTAL STUDIO", "Poppins Regular", 0, 0, caps("Poppins Regular", 12), "#1a9c96",
-          spacing=0.42)],
-    28, [14]))
+    clear,
+    justify(text("DENTAL STUDIO", "Poppins Regular", 0, 0, caps("Poppins Regular", 11),
+                 "#1a9c96"), width(clear)),
+], [18, 12]))
 
 # ---- 06 a florist: a tulip in a blush circle over a script name
 cat.add("petal-and-stem-florist", stack([

@@ -46,16 +46,17 @@ cat.add("prism-colour-studio", stack([
 
 # ---- 02 three peaks overlapping, green to blue to yellow
 f = "Montserrat Bold"
-cat.add("tripeak-outdoor", hlock(
+tripeak = text("Tripeak", f, 0, 0, caps(f, 40), "#1b263b")
+cat.add("tripeak-outdoor", stack([
     group([
         shape("Basic shapes/Triangle, rounded", 0, 0, 120, "#3a86ff"),
         shape("Basic shapes/Triangle, rounded", -40, 16, 84, "#06d6a0", opacity=0.9),
         shape("Basic shapes/Triangle, rounded", 42, 20, 74, "#ffbe0b", opacity=0.9),
     ], name="mark"),
-    [text("Tripeak", f, 0, 0, caps(f, 40), "#1b263b"),
-     text("OUTDOOR OUTFITTERS", "Montserrat Regular", 0, 0, caps("Montserrat Regular", 10),
-          "#3a86ff", spacing=0.3)],
-    22, [12], align="bottom"))
+    tripeak,
+    justify(text("OUTDOOR OUTFITTERS", "Montserrat Regular", 0, 0,
+                 caps("Montserrat Regular", 9), "#3a86ff"), width(tripeak)),
+], [16, 12]))
 
 # ---- 03 a mosaic of tiles running from deep teal to coral along the diagonal
 ramp = ["#264653", "#2a9d8f", "#e9c46a", "#f4a261", "#e76f51"]
@@ -91,14 +92,14 @@ for (x, y), color in zip(cells, ["#ef476f", "#f78c6b", "#ffd166", "#06d6a0", "#1
                                  "#7b5ea7"]):
     hexes.append(shape("Basic shapes/Hexagon", x, y, 60, color))
 hexes.append(shape("Basic shapes/Hexagon", 0, 0, 60, "#1f2041"))
-f = "Poppins Black Regular"
+f = "Oswald Bold"
 cat.add("chroma-hive", stack([
     group(hexes, name="mark"),
-    text("CHROMA", f, 0, 0, caps(f, 34), "#1f2041", spacing=0.06),
-    text("HIVE", f, 0, 0, caps(f, 34), "#1f2041", spacing=0.06),
+    text("CHROMA", f, 0, 0, caps(f, 32), "#1f2041", spacing=0.08),
+    text("HIVE", f, 0, 0, caps(f, 32), "#1f2041", spacing=0.08),
     text("DIGITAL PRINTING", "Poppins Regular", 0, 0, caps("Poppins Regular", 9), "#118ab2",
-         spacing=0.3),
-], [20, 10, 14]))
+         spacing=0.18),
+], [20, 9, 14]))
 
 # ---- 06 a ring of eight segments round the colour wheel
 wheel = ["#e63946", "#f77f00", "#fcbf49", "#90be6d", "#2a9d8f", "#277da1", "#5e60ce",
@@ -106,9 +107,9 @@ wheel = ["#e63946", "#f77f00", "#fcbf49", "#90be6d", "#2a9d8f", "#277da1", "#5e6
 segs = []
 for i, color in enumerate(wheel):
     a0 = -math.pi / 2 + i * math.pi / 4 + 0.035
-    segs.append(sector(34, 70, a0, a0 + math.pi / 4 - 0.07))
+    segs.append(sector(40, 82, a0, a0 + math.pi / 4 - 0.07))
 f = "Nunito Black Regular"
-cw = text("Colourwheel", f, 0, 0, caps(f, 36), "#2d2a32")
+cw = text("Colourwheel", f, 0, 0, caps(f, 30), "#2d2a32")
 cat.add("colourwheel-paints", stack([
     group([placed(d_, c) for d_, c in zip(segs, wheel)], name="mark"),
     cw,
@@ -122,15 +123,18 @@ for i, color in enumerate(["#ff6b6b", "#ffa94d", "#ffd43b", "#69db7c", "#4dabf7"
     r1 = 78 - i * 12
     bands.append(placed(sector(r1 - 12, r1, math.pi, 2 * math.pi), color))
 f = "Quicksand Bold"
-cat.add("little-arcs-nursery", hlock(
+arcs = text("Little Arcs", f, 0, 0, caps(f, 40), "#33415c")
+cat.add("little-arcs-nursery", stack([
     group(bands + [
-        shape("Nature and weather/Cloud", -40, -6, 62, "#ffffff",
-              stroke=stroke(4, "#4dabf7", 1)),
+        shape("Nature and weather/Cloud", -46, -6, 60, "#ffffff",
+              stroke=stroke(3, "#cfe0f0", 1)),
+        shape("Nature and weather/Cloud", 52, -2, 44, "#ffffff",
+              stroke=stroke(3, "#cfe0f0", 1)),
     ], name="mark"),
-    [text("Little Arcs", f, 0, 0, caps(f, 40), "#33415c"),
-     text("NURSERY & PRESCHOOL", "Nunito Black Regular", 0, 0,
-          caps("Nunito Black Regular", 10), "#ff6b6b", spacing=0.3)],
-    24, [12]))
+    arcs,
+    justify(text("NURSERY & PRESCHOOL", "Nunito Black Regular", 0, 0,
+                 caps("Nunito Black Regular", 9), "#ff6b6b"), width(arcs)),
+], [14, 12]))
 
 # ---- 08 (very wide) a name spelt on toy blocks, one colour a block
 blocks, x = [], 0

@@ -104,9 +104,9 @@ pulse = text("PULSE", f, 0, 0, caps(f, 40), linear(["#ff0080", "#7928ca"], angle
              spacing=0.06)
 cat.add("pulse-club-nights", stack([
     group([
-        shape("Frames/Frame, circle", 0, 0, 150, "#7928ca", opacity=0.25),
-        shape("Frames/Frame, circle bold", 0, 0, 112, "#b01fa5", opacity=0.55),
-        shape("Basic shapes/Circle", 0, 0, 66, radial(["#ff4fa3", "#ff0080"]),
+        shape("Frames/Frame, circle", 0, 0, 176, "#7928ca", opacity=0.25),
+        shape("Frames/Frame, circle bold", 0, 0, 130, "#b01fa5", opacity=0.55),
+        shape("Basic shapes/Circle", 0, 0, 76, radial(["#ff4fa3", "#ff0080"]),
               outglow=glow("#ff0080", 0.5, 6)),
     ], name="mark"),
     pulse,

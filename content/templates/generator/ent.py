@@ -51,12 +51,12 @@ cat.add("velvet-note-jazz-club", stack([
 
 # ---- 04 a football club: a bolt through the shield, a heavy condensed name
 f = "Anton Regular"
-thunder = text("THUNDERBOLT", f, 0, 0, caps(f, 34), "#13254a", spacing=0.04)
+thunder = text("THUNDERBOLT", f, 0, 0, caps(f, 28), "#13254a", spacing=0.04)
 cat.add("thunderbolt-fc", stack([
     group([
-        shape("Badges, shields and banners/Shield, classic", 0, 0, 150,
+        shape("Badges, shields and banners/Shield, classic", 0, 0, 184,
               linear(["#223f7a", "#13254a"]), stroke=stroke(5, "#ffd23f", 2)),
-        shape("Nature and weather/Lightning bolt", 0, 2, 92, "#ffd23f",
+        shape("Nature and weather/Lightning bolt", 0, 2, 112, "#ffd23f",
               outshad=shadow(0.35, 2, 3)),
     ], name="mark"),
     thunder,
@@ -79,15 +79,16 @@ cat.add("backspin-bowling", stack([
          spacing=0.3),
 ], [14, 12]))
 
-# ---- 06 a theatre company: the masks beside a fat serif name
+# ---- 06 a theatre company: the masks over a fat serif name
 f = "DM Serif Display Regular"
-cat.add("stagefright-theatre", hlock(
-    shape("Sport, music and entertainment/Theatre masks", 0, 0, 104,
+stage = text("Stagefright", f, 0, 0, caps(f, 42), "#2a1a2e")
+cat.add("stagefright-theatre", stack([
+    shape("Sport, music and entertainment/Theatre masks", 0, 0, 110,
           linear(["#e84a5f", "#a31d3a"]), name="mark"),
-    [text("Stagefright", f, 0, 0, caps(f, 42), "#2a1a2e"),
-     text("THEATRE COMPANY", "Raleway Black Regular", 0, 0, caps("Raleway Black Regular", 10),
-          "#c9304f", spacing=0.42)],
-    22, [13]))
+    stage,
+    justify(text("THEATRE COMPANY", "Raleway Black Regular", 0, 0,
+                 caps("Raleway Black Regular", 10), "#c9304f"), width(stage)),
+], [16, 13]))
 
 # ---- 07 a board game café: a tumbling die behind a chess knight
 f = "Fredoka Bold"
