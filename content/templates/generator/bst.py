@@ -55,7 +55,7 @@ tooth = path("M50 14 C40 6 22 4 14 12 C4 22 6 42 12 56 C16 66 18 80 22 92 C24 99
 clear = text("Clearview", "Poppins Bold", 0, 0, caps("Poppins Bold", 40), "#17324d")
 cat.add("clearview-dental", stack([
     group([
-        drawn(tooth, 0, 0, 116, linear(["#2bb8b0", "#13807f"])),
+        shape(tooth, 0, 0, 116, linear(["#2bb8b0", "#13807f"])),
         shape("Stars and bursts/Sparkle, 4 points", 38, -38, 36, "#ffffff"),
         shape("Stars and bursts/Sparkle, 4 points", 54, -58, 16, "#8fe0d8"),
     ], name="mark"),
@@ -118,7 +118,7 @@ house = path("M50 4 L96 44 L86 44 L86 96 L14 96 L14 44 L4 44 Z "
              "C60 66 62 62 62 58 C62 51 57 46 50 46 Z")
 cat.add("keystone-realty", stack([
     group([
-        drawn(house, 0, 0, 120, linear(["#2c4a78", "#1b2f50"])),
+        shape(house, 0, 0, 120, linear(["#2c4a78", "#1b2f50"])),
     ], name="mark"),
     text("KEYSTONE", "Josefin Sans Bold", 0, 0, caps("Josefin Sans Bold", 34), "#1b2f50",
          spacing=0.14),

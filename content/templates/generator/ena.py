@@ -77,7 +77,7 @@ tag6 = text("PARTY PLANNERS", "Nunito Black Regular", 0, 0, caps("Nunito Black R
             "#ff5d73", spacing=0.4)
 stack([name6, tag6], [14])
 n = ink(name6)
-bits = []
+left, right = [], []  # the same handful on each side of the name, mirrored
 for kind, dx, dy, size, color, turn in [
         ("Basic shapes/Circle", -22, -14, 12, "#ffc53d", 0),
         ("Basic shapes/Capsule", -30, 20, 22, "#2ec4b6", 35),
@@ -86,17 +86,11 @@ for kind, dx, dy, size, color, turn in [
         ("Basic shapes/Circle", 26, -20, 8, "#2ec4b6", 0),
         ("Basic shapes/Triangle, rounded", 34, -34, 13, "#ffc53d", 25),
         ("Basic shapes/Capsule", 20, 10, 18, "#ffc53d", 70)]:
-    bits.append(shape(kind, dx * 1.3, dy * 1.2, size * 1.35, color,
-                      h=size * 1.35 / 2.5 if "Capsule" in kind else None, turn=turn))
-left_burst = group([move(b, n[0] - 24, n[1] + 6) for b in json.loads(json.dumps(bits))])
-right_burst = group([move(b, 0, 0) for b in json.loads(json.dumps(bits))])
-for o in right_burst["objects"]:
-    o["at"][0] = -o["at"][0] + n[2] + 24
-    o["at"][1] += n[1] + 6
-    if len(o["at"]) > 4:
-        o["at"][4] = -o["at"][4]
-cat.add("confetti-party-planners", [group(left_burst["objects"] + right_burst["objects"],
-                                          name="confetti"), name6, tag6])
+    h = size * 1.35 / 2.5 if "Capsule" in kind else None
+    y = n[1] + 6 + dy * 1.2
+    left.append(shape(kind, n[0] - 24 + dx * 1.3, y, size * 1.35, color, h=h, turn=turn))
+    right.append(shape(kind, n[2] + 24 - dx * 1.3, y, size * 1.35, color, h=h, turn=-turn))
+cat.add("confetti-party-planners", [group(left + right, name="confetti"), name6, tag6])
 
 # ---- 07 ripples spreading from a bright core, a gradient-filled heavy name
 f = "Poppins Black Regular"

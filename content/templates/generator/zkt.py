@@ -121,19 +121,26 @@ def radial(stops, scale=1.0, horg=0.0, vorg=0.0):
     return g
 
 
-def shape(libshape, x, y, size, fill, h=None, turn=0, name=None, **members):
-    """A library shape whose larger side is size (h stretches the height)."""
-    o = {"kind": "shape"}
-    if name:
-        o["name"] = name
-    o["libshape"] = libshape
-    o["at"] = [x, y, size, size if h is None else h] + ([turn] if turn else [])
+def _finish(o, fill, members):
+    """The fill ("#rrggbb" or a gradient; None leaves it to a style) and the other
+    members of an object."""
     if isinstance(fill, str):
         fill = solid(fill)
     if fill is not None:
         o["gradient"] = fill
     o.update(members)
     return o
+
+
+def shape(form, x, y, size, fill, h=None, turn=0, name=None, **members):
+    """A shape whose larger side is size (h stretches the height): form names a shape
+    of the library ("Category/Shape") or is an outline drawn for the template (path)."""
+    o = {"kind": "shape"}
+    if name:
+        o["name"] = name
+    o["outline" if isinstance(form, dict) else "libshape"] = form
+    o["at"] = [x, y, size, size if h is None else h] + ([turn] if turn else [])
+    return _finish(o, fill, members)
 
 
 def text(s, font, x, y, size, fill, spacing=0, name=None, **members):
@@ -146,12 +153,7 @@ def text(s, font, x, y, size, fill, spacing=0, name=None, **members):
     if spacing:
         o["spacing"] = spacing
     o["at"] = [x, y, size, size]
-    if isinstance(fill, str):
-        fill = solid(fill)
-    if fill is not None:
-        o["gradient"] = fill
-    o.update(members)
-    return o
+    return _finish(o, fill, members)
 
 
 def path(d):
@@ -215,21 +217,6 @@ def path(d):
     return {"contours": contours, "points": points, "tags": tags}
 
 
-def drawn(outline, x, y, size, fill, h=None, turn=0, name=None, **members):
-    """A shape of an outline drawn for the template (see path)."""
-    o = {"kind": "shape"}
-    if name:
-        o["name"] = name
-    o["outline"] = outline
-    o["at"] = [x, y, size, size if h is None else h] + ([turn] if turn else [])
-    if isinstance(fill, str):
-        fill = solid(fill)
-    if fill is not None:
-        o["gradient"] = fill
-    o.update(members)
-    return o
-
-
 def placed(d, fill, scale=1.0, dx=0.0, dy=0.0, name=None, **members):
     """A drawn shape that keeps the coordinates of its path data (scaled by scale and
     moved by dx, dy), so that several outlines drawn on one grid fit together. The
@@ -239,7 +226,7 @@ def placed(d, fill, scale=1.0, dx=0.0, dy=0.0, name=None, **members):
     ys = [-p[1] / 64 for p in o["points"]]
     x0, x1, y0, y1 = min(xs), max(xs), min(ys), max(ys)
     side = max(x1 - x0, y1 - y0) * scale
-    return drawn(o, dx + scale * (x0 + x1) / 2, dy + scale * (y0 + y1) / 2, side, fill,
+    return shape(o, dx + scale * (x0 + x1) / 2, dy + scale * (y0 + y1) / 2, side, fill,
                  name=name, **members)
 
 
@@ -330,11 +317,12 @@ def reflection(opacity=0.3, size=0.45, pos=0):
 
 # ---- layout ---------------------------------------------------------------------------
 
-def _plain_box(obj, centred):
-    """Exports one object of the plain form: its ink box, taken as centred on its
-    position when centred, else found with a marker."""
-    obj = dict(obj)
-    x, y = obj["transform"][12], obj["transform"][13]
+def _text_box(look):
+    """The ink box of a text of face height _M placed at the origin. A text is centred
+    on its own letters, so its picture's size is enough: the plain form is written
+    directly, which is quicker than resolving a source."""
+    obj = dict(look, kind="text", gradient={"color": [0, 0, 0]},
+               transform=[_M, 0, 0, 0, 0, _M, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1])
     doc = {"format": "zenka-design", "version": 1, "root": {"kind": "group", "objects": [obj]}}
     with tempfile.TemporaryDirectory() as d:
         src, png = os.path.join(d, "m.zkd"), os.path.join(d, "m.png")
@@ -342,28 +330,20 @@ def _plain_box(obj, centred):
             json.dump(doc, f)
         _run([os.path.join(BIN, "zenka-cli"), "export", src, png, "--opaque"])
         out = _run([os.path.join(BIN, "zenka-cli"), "image-info", png])
-    size = out.split(":")[-1].split(",")[0].split("x")
-    w, h = float(size[0]), float(size[1])
-    if centred:
-        return [x - w / 2, y - h / 2, x + w / 2, y + h / 2]
-    sys.exit("only centred objects are measured this way")
+    w, h = (float(v) for v in out.split(":")[-1].split(",")[0].split("x"))
+    return [-w / 2, -h / 2, w / 2, h / 2]
 
 
 _TEXT_LOOK = ("text", "font", "spacing", "italic", "warp", "warpsize", "warporg", "embolden")
-_M = 100.0  # texts are measured at this height and scaled
+# Texts are measured at this height and scaled (larger ones can overflow the rasteriser).
+_M = 100.0
 
 
 def ink(o):
     """The ink box of one object without its effects (what alignment goes by)."""
     cache = _load_cache()
     if o["kind"] == "group":
-        bs = [ink(c) for c in o["objects"]]
-        b = (min(b[0] for b in bs), min(b[1] for b in bs), max(b[2] for b in bs),
-             max(b[3] for b in bs))
-        t = o.get("transform")
-        if t:
-            b = (t[0] * b[0] + t[12], t[5] * b[1] + t[13], t[0] * b[2] + t[12], t[5] * b[3] + t[13])
-        return b
+        return bounds(o["objects"])
     at = o["at"]
     if len(at) > 4 and at[4]:
         bare = {k: v for k, v in o.items()
@@ -374,13 +354,11 @@ def ink(o):
         look = {k: o[k] for k in _TEXT_LOOK if k in o}
         key = "text:" + json.dumps(look, sort_keys=True)
         if key not in cache:
-            if look.get("warp"):
+            if look.get("warp"):  # a warped text need not be centred on its position
                 t = dict(look, kind="text", at=[0, 0, _M, _M], gradient=solid("#000000"))
                 cache[key] = list(box([t]))
             else:
-                plain = dict(look, kind="text", gradient={"color": [0, 0, 0]},
-                             transform=[_M, 0, 0, 0, 0, _M, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1])
-                cache[key] = _plain_box(plain, True)
+                cache[key] = _text_box(look)
             _save_cache()
         b = cache[key]
         fx, fy = at[2] / _M, at[3] / _M
@@ -405,11 +383,6 @@ def width(o):
     return b[2] - b[0]
 
 
-def height(o):
-    b = ink(o)
-    return b[3] - b[1]
-
-
 def move(o, dx, dy):
     """The object (or group's children) moved by dx, dy."""
     if o["kind"] == "group":
@@ -426,14 +399,6 @@ def set_left(o, left):
     return move(o, left - ink(o)[0], 0)
 
 
-def set_right(o, right):
-    return move(o, right - ink(o)[2], 0)
-
-
-def set_top(o, top):
-    return move(o, 0, top - ink(o)[1])
-
-
 def set_cy(o, cy):
     b = ink(o)
     return move(o, 0, cy - (b[1] + b[3]) / 2)
@@ -442,16 +407,6 @@ def set_cy(o, cy):
 def set_cx(o, cx):
     b = ink(o)
     return move(o, cx - (b[0] + b[2]) / 2, 0)
-
-
-def fit_width(o, w):
-    """A text or shape scaled so that its ink is w wide."""
-    f = w / width(o)
-    o["at"][2] *= f
-    o["at"][3] *= f
-    o["at"][2] = round(o["at"][2], 2)
-    o["at"][3] = round(o["at"][3], 2)
-    return o
 
 
 def justify(o, w):
