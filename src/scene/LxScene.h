@@ -136,7 +136,6 @@ class LxScene : public LxSceneHolder {
   void RefreshStyleList();
 
   // ---- renders of exports (output/ writes the files) ----
-  IRect ExportRect(float scale);
   IRect ExportBounds(float scale);
   int ExportRender(SImage& img, IPoint pos, float scale);
 

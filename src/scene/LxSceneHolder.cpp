@@ -18,6 +18,14 @@ void LxSceneHolder::CopySettingsTo(LxSceneHolder& d) const {
   d.transparent = transparent;
 }
 
+IRect LxSceneHolder::ExportRect(float scale) const {
+  if (fixed) {
+    const int w = static_cast<int>(std::ceil(cwidth * scale)), h = static_cast<int>(std::ceil(cheight * scale));
+    return IRect{-(w / 2), -(h / 2), w - w / 2, h - h / 2};
+  }
+  return GetRect(true);
+}
+
 bool LxSceneHolder::SameSettings(const LxSceneHolder& o) const {
   return fixed == o.fixed && cwidth == o.cwidth && cheight == o.cheight && units == o.units &&
          resolution == o.resolution && bkcolor.hue == o.bkcolor.hue && bkcolor.sat == o.bkcolor.sat &&

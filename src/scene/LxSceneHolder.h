@@ -49,6 +49,9 @@ class LxSceneHolder : public LxGroup {
   // The settings and every object brought into what the program draws (LxObj::Settle);
   // the canvas is 1 to 100000 pixels a side. False when that cannot be done.
   [[nodiscard]] bool Settle(const BitmapMan& pictures) override;
+  // The rectangle that exports cover at scale (after an update at that scale): the
+  // canvas centred on the origin when it is fixed, else the content's bounds.
+  IRect ExportRect(float scale) const;
   // The JSON form into this (empty) holder; false when the value is not an object.
   bool LoadJson(const Json::Value& value) override;
 

@@ -36,14 +36,6 @@ int LxScene::Render(SImage& img, IPoint pos, bool focus) {
 
 // ---------------------------------------------------------------- exports
 
-IRect LxScene::ExportRect(float scale) {
-  if (fixed) {
-    const int w = static_cast<int>(std::ceil(cwidth * scale)), h = static_cast<int>(std::ceil(cheight * scale));
-    return IRect{-(w / 2), -(h / 2), w - w / 2, h - h / 2};
-  }
-  return GetRect(true);
-}
-
 IRect LxScene::ExportBounds(float scale) {
   Invalidate();
   const Matrix4 m1 = Matrix4::Scaling(scale, scale);

@@ -1,6 +1,8 @@
 #include "LibraryCommands.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +12,7 @@
 #include "frame/FileUtil.h"
 #include "library/GradPresets.h"
 #include "library/Libraries.h"
+#include "library/TemplateFile.h"
 #include "output/PngRowWriter.h"
 #include "raster/Gradient.h"
 #include "raster/SImage.h"
@@ -191,6 +194,50 @@ int GradientSheet(const std::string& out) {
   return Save(img, out);
 }
 
+// The template file of a category given by its key or its index; -1 when there is
+// no such category.
+int TemplateCategory(const std::string& key) {
+  char* end = nullptr;
+  const long n = std::strtol(key.c_str(), &end, 10);
+  if (end && !*end && !key.empty()) return n >= 0 && n < TemplateFile::kCategoryCount ? static_cast<int>(n) : -1;
+  return TemplateFile::FindCategory(key);
+}
+
+// The width of the template dialog's view at the dialog's full size: the sheet lays
+// the thumbnails out as the dialog does there.
+constexpr int kTemplateViewWidth = 776;
+
+int TemplateSheet(const std::string& key, const std::string& out) {
+  const int cat = TemplateCategory(key);
+  if (cat < 0) return Fail("no template category '" + key + "' (zenka-cli library templates lists them)");
+  StartLibraries();
+  TemplateFile tmp;
+  if (!tmp.Load(TemplateFile::CategoryPath(TemplateFile::kCategories[cat].key))) return 1;
+  float cell = 0;
+  int bottom = 0;
+  tmp.Arrange(kTemplateViewWidth, cell, bottom);
+  const int top = 56;
+  const int height = TmpScene::kMargin * 2 + static_cast<int>(std::ceil(static_cast<float>(bottom) * cell));
+  SImage img;
+  img.Create(kTemplateViewWidth, top + height);
+  // The dialog's blue-grey backdrop behind the thumbnails.
+  RampRect(img, 0, 0, img.w, img.h / 4, 0xFFE0E8EEu, 0xFFECECF1u, std::numbers::pi_v<float> / 2, 1);
+  RampRect(img, 0, img.h / 4, img.w, img.h - img.h / 4, 0xFFECECF1u, 0xFFBDD4E0u, std::numbers::pi_v<float> / 2, 1);
+  Label(img, std::string(TemplateFile::kCategories[cat].name) + "  (" + std::to_string(tmp.list.size()) + ")", 16, 28,
+        26, kTitleFont, {140, 40, 60}, LXT_LEFT);
+  for (auto& t : tmp.list) {
+    float w = 0, h = 0;
+    t->PlaceThumb(cell, top, &w, &h);
+    const IRect& r = t->hit;
+    RampRect(img, r.left, r.top, r.Width(), r.Height(), 0x32FFFFFFu, 0xC8FFFFFFu, t->ramp, 2);
+    t->DrawThumb(img, r, w, h);
+    for (const IRect& edge : {IRect{r.left, r.top, r.right, r.top + 1}, IRect{r.left, r.bottom - 1, r.right, r.bottom},
+                              IRect{r.left, r.top, r.left + 1, r.bottom}, IRect{r.right - 1, r.top, r.right, r.bottom}})
+      img.FillRect(edge, 0xFFAFBDC6u);
+  }
+  return Save(img, out);
+}
+
 const char* FontSource(const FontRecord& r) {
   if (!r.file.empty()) return "system";
   return r.fdt ? "packed" : "user";
@@ -199,7 +246,7 @@ const char* FontSource(const FontRecord& r) {
 }  // namespace
 
 int LibraryCommand(int argc, char** argv) {
-  if (argc != 3) return Fail("usage: library shapes|styles|gradients|fonts");
+  if (argc != 3) return Fail("usage: library shapes|styles|gradients|fonts|templates");
   const std::string what = argv[2];
   if (what == "shapes") {
     StartLibraries();
@@ -227,7 +274,17 @@ int LibraryCommand(int argc, char** argv) {
       std::printf("%d\t%s\t%s\n", i, FtLib::fonts[i].name.c_str(), FontSource(FtLib::fonts[i]));
     return 0;
   }
-  return Fail("no library '" + what + "' (shapes, styles, gradients, fonts)");
+  if (what == "templates") {
+    StartLibraries();
+    int rc = 0;
+    for (const auto& c : TemplateFile::kCategories) {
+      TemplateFile tmp;
+      if (!tmp.Load(TemplateFile::CategoryPath(c.key))) rc = 1;
+      std::printf("%s\t%s\t%zu\n", c.key, c.name, tmp.list.size());
+    }
+    return rc;
+  }
+  return Fail("no library '" + what + "' (shapes, styles, gradients, fonts, templates)");
 }
 
 int SheetCommand(int argc, char** argv) {
@@ -235,5 +292,8 @@ int SheetCommand(int argc, char** argv) {
   if (what == "shapes" && argc == 5) return ShapeSheet(argv[3], argv[4]);
   if (what == "styles" && argc == 4) return StyleSheet(argv[3]);
   if (what == "gradients" && argc == 4) return GradientSheet(argv[3]);
-  return Fail("usage: sheet shapes CAT OUT.png | sheet styles OUT.png | sheet gradients OUT.png");
+  if (what == "templates" && argc == 5) return TemplateSheet(argv[3], argv[4]);
+  return Fail(
+      "usage: sheet shapes CAT OUT.png | sheet styles OUT.png | sheet gradients OUT.png | sheet templates KEY "
+      "OUT.png");
 }

@@ -9,6 +9,12 @@
 //   zenka-pack shapes LIST ICONS OUT         the shape library (data/out7.dat)
 //   zenka-pack styles SOURCE OUT             the style library (data/style.dat)
 //   zenka-pack gradients SOURCE OUT          the gradient presets (data/gset.dat)
+//   zenka-pack templates FOLDER OUT          a category of the template library
+//                                            (tmpf/KEY.dat) from content/templates/KEY
+//   zenka-pack template-expand SRC OUT       one template source as the plain readable
+//                                            design form, to look at with zenka-cli
+// The templates take shapes, styles and fonts from the libraries in data/ beside
+// this executable.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,6 +22,10 @@
 #include "FontPack.h"
 #include "IconPack.h"
 #include "LibraryPack.h"
+#include "TemplateSource.h"
+#include "frame/StBase.h"
+#include "scene/DesignForm.h"
+#include "scene/LxSceneHolder.h"
 
 namespace {
 
@@ -26,7 +36,9 @@ int Usage() {
              "       zenka-pack app-icon SIZE EXE_DIR OUT\n"
              "       zenka-pack shapes LIST ICONS OUT\n"
              "       zenka-pack styles SOURCE OUT\n"
-             "       zenka-pack gradients SOURCE OUT\n", stderr);
+             "       zenka-pack gradients SOURCE OUT\n"
+             "       zenka-pack templates FOLDER OUT\n"
+             "       zenka-pack template-expand SRC.zkd OUT.zkd\n", stderr);
   return 2;
 }
 
@@ -35,6 +47,23 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   std::string cmd = argv[1];
+  if ((cmd == "templates" || cmd == "template-expand") && argc == 4) {
+    StBase::exe_path = StBase::FindExePath();
+    std::string error;
+    bool ok;
+    if (cmd == "templates") {
+      ok = TemplateSource::Pack(argv[2], argv[3], error);
+    } else {
+      LxSceneHolder doc;
+      ok = TemplateSource::Read(argv[2], doc, error);
+      if (ok && !DesignForm::Write(doc, argv[3])) {
+        error = std::string("cannot write ") + argv[3];
+        ok = false;
+      }
+    }
+    if (!ok) std::fprintf(stderr, "zenka-pack: %s\n", error.c_str());
+    return ok ? 0 : 1;
+  }
   if ((cmd == "fonts" && argc == 5) || (cmd == "fonts-names" && argc == 4)) {
     std::vector<FontListEntry> list;
     std::string error;
