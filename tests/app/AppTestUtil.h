@@ -38,6 +38,8 @@ class AppTest : public ::testing::Test {
     app = std::make_unique<LogoApp>();
     app->exe_folder = std::string(ZENKA_BUILD_DIR) + "/bin";
     app->autosave = std::make_unique<Autosave>(AutosaveFolder());
+    // The template library that start-up offers has tests of its own.
+    app->templates_at_start = false;
   }
   ~AppTest() override {
     app->mwnd.Destroy();
