@@ -60,9 +60,14 @@ bool ZkTmpLib::OnInitDialog() {
   // The dialog's own size, centred over the main window.
   plat::WindowSystem* ws = plat::WindowSystem::Get();
   const plat::ScreenInfo screen = ws ? ws->Screen() : plat::ScreenInfo{};
-  const IPoint size = DialogSize(screen.width, screen.height);
+  IPoint size = DialogSize(screen.width, screen.height);
   IRect o = Rect();
-  if (plat::Window* m = ws ? ws->MainWindow() : nullptr) o = m->DesktopRect();
+  // Every window of the program lives inside the main window: a smaller main window
+  // (not maximised) makes the dialog smaller too.
+  if (plat::Window* m = ws ? ws->MainWindow() : nullptr) {
+    o = m->DesktopRect();
+    size = IPoint{std::min(size.x, o.Width()), std::min(size.y, o.Height())};
+  }
   const int x = std::max(0, (o.left + o.right - size.x) / 2), y = std::max(0, (o.top + o.bottom - size.y) / 2);
   Move(IRect{x, y, x + size.x, y + size.y});
 
