@@ -119,8 +119,13 @@ TEST_F(TemplateTest, TheScrollRangeCoversTheGridAndTheWheelMovesIt) {
     EXPECT_EQ(d.scr.Pos(), -37);
     hl.Wheel(over_view, -120 * 100);
     EXPECT_EQ(d.scr.Pos(), -overflow);
-    // Another category starts at the top again.
+    // Another category starts at the top again; an empty one has nothing to scroll.
     hl.Click(&d.cats[0]);
+    EXPECT_EQ(d.scr.Pos(), 0);
+    EXPECT_EQ(d.scr.Min(), 0);
+    hl.Click(&d.cats[1]);
+    hl.Wheel(over_view, -120);
+    hl.Click(&d.cats[2]);
     EXPECT_EQ(d.scr.Pos(), 0);
     EXPECT_EQ(d.scr.Min(), 0);
   });

@@ -19,7 +19,9 @@ void ZkTmpView::LoadCategory(const std::string& key) {
 }
 
 void ZkTmpView::Layout() {
-  if (!tmp.Arrange(Width(), cell, bottom)) return;
+  // A category without templates shows none and has nothing to scroll: the drawing of
+  // the category before it does not stay.
+  if (!tmp.Arrange(Width(), cell, bottom)) bottom = 0;
   if (!CHECKED_T("scr!=NULL", scr != nullptr)) return;
   const int content = static_cast<int>(std::ceil(static_cast<float>(bottom) * cell));
   const int overflow = TmpScene::kMargin + content - Height();

@@ -30,8 +30,7 @@ class ZkTmpView : public BaseButton {
 
   // Loads the category's file (checked as the program's call) and lays it out.
   void LoadCategory(const std::string& key);
-  // Arranges the thumbnails, sets the scroll bar's range (to the top) and repaints. A
-  // category without templates keeps the last layout.
+  // Arranges the thumbnails, sets the scroll bar's range (to the top) and repaints.
   void Layout();
   // Makes the document a copy of the hovered template: 1, or 0 when none is hovered.
   int ApplyTemplate();
