@@ -24,9 +24,13 @@ std::unique_ptr<LxSceneHolder> Design(int w, int h) {
   return d;
 }
 
+// The designs in order; the first root has a place and a gloss of its own, which a
+// document's root does not keep.
 std::vector<uint8_t> TemplateBytes(const std::vector<IPoint>& sizes) {
   std::vector<std::unique_ptr<LxSceneHolder>> designs;
   for (IPoint s : sizes) designs.push_back(Design(s.x, s.y));
+  designs[0]->transform = Matrix4::Scaling(0, 3);
+  designs[0]->glitter.enable = 1;
   std::vector<uint8_t> file;
   EXPECT_TRUE(TemplateFile::Pack(designs, file));
   return file;
@@ -59,6 +63,8 @@ TEST(TemplateFile, ReadsBackWhatThePackerWroteWithEachAspectRatio) {
   EXPECT_FLOAT_EQ(tmp.list[1]->aspect, 0.5f);
   EXPECT_FLOAT_EQ(tmp.list[2]->aspect, 1.0f);
   EXPECT_EQ(tmp.list[0]->type, kKindGroup);
+  EXPECT_EQ(tmp.list[0]->transform, Matrix4{});
+  EXPECT_EQ(tmp.list[0]->glitter.enable, 0);
 }
 
 TEST(TemplateFile, ReadsVersionsZeroToTwoAndRefusesOthers) {
@@ -95,7 +101,7 @@ TEST(TemplateFile, AFileThatCannotBeUsedIsNamedAndKeepsWhatWasRead) {
     EXPECT_EQ(messages.Texts()[0], "File could not be opened: " + path);
   }
   // Cut inside the second record: the first template and the one being read stay, the
-  // second with the aspect ratio it starts with.
+  // second empty, with the aspect ratio it starts with.
   std::vector<uint8_t> body;
   ASSERT_EQ(Container::Unpack(whole.data(), whole.size(), file_magic::kTemplates, FileKind::Templates, body),
             Container::Result::Ok);
@@ -104,6 +110,8 @@ TEST(TemplateFile, AFileThatCannotBeUsedIsNamedAndKeepsWhatWasRead) {
   ASSERT_EQ(tmp.list.size(), 2u);
   EXPECT_FLOAT_EQ(tmp.list[0]->aspect, 2.0f);
   EXPECT_FLOAT_EQ(tmp.list[1]->aspect, 1.0f);
+  EXPECT_EQ(tmp.list[0]->objs.size(), 1u);
+  EXPECT_TRUE(tmp.list[1]->objs.empty());
   // A missing file.
   MessageCapture messages;
   EXPECT_FALSE(tmp.Load(d.File("none.dat")));
