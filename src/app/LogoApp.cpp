@@ -95,8 +95,10 @@ bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
     mwnd.Post(msg::kUDocChange, 1);
   } else if (!file.empty()) {
     if (!mwnd.OpenProject(file)) mwnd.Post(msg::kUDocChange, 1);
-  } else {
+  } else if (templates_at_start) {
     mwnd.Post(msg::kUMenuFile, MainWnd::kFileTemplates);
+  } else {
+    mwnd.ResetZoom();
   }
   return true;
 }

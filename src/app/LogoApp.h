@@ -32,6 +32,9 @@ class LogoApp {
   MainWnd mwnd;
   std::unique_ptr<Autosave> autosave;  // made by start-up unless set before
   std::string exe_folder;              // the executable's folder ("" the real one)
+  // Whether start-up without a file opens the template library (tests of other
+  // matters start on the empty document directly).
+  bool templates_at_start = true;
 
   LogoApp();
   ~LogoApp();

@@ -202,12 +202,12 @@ bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
   constexpr int kOff = ui::MenuButton::kDisabled;
   if (n == kFileMenu) {
     text(kFileSaveImage, "Save As...", "disk_2.png");
-    // Saving for the web and for print, the template library, printing and the font
-    // installer open dialogs of their own; until they exist their items stay grey.
+    // Saving for the web and for print, printing and the font installer open dialogs
+    // of their own; until they exist their items stay grey.
     text(kFileWeb, "Save for Web...", "disk_2.png", kOff);
     text(kFilePrintSave, "Save for Print...", "disk_2.png", kOff);
     sep();
-    text(kFileTemplates, "Template Library...", nullptr, kOff);
+    text(kFileTemplates, "Template Library...", nullptr);
     sep();
     text(kFileNew, "New...", "page.png");
     text(kFileOpen, "Open Project...", "page_refresh.png");

@@ -22,6 +22,7 @@
 #include "ui/SceneClipboard.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/GradName.h"
+#include "ui/dialogs/ZkTmpLib.h"
 
 using namespace plat;
 
@@ -45,12 +46,23 @@ bool MainWnd::MenuFile(int id) {
   switch (id) {
     case kFileSaveImage:
       return SaveImageAs();
-    case kFileTemplates:
-      // The template library dialog opens here once it exists; until then the
-      // command keeps the work safe and shows the design at 100 %.
+    case kFileTemplates: {
       if (AskSave() == 2) return true;
       ResetZoom();
+      EnableAll(false);
+      ui::ZkTmpLib dlg(Doc());
+      const int code = dlg.DoModal(this);
+      EnableAll(true);
+      // A template is a new project: a later "Save Project" must not write it over the
+      // file of the previous one.
+      if (code == kIdOk) {
+        SetProject("");
+        if (autosave) autosave->Remove();
+      }
+      Post(msg::kUDocReplaced);
+      Post(msg::kUDocChange, 1);
       return true;
+    }
     case kFileNew: {
       if (AskSave() == 2) return true;
       LxScene& doc = Doc();

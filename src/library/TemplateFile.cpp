@@ -63,6 +63,12 @@ bool TemplateFile::LoadBytes(const uint8_t* file, size_t size) {
 
 bool TemplateFile::LoadArchive(const uint8_t* data, size_t size) {
   list.clear();
+  // The template being read when the data fail stays in the list, but without what
+  // was read of it: objects and settings that were never checked are not drawn.
+  auto failed = [this] {
+    list.back() = std::make_unique<TmpScene>();
+    return false;
+  };
   // Data that end inside a record fail like any other damage: the archive throws
   // before it reads past them.
   try {
@@ -74,7 +80,19 @@ bool TemplateFile::LoadArchive(const uint8_t* data, size_t size) {
     for (uint32_t i = 0; i < count; i++) {
       list.push_back(std::make_unique<TmpScene>());
       TmpScene& s = *list.back();
-      if (!s.LoadDocument(ar)) return false;
+      bool ok = false;
+      try {
+        ok = s.LoadDocument(ar);
+      } catch (const ArchiveError&) {
+        ok = false;
+      }
+      if (!ok) return failed();
+      // As when a project opens, the root's own record is not the design's: its place,
+      // gloss and reflection are the document's own.
+      const LxGroup plain;
+      s.transform = plain.transform;
+      s.blend = plain.blend;
+      LxObj::ForEachBaseStyle([&](const char*, auto member) { s.*member = plain.*member; });
       if (version == 2) ar.ReadInt();
       s.Measure();
     }

@@ -48,7 +48,8 @@ class TemplateFile {
   // Replaces the list by the templates of the file. False after "File could not be
   // opened: " + path when the file cannot be read, is empty, is not a template file,
   // has an unknown version, ends early or holds a design that does not load; the
-  // templates read until then, and the one being read, stay in the list.
+  // templates read until then stay in the list, and so does the one being read,
+  // empty (with the aspect ratio 1).
   [[nodiscard]] bool Load(const std::string& path);
   // The same from the file's bytes and from its unpacked archive, without a message.
   [[nodiscard]] bool LoadBytes(const uint8_t* file, size_t size);

@@ -7,6 +7,7 @@
 
 #include "scene/LxSceneHolder.h"
 
+class LxScene;
 class SImage;
 
 class TmpScene : public LxSceneHolder {
@@ -31,4 +32,8 @@ class TmpScene : public LxSceneHolder {
   // Draws the design into si centred in the rectangle r, at three quarters of the
   // scale that fits it into the unrounded size width x height.
   void DrawThumb(SImage& si, const IRect& r, float width, float height);
+  // Makes doc a copy of the template: top-level groups of fewer than two children are
+  // dissolved first (in the template itself), the copy is scaled by (ui_scale + 1) / 2
+  // and centred on the origin, and a white background becomes transparent.
+  void ApplyTo(LxScene& doc, float ui_scale);
 };

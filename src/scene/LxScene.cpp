@@ -30,6 +30,15 @@ void LxScene::Clear() {
   undo_.FreePictures();
 }
 
+void LxScene::ReplaceWith(const LxSceneHolder& from) {
+  objs.clear();
+  focus_ = nullptr;
+  from.CopyTo(*this);
+  from.CopySettingsTo(*this);
+  type = kKindRoot;
+  Invalidate();
+}
+
 void LxScene::MarkSaved() {
   saved_ = std::make_unique<LxSceneHolder>();
   CopyStateTo(*saved_);

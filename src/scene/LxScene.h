@@ -49,6 +49,11 @@ class LxScene : public LxSceneHolder {
   bool IsModified() const;
   const LxSceneHolder* SavedCopy() const { return saved_.get(); }
 
+  // A copy of another root replaces the contents: the objects and the root's own
+  // record become copies of from's, the six settings from's; the root stays the
+  // document's root (kind -2) and the undo history stays as it is.
+  void ReplaceWith(const LxSceneHolder& from);
+
   // ---- project file ----
   // Writes the document (the readable design form for a ".zkd" path); false (after
   // "File could not be saved: " + path) on any file

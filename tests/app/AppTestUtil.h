@@ -12,6 +12,7 @@
 #include "app/Autosave.h"
 #include "frame/FileUtil.h"
 #include "app/LogoApp.h"
+#include "app/ScriptDriver.h"
 #include "fonts/FtLib.h"
 #include "platform/api/WindowSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -38,6 +39,8 @@ class AppTest : public ::testing::Test {
     app = std::make_unique<LogoApp>();
     app->exe_folder = std::string(ZENKA_BUILD_DIR) + "/bin";
     app->autosave = std::make_unique<Autosave>(AutosaveFolder());
+    // The template library that start-up offers has tests of its own.
+    app->templates_at_start = false;
   }
   ~AppTest() override {
     app->mwnd.Destroy();
@@ -73,6 +76,24 @@ class AppTest : public ::testing::Test {
   HeadlessBackend hl;
   WindowSystem ws;
   std::unique_ptr<LogoApp> app;
+};
+
+// The program playing a script of user steps (ScriptDriver) as zenka --headless
+// --script does.
+class ScriptTest : public AppTest {
+ protected:
+  // Plays the script on the started program; the driver's error, "" when it passed.
+  std::string Play(const std::string& script, const std::string& file = "") {
+    driver = std::make_unique<ScriptDriver>(hl, ws);
+    std::string error;
+    if (!driver->Parse(script, error)) return error;
+    hl.SetFailureHandler([this](const std::string& what) { driver->Fail(what); });
+    driver->Queue(W(), Doc());
+    if (!Start(file)) return "start-up failed";
+    ws.Run();
+    return driver->Error();
+  }
+  std::unique_ptr<ScriptDriver> driver;
 };
 
 }  // namespace app_test

@@ -4,6 +4,7 @@
 #include <png.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,12 +12,15 @@
 
 #include "fonts/FtLib.h"
 #include "frame/CallTrace.h"
+#include "frame/FileUtil.h"
 #include "frame/Settings.h"
 #include "frame/StBase.h"
 #include "frame/UserMessage.h"
 #include "frame/Types.h"
 #include "geometry/CuShape.h"
+#include "library/TemplateFile.h"
 #include "raster/SImage.h"
+#include "scene/DesignForm.h"
 
 namespace {
 ReportCapture* g_reports = nullptr;
@@ -126,6 +130,31 @@ FontLibrary::FontLibrary() : saved_(StBase::exe_path) {
 FontLibrary::~FontLibrary() {
   FtLib::FreeFt();
   StBase::exe_path = saved_;
+}
+
+TemplateFolder::TemplateFolder() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directory_symlink(std::string(ZENKA_BUILD_DIR) + "/bin/data", dir_.File("data"), ec);
+  if (ec || !FileUtil::MakeDirs(dir_.File(TemplateFile::kFolder)) || !FtLib::EnsureLibrary()) return;
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(Fixture("templates"), ec)) names.push_back(e.path().string());
+  std::sort(names.begin(), names.end());
+  ok_ = !names.empty();
+  for (const auto& c : TemplateFile::kCategories) {
+    const std::string key = c.key;
+    const int rounds = key == "bst" ? 1 : key == "bsa" ? 4 : 0;
+    std::vector<std::unique_ptr<LxSceneHolder>> designs;
+    for (int r = 0; r < rounds; r++)
+      for (const std::string& n : names) {
+        designs.push_back(std::make_unique<LxSceneHolder>());
+        ok_ = ok_ && DesignForm::Read(*designs.back(), n);
+      }
+    std::vector<uint8_t> bytes;
+    ok_ = ok_ && TemplateFile::Pack(designs, bytes) &&
+          FileUtil::WriteAtomic(dir_.File(std::string(TemplateFile::kFolder) + "/" + key + ".dat"), bytes.data(),
+                                bytes.size());
+  }
 }
 
 bool SavePng(const SImage& picture, const std::string& path) {

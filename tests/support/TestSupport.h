@@ -74,6 +74,21 @@ class FontLibrary {
   bool loaded_ = false;
 };
 
+// A folder that stands for the executable's: "data" leads to the data files the build
+// made, and "tmpf" holds a template file for every category: the designs of
+// tests/fixtures/templates in "bst", four rounds of them in "bsa" (a grid taller than
+// the view), none in the others. Ok() is false when it could not be made.
+class TemplateFolder {
+ public:
+  TemplateFolder();
+  const std::string& Path() const { return dir_.Path(); }
+  bool Ok() const { return ok_; }
+
+ private:
+  TempDir dir_;
+  bool ok_ = false;
+};
+
 // Writes a picture as a PNG file (straight colour), for golden pictures and for
 // looking at what a failing test drew.
 class SImage;

@@ -13,20 +13,9 @@
 #include "raster/SImage.h"
 #include "scene/LxShape.h"
 #include "support/TestSupport.h"
+#include "tools/ToolRun.h"
 
 namespace {
-
-struct ToolRun {
-  int code;
-  std::string out, err;
-};
-
-ToolRun Tool(const TempDir& d, const std::string& tool, const std::string& args, const std::string& env = "") {
-  const std::string cmd = env + " " + std::string(ZENKA_BUILD_DIR) + "/bin/" + tool + " " + args + " >" +
-                          d.File("out") + " 2>" + d.File("err");
-  const int rc = std::system(cmd.c_str());
-  return ToolRun{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(d.File("out")), ReadFile(d.File("err"))};
-}
 
 std::vector<std::vector<std::string>> Rows(const std::string& text) {
   std::vector<std::vector<std::string>> rows;
@@ -106,18 +95,23 @@ TEST(LibraryCli, SheetsArePictures) {
                {"styles " + d.File("c.png"), 0},
                {"gradients " + d.File("d.png"), 0},
                {"shapes 999 " + d.File("e.png"), 1},
-               {"colours " + d.File("f.png"), 1}};
+               {"colours " + d.File("f.png"), 1},
+               {"templates bst " + d.File("g.png"), 0},
+               {"templates 0 " + d.File("h.png"), 0},
+               {"templates nope " + d.File("i.png"), 1},
+               {"templates 11 " + d.File("j.png"), 1}};
   for (const auto& c : cases) {
     const ToolRun r = Tool(d, "zenka-cli", "sheet " + c.args);
     EXPECT_EQ(r.code, c.code) << c.args << ": " << r.err;
   }
-  for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "g.png"}) {
     SImage img;
     ASSERT_TRUE(img.LoadFile(d.File(name))) << name;
     EXPECT_GT(img.w, 500) << name;
     EXPECT_GT(img.h, 100) << name;
   }
   EXPECT_EQ(ReadFile(d.File("a.png")), ReadFile(d.File("b.png")));
+  EXPECT_EQ(ReadFile(d.File("g.png")), ReadFile(d.File("h.png")));
 }
 
 // Packs one shape from path data and reads its outline back (26.6 units, a box of 512,

@@ -203,9 +203,10 @@ int TemplateCategory(const std::string& key) {
   return TemplateFile::FindCategory(key);
 }
 
-// The width of the template dialog's view at the dialog's full size: the sheet lays
-// the thumbnails out as the dialog does there.
-constexpr int kTemplateViewWidth = 776;
+// The width of the template dialog's view at the dialog's full size (1000 pixels wide,
+// its frame, the category column and the scroll bar taken off): the sheet lays the
+// thumbnails out as the dialog does there.
+constexpr int kTemplateViewWidth = 774;
 
 int TemplateSheet(const std::string& key, const std::string& out) {
   const int cat = TemplateCategory(key);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop program on a virtual X display: its window appears with the title of a
-# new project, a click on "File" opens the menu (pixels of the screenshot checked), a
+# new project and the template library over it, which Escape closes; a click on "File"
+# opens the menu (pixels of the screenshot checked), a
 # new shape dragged with the mouse moves, a tool window dragged by its title moves, and
 # SIGTERM ends the program cleanly, keeping the modified design for recovery.
 #
@@ -89,6 +90,22 @@ for _ in $(seq 1 50); do
   [ -n "$DRAWN" ] && [ "$DRAWN" != "0 0 0" ] && break
   sleep 0.1
 done
+# Start-up without a file opens the template library over the window (922 x 692 on
+# this 1024 x 768 screen, no larger than the window, centred): the dark line that
+# closes its category column shows, and Escape closes it.
+eval "$(xdotool getwindowgeometry --shell "$WIN")"
+DW=$(( WIDTH < 922 ? WIDTH : 922 ))
+DH=$(( HEIGHT < 692 ? HEIGHT : 692 ))
+RULE_X=$(( (WIDTH - DW) / 2 + 3 + 199 ))
+RULE_Y=$(( (HEIGHT - DH) / 2 + 23 + 200 ))
+probe "$RULE_X" "$RULE_Y" "67 90 101"
+xdotool key --window "$WIN" Escape
+for _ in $(seq 1 30); do
+  shoot
+  [ "$("$SMOKE" --probe "$WORK/shot.xwd" "$RULE_X" "$RULE_Y")" != "67 90 101" ] && break
+  sleep 0.1
+done
+[ "$("$SMOKE" --probe "$WORK/shot.xwd" "$RULE_X" "$RULE_Y")" != "67 90 101" ] || fail "Escape left the template library open"
 # Below the band, left of the canvas, the File menu opens, its frame down its left
 # edge.
 [ "$("$SMOKE" --probe "$WORK/shot.xwd" 2 80)" != "134 180 202" ] || fail "the menu's frame shows before the click"

@@ -1,4 +1,4 @@
-// Pictures of two dialogs as the screen shows them, against golden images.
+// Pictures of dialogs as the screen shows them, against golden images.
 // ZENKA_UPDATE_GOLDEN=1 writes them again on purpose.
 #include <string>
 
@@ -7,7 +7,10 @@
 #include "support/GoldenImage.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/JpegParams.h"
+#include "ui/UiContext.h"
 #include "ui/dialogs/MsgBox.h"
+#include "ui/dialogs/ZkTmpLib.h"
+#include "scene/LxScene.h"
 
 namespace dlg_test {
 namespace {
@@ -36,6 +39,29 @@ TEST_F(DlgGoldenTest, JpegParameters) {
   ASSERT_TRUE(d.CreateModeless(&main));
   hl.Settle();
   Compare(Shot(ws, d), "jpeg-params");
+}
+
+// The template library over a main window smaller than the dialog's own size: the
+// dialog takes the window's size; the first category's five templates, the second
+// thumbnail hovered.
+TEST_F(DlgGoldenTest, TemplateLibrary) {
+  TemplateFolder folder;
+  ASSERT_TRUE(folder.Ok());
+  ASSERT_TRUE(ui::UiContext::LoadResources(std::string(ZENKA_BUILD_DIR) + "/bin"));
+  const std::string exe = StBase::exe_path;
+  StBase::exe_path = folder.Path();
+  LxScene doc;
+  ui::ZkTmpLib d(doc);
+  ASSERT_TRUE(d.CreateModeless(&main));
+  hl.Settle();
+  d.view.UpdateNow();
+  const IRect second = d.view.tmp.list[1]->hit;
+  hl.MouseMove(d.view.ToDesktop(IPoint{(second.left + second.right) / 2, (second.top + second.bottom) / 2}));
+  EXPECT_EQ(d.view.hovered, 1);
+  hl.Settle();
+  Compare(Shot(ws, d), "template-library");
+  d.Destroy();
+  StBase::exe_path = exe;
 }
 
 }  // namespace

@@ -1,0 +1,210 @@
+// The template library dialog in the program: start-up and File > Template Library...
+// open it on the stored category, its category buttons, scroll bar and wheel, hovering
+// and applying a template (played as a script), and the two project buttons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "AppTestUtil.h"
+#include "frame/Settings.h"
+#include "frame/WebOpener.h"
+#include "ui/dialogs/ZkTmpLib.h"
+
+namespace app_test {
+namespace {
+
+class TemplateTest : public ScriptTest {
+ protected:
+  TemplateTest() {
+    EXPECT_TRUE(folder.Ok());
+    app->exe_folder = folder.Path();
+  }
+  // The template library while it runs modally (null when another window is active).
+  ui::ZkTmpLib* Dlg() { return dynamic_cast<ui::ZkTmpLib*>(ws.Active()); }
+  // Opens File > Template Library... and runs step while it is open; Escape closes it
+  // afterwards unless the step ends it.
+  void WithDialog(const std::function<void(ui::ZkTmpLib&)>& step, bool escape = true) {
+    hl.Then([this, step, escape] {
+      ui::ZkTmpLib* d = Dlg();
+      ASSERT_NE(d, nullptr);
+      step(*d);
+      if (escape) hl.Key(key::kEscape);
+    });
+    ASSERT_TRUE(W().MenuFile(MainWnd::kFileTemplates));
+    hl.Settle();
+    EXPECT_EQ(hl.StepsLeft(), 0u);
+    EXPECT_EQ(Dlg(), nullptr);
+  }
+
+  TemplateFolder folder;
+};
+
+TEST_F(TemplateTest, StartUpWithoutAFileOffersTheTemplates) {
+  app->templates_at_start = true;
+  bool shown = false;
+  hl.Then([&] {
+    ui::ZkTmpLib* d = Dlg();
+    ASSERT_NE(d, nullptr);
+    shown = true;
+    EXPECT_EQ(d->Caption(), "Zenka: Logo Templates");
+    EXPECT_EQ(d->view.tmp.list.size(), 5u);
+    EXPECT_EQ(d->cats[0].marked, 1);
+    EXPECT_FALSE(W().IsEnabled());  // the main window waits
+    hl.Key(key::kEscape);
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(W().IsEnabled());
+  EXPECT_TRUE(Doc().objs.empty());
+  EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
+  EXPECT_EQ(Settings::GetInt("Tmp", "cols", 0), 4);
+}
+
+TEST_F(TemplateTest, OpensOnTheStoredCategoryOrTheFirst) {
+  ASSERT_TRUE(Start(Fixture("design/design.zkd")));
+  const size_t objects = Doc().objs.size();
+  const struct {
+    int stored, opened;
+  } cases[] = {{1, 1}, {10, 10}, {11, 0}, {-1, 0}, {999, 0}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Settings::WriteInt("Tmp", "cat", c.stored));
+    WithDialog([&](ui::ZkTmpLib& d) {
+      EXPECT_EQ(d.cur, c.opened) << c.stored;
+      for (int n = 0; n < d.ncats; n++) EXPECT_EQ(d.cats[n].marked, n == c.opened ? 1 : 0);
+      EXPECT_EQ(d.view.tmp.path, folder.Path() + "/tmpf/" + TemplateFile::kCategories[c.opened].key + ".dat");
+    });
+    // Escape leaves the document as it was.
+    EXPECT_EQ(Doc().objs.size(), objects);
+  }
+}
+
+TEST_F(TemplateTest, ACategoryButtonShowsItsTemplatesAndIsRemembered) {
+  ASSERT_TRUE(Start());
+  WithDialog([&](ui::ZkTmpLib& d) {
+    hl.Click(&d.cats[2]);
+    EXPECT_EQ(d.cats[2].marked, 1);
+    EXPECT_EQ(d.cats[0].marked, 0);
+    EXPECT_TRUE(d.view.tmp.list.empty());
+    hl.Click(&d.cats[1]);
+    EXPECT_EQ(d.view.tmp.list.size(), 20u);
+    EXPECT_EQ(d.cats[2].marked, 0);
+  });
+  EXPECT_EQ(Settings::GetInt("Tmp", "cat", -1), 1);
+}
+
+TEST_F(TemplateTest, TheScrollRangeCoversTheGridAndTheWheelMovesIt) {
+  ASSERT_TRUE(Start());
+  WithDialog([&](ui::ZkTmpLib& d) {
+    // Five templates fit the view: nothing to scroll.
+    EXPECT_EQ(d.scr.Min(), 0);
+    EXPECT_EQ(d.scr.Max(), 0);
+    hl.Click(&d.cats[1]);
+    const int content = static_cast<int>(std::ceil(d.view.bottom * d.view.cell));
+    const int overflow = TmpScene::kMargin + content - d.view.Height();
+    ASSERT_GT(overflow, 25);
+    EXPECT_EQ(d.scr.Min(), -overflow);
+    EXPECT_EQ(d.scr.Max(), 0);
+    EXPECT_EQ(d.scr.Pos(), 0);
+    const IPoint over_view = Mid(d.view);
+    const int top = d.view.tmp.list[0]->hit.top;
+    hl.Wheel(over_view, 120);  // away from the user, already at the top
+    EXPECT_EQ(d.scr.Pos(), 0);
+    hl.Wheel(over_view, -120);  // one notch towards the user
+    EXPECT_EQ(d.scr.Pos(), -25);
+    d.view.UpdateNow();
+    EXPECT_EQ(d.view.tmp.list[0]->hit.top, top - 25);
+    hl.Wheel(Mid(d.scr), -60);  // over the scroll bar, half a notch
+    EXPECT_EQ(d.scr.Pos(), -37);
+    hl.Wheel(Mid(d.cats[5]), -120);  // elsewhere the wheel does nothing
+    EXPECT_EQ(d.scr.Pos(), -37);
+    hl.Wheel(over_view, -120 * 100);
+    EXPECT_EQ(d.scr.Pos(), -overflow);
+    // Another category starts at the top again; an empty one has nothing to scroll.
+    hl.Click(&d.cats[0]);
+    EXPECT_EQ(d.scr.Pos(), 0);
+    EXPECT_EQ(d.scr.Min(), 0);
+    hl.Click(&d.cats[1]);
+    hl.Wheel(over_view, -120);
+    hl.Click(&d.cats[2]);
+    EXPECT_EQ(d.scr.Pos(), 0);
+    EXPECT_EQ(d.scr.Min(), 0);
+  });
+}
+
+TEST_F(TemplateTest, AClickBesideTheThumbnailsKeepsTheDialogAndTheDocument) {
+  ASSERT_TRUE(Start(Fixture("design/design.zkd")));
+  const size_t objects = Doc().objs.size();
+  WithDialog([&](ui::ZkTmpLib& d) {
+    const IRect v = d.view.DesktopRect();
+    hl.Click(IPoint{v.right - 3, v.bottom - 3});
+    EXPECT_EQ(Dlg(), &d);
+    EXPECT_EQ(d.view.hovered, -1);
+  });
+  EXPECT_EQ(Doc().objs.size(), objects);
+  EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: design");
+}
+
+// Hover and apply as a user does them, played by the script driver: the pointer over
+// the fifth template (its star alone in a group), then a click on it.
+TEST_F(TemplateTest, AScriptHoversAndAppliesATemplate) {
+  app->templates_at_start = true;
+  TempDir dir;
+  const std::string saved = dir.File("applied.zenka");
+  EXPECT_EQ(Play("move 530 250\n"
+                 "click 530 250\n"
+                 "expect-title Zenka Logo Designer: New Project\n"
+                 "save-project " + saved + "\n"),
+            "");
+  LxScene copy;
+  ASSERT_TRUE(copy.Open(saved));
+  // The group of one star has given way to the star; the design is centred.
+  ASSERT_EQ(copy.objs.size(), 3u);
+  EXPECT_EQ(copy.objs[0]->type, kKindShape);
+  EXPECT_EQ(copy.objs[1]->type, kKindText);
+  EXPECT_EQ(copy.transparent, 1);
+  copy.Update();
+  const IRect r = copy.ExportRect(1);
+  EXPECT_LE(std::abs(r.left + r.right), 1);
+  EXPECT_LE(std::abs(r.top + r.bottom), 1);
+}
+
+TEST_F(TemplateTest, ATemplateAppliedOverAProjectIsANewProject) {
+  ASSERT_TRUE(Start(Fixture("design/design.zkd")));
+  WithDialog(
+      [&](ui::ZkTmpLib& d) {
+        hl.MouseMove(IPoint{530, 250});
+        EXPECT_EQ(d.view.hovered, 4);
+        hl.Click(IPoint{530, 250});
+      },
+      false);
+  EXPECT_EQ(Doc().objs.size(), 3u);
+  EXPECT_TRUE(W().project_path.empty());
+  EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
+  EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(TemplateTest, TheProjectButtonsRunTheirFileCommands) {
+  ASSERT_TRUE(Start(Fixture("design/design.zkd")));
+  // "Load Saved Project...": the open chooser of the main window.
+  hl.AnswerFileChooser(std::nullopt);
+  WithDialog([&](ui::ZkTmpLib& d) { hl.Click(&d.load); }, false);
+  ASSERT_EQ(hl.FileRequests().size(), 1u);
+  EXPECT_EQ(hl.FileRequests()[0].title, "Open Zenka Project File");
+  // "New Blank Project...": an empty new project.
+  WithDialog([&](ui::ZkTmpLib& d) { hl.Click(&d.blank); }, false);
+  EXPECT_TRUE(Doc().objs.empty());
+  EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
+  // The logo opens the program's home page.
+  std::vector<std::string> opened;
+  auto old = WebOpener::SetLauncher([&opened](const std::vector<std::string>& argv) {
+    opened = argv;
+    return true;
+  });
+  WithDialog([&](ui::ZkTmpLib& d) { hl.Click(&d.logo); });
+  WebOpener::SetLauncher(old);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], WebOpener::Address("home"));
+}
+
+}  // namespace
+}  // namespace app_test
