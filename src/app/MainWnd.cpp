@@ -202,10 +202,8 @@ bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
   constexpr int kOff = ui::MenuButton::kDisabled;
   if (n == kFileMenu) {
     text(kFileSaveImage, "Save As...", "disk_2.png");
-    // Saving for the web and for print, printing and the font installer open dialogs
-    // of their own; until they exist their items stay grey.
-    text(kFileWeb, "Save for Web...", "disk_2.png", kOff);
-    text(kFilePrintSave, "Save for Print...", "disk_2.png", kOff);
+    text(kFileWeb, "Save for Web...", "disk_2.png");
+    text(kFilePrintSave, "Save for Print...", "disk_2.png");
     sep();
     text(kFileTemplates, "Template Library...", nullptr);
     sep();
@@ -216,7 +214,7 @@ bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
     sep();
     text(kFileImport, "Import...", "image_add.png");
     sep();
-    text(kFilePrint, "Print...", "printer_2.png", kOff);
+    text(kFilePrint, "Print...", "printer_2.png");
     text(kFilePrintSetup, "Print Setup...", nullptr);
     sep();
     text(kFileExit, "Exit", nullptr);
@@ -233,11 +231,11 @@ bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
     text(kEditCopy, "Copy", "page_copy.png", doc.IsSel() ? 0 : kOff);
     text(kEditPaste, "Paste", "page_paste.png", paste ? 0 : kOff);
     sep();
-    text(kEditImageOptions, "Image Options...", nullptr, kOff);
+    text(kEditImageOptions, "Image Options...", nullptr);
   } else {
     text(kHelpOnline, "Online Help...", "help.png");
     sep();
-    text(kHelpFonts, "Add Fonts...", nullptr, kOff);
+    text(kHelpFonts, "Add Fonts...", nullptr);
     sep();
     text(kHelpAbout, "About Zenka...", nullptr);
   }

@@ -188,6 +188,9 @@ class MainWnd : public plat::Window {
  private:
   bool MakeBand(int w);
   bool SaveImageAs();
+  // "Save for Print...": the image options in print mode, then the design as a PDF
+  // page of its print size.
+  bool SaveForPrint();
   // A save chooser starting in the project's folder; nullopt when cancelled.
   std::optional<std::string> ChooseSavePath(const std::string& title, const char* filters,
                                             const std::string& ext, const std::string& name);

@@ -10,6 +10,7 @@
 #include "library/Libraries.h"
 #include "styles/StyleParam.h"
 #include "output/ExportImageType.h"
+#include "output/PdfExport.h"
 #include "output/RasterExport.h"
 #include "output/SvgExport.h"
 #include "platform/api/WindowSystem.h"
@@ -22,6 +23,10 @@
 #include "ui/SceneClipboard.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/GradName.h"
+#include "ui/dialogs/ImgOptDlg.h"
+#include "ui/dialogs/InstallFonts.h"
+#include "ui/dialogs/PrintDlg2.h"
+#include "ui/dialogs/SaveWeb.h"
 #include "ui/dialogs/ZkTmpLib.h"
 
 using namespace plat;
@@ -31,6 +36,7 @@ namespace {
 constexpr const char* kFilterOpen = "Zenka Project File (*.zenka)|*.zenka; *.qv8||";
 constexpr const char* kFilterSave = "Zenka Project (*.zenka)|*.zenka||";
 constexpr const char* kFilterImport = "All Formats|*.*|PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg||";
+constexpr const char* kFilterPdf = "PDF (*.pdf)|*.pdf||";
 constexpr const char* kFilterImage =
     "PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg; *.jpeg|WebP (*.webp)|*.webp|SVG (*.svg)|*.svg||";
 // The style editor's forms that the new objects open on.
@@ -66,6 +72,11 @@ bool MainWnd::MenuFile(int id) {
     case kFileNew: {
       if (AskSave() == 2) return true;
       LxScene& doc = Doc();
+      // The new document's canvas, resolution and background come first.
+      if (!ui::ImgOptDlg::Run(this, doc)) {
+        DocumentChanged(true);
+        return true;
+      }
       doc.Clear();
       // A new document is a new project: a later "Save Project" must not write it
       // over the file of the previous one.
@@ -103,9 +114,15 @@ bool MainWnd::MenuFile(int id) {
       Close();  // as the close box: ask, then end
       return true;
     case kFileWeb:
+      ui::SaveWeb::Run(this, Doc());
+      DocumentChanged(false);
+      return true;
     case kFilePrintSave:
+      return SaveForPrint();
     case kFilePrint:
-      return true;  // their dialogs are not part of the program yet (grey items)
+      ui::PrintDlg2::Print(this, Doc());
+      view.Stale();
+      return true;
     default:
       return true;
   }
@@ -138,6 +155,10 @@ bool MainWnd::MenuEdit(int id) {
     case kEditPaste:
       ui::SceneClipboard::PasteFromClipboard(doc, this);
       Post(msg::kUDocChange, 0);
+      return true;
+    case kEditImageOptions:
+      ui::ImgOptDlg::Run(this, doc);
+      DocumentChanged(true);
       return true;
     default:
       return true;
@@ -235,6 +256,9 @@ bool MainWnd::MenuHelp(int id) {
       return true;
     case kHelpAbout:
       return ShowAbout();
+    case kHelpFonts:
+      ui::InstallFonts::Run(this);
+      return true;
     default:
       return true;
   }
@@ -324,6 +348,22 @@ bool MainWnd::OpenProject(const std::string& path) {
   Post(msg::kUDocChange, 1);
   doc.MarkSaved();
   UpdateTitle();
+  return true;
+}
+
+bool MainWnd::SaveForPrint() {
+  LxScene& doc = Doc();
+  // The print size comes from the image options in print mode: the resolution and the
+  // canvas of a printed page.
+  const bool ok = ui::ImgOptDlg::Run(this, doc, 1);
+  DocumentChanged(true);
+  if (!ok) return true;
+  const std::optional<std::string> path =
+      ChooseSavePath("Save for Print", kFilterPdf, "pdf", (project_name.empty() ? std::string("logo") : project_name) + ".pdf");
+  if (!path) return true;
+  (void)PdfExport::Save(doc, *path);  // a failure has shown its message
+  doc.Invalidate();
+  view.Stale();
   return true;
 }
 

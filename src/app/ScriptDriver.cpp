@@ -42,9 +42,19 @@ int Arity(const std::string& verb) {
   if (verb == "drag") return 4;
   if (verb == "wheel") return 3;
   if (verb == "key" || verb == "wait" || verb == "shot" || verb == "save-project") return 1;
-  if (verb == "type" || verb == "expect-title") return -1;
+  if (verb == "type" || verb == "expect-title" || verb == "expect-clipboard") return -1;
   if (verb == "answer") return -2;
   return -3;
+}
+
+// The page of "answer printer W H DPI": whole numbers from 1 to 100000.
+bool PrinterNumbers(const std::vector<std::string>& args) {
+  for (size_t i = 1; i < 4; i++) {
+    char* end = nullptr;
+    const long v = std::strtol(args[i].c_str(), &end, 10);
+    if (args[i].empty() || *end != 0 || v < 1 || v > 100000) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -122,8 +132,12 @@ bool ScriptDriver::ParseText(const std::string& text, const std::string& name, s
     if (arity == -3) return bad("unknown step \"" + s.verb + "\"");
     if (arity == -1 && s.rest.empty()) return bad(s.verb + " needs text");
     if (arity == -2) {
+      const bool printer = !s.args.empty() && s.args[0] == "printer";
       const bool ok = (s.args.size() == 1 && s.args[0] == "cancel") ||
-                      (s.args.size() >= 2 && (s.args[0] == "open" || s.args[0] == "save"));
+                      (s.args.size() >= 2 && (s.args[0] == "open" || s.args[0] == "save")) ||
+                      (printer && s.args.size() == 2 && s.args[1] == "cancel") ||
+                      (printer && (s.args.size() == 4 || s.args.size() == 5) && PrinterNumbers(s.args));
+      if (!ok && printer) return bad("answer printer W H DPI [OUT] or answer printer cancel");
       if (!ok) return bad("answer open PATH, answer save PATH or answer cancel");
     }
     if (arity >= 0 && static_cast<int>(s.args.size()) != arity)
@@ -134,7 +148,7 @@ bool ScriptDriver::ParseText(const std::string& text, const std::string& name, s
       if (!ParseKey(s.args[0], code, mods)) return bad("unknown key \"" + s.args[0] + "\"");
     }
     if (s.verb != "key" && s.verb != "answer" && s.verb != "type" && s.verb != "shot" && s.verb != "expect-title" &&
-        s.verb != "save-project")
+        s.verb != "expect-clipboard" && s.verb != "save-project")
       for (const std::string& a : s.args) {
         char* end = nullptr;
         const long v = std::strtol(a.c_str(), &end, 10);
@@ -215,6 +229,14 @@ void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
   } else if (v == "wait") {
     Int(s, 0, a);
     hl_.Advance(a);
+  } else if (v == "answer" && s.args[0] == "printer") {
+    if (s.args[1] == "cancel") {
+      hl_.AnswerPrinter(std::nullopt);
+    } else {
+      hl_.AnswerPrinter(PrintPage{std::atoi(s.args[1].c_str()), std::atoi(s.args[2].c_str()),
+                                  static_cast<double>(std::atoi(s.args[3].c_str())), "Script printer"});
+      hl_.SetPrintOutput(s.args.size() == 5 ? s.args[4] : std::string());
+    }
   } else if (v == "answer") {
     if (s.args[0] == "cancel") hl_.AnswerFileChooser(std::nullopt);
     else hl_.AnswerFileChooser(s.rest.substr(s.rest.find(' ') + 1));
@@ -224,6 +246,11 @@ void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
   } else if (v == "expect-title") {
     hl_.Settle();
     if (main.Text() != s.rest) Fail("the title is \"" + main.Text() + "\", not \"" + s.rest + "\"");
+  } else if (v == "expect-clipboard") {
+    hl_.Settle();
+    std::string text;
+    if (!ws_.Clip().GetText(text)) Fail("the clipboard holds no text, not \"" + s.rest + "\"");
+    else if (text != s.rest) Fail("the clipboard holds \"" + text + "\", not \"" + s.rest + "\"");
   } else if (v == "save-project") {
     if (!scene.Save(s.args[0])) Fail("File could not be saved: " + s.args[0]);
   }

@@ -10,8 +10,13 @@
 //   wait MS               moves the virtual clock on (timers fire on the way)
 //   answer open PATH | answer save PATH | answer cancel
 //                         the answer of the next file chooser
+//   answer printer W H DPI [OUT] | answer printer cancel
+//                         the next printer choice: a printable page of W x H pixels at
+//                         DPI, its pages written to OUT (a PDF file for a name ending
+//                         in .pdf, else PNG), or a cancelled choice
 //   shot OUT.png          the whole main surface as a PNG file
 //   expect-title TEXT     the main window's title must be TEXT
+//   expect-clipboard TEXT the clipboard must hold the text TEXT
 //   save-project PATH     writes the document to PATH (the project stays as it is)
 //
 // Steps run in order; a modal dialog opened by a step takes the following steps

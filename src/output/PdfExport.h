@@ -10,6 +10,7 @@
 #include <string>
 
 class LxScene;
+class SImage;
 
 class PdfExport {
  public:
@@ -33,6 +34,11 @@ class PdfExport {
   [[nodiscard]] static bool Save(LxScene& scene, const std::string& path);
   // The same document in memory (for a caller that packs it with other files).
   [[nodiscard]] static bool Bytes(LxScene& scene, double width_in, double height_in, std::string& out);
+
+  // A page that is a picture printed at dpi (the page has the picture's size at that
+  // resolution), as a printer receives it. False, without a message, when the picture
+  // is empty or the file cannot be written (the caller reports it).
+  [[nodiscard]] static bool SavePicture(const SImage& page, double dpi, const std::string& path);
 
   static constexpr const char* kBadSize = "The image size is invalid";
 };

@@ -3,13 +3,16 @@
 // the calling window while a large image is written in strips, and the busy cursor.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "output/RasterExport.h"
+#include "output/WebExport.h"
 
 namespace plat {
 class Window;
 }
 class LxScene;
-class RasterExport;
 
 namespace ui {
 
@@ -19,6 +22,13 @@ class RasterSave {
   // after a message (any old file then stays as it was).
   static int SaveRaster(plat::Window* window, RasterExport& job, LxScene& scene, const std::string& path,
                         float scale);
+  // Saving for the web (WebExport::Save) with the same dialogs: 0 when written (result
+  // holds the names, the display size and the snippet), 1 as above.
+  static int SaveWeb(plat::Window* window, LxScene& scene, WebExport::Format format, int k, const std::string& path,
+                     WebExport::Result& result);
+
+ private:
+  static RasterExport::Hooks Hooks(plat::Window* window, std::function<void(int)> progress);
 };
 
 }  // namespace ui

@@ -290,7 +290,8 @@ TEST_F(AppTest, OpenProjectTakesItsPathAndName) {
   EXPECT_FALSE(Doc().objs.empty());
   EXPECT_FALSE(Doc().IsModified());
   EXPECT_EQ(hl.FileRequests().back().title, "Open Zenka Project File");
-  // New: an empty document and a new project.
+  // New: an empty document and a new project (the image options accepted as they are).
+  hl.Then([&] { hl.Key(key::kEnter); });
   ASSERT_TRUE(W().MenuFile(MainWnd::kFileNew));
   hl.Settle();
   EXPECT_TRUE(Doc().objs.empty());

@@ -176,9 +176,15 @@ TEST_F(PlatformTest, PrintingSendsStripsToThePage) {
   EXPECT_EQ(ws.PrintOnPrinter("x", [](StripSink&) { return false; }), PrintResult::kCancelled);
   EXPECT_EQ(hl.PagesPrinted(), 1);
   // A page of its own size into a file; nonsense sizes fail.
-  EXPECT_EQ(ws.PrintPdf(dir.File("page2.png"), PrintPage{30, 30, 72, ""}, "x", draw),
+  EXPECT_EQ(ws.PrintPdf(dir.File("page2.pdf"), PrintPage{30, 30, 72, ""}, "x", draw),
             PrintResult::kDone);
   EXPECT_EQ(hl.LastPage().w, 30);
+  // The file is a PDF page of 30 x 30 points holding the strips.
+  SImage pdf;
+  ASSERT_TRUE(RenderPdfPage(dir.File("page2.pdf"), 72, pdf));
+  ASSERT_EQ(pdf.w, 30);
+  EXPECT_EQ(*pdf.Pixel(29, 19) & 0xFFFFFFu, 0x643200u);
+  EXPECT_EQ(*pdf.Pixel(5, 5) & 0xFFFFFFu, 0xFFFFFFu);
   EXPECT_EQ(ws.PrintPdf(dir.File("bad.pdf"), PrintPage{0, 30, 72, ""}, "x", draw),
             PrintResult::kFailed);
   ws.ForgetPrinter();

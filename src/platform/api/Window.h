@@ -195,6 +195,9 @@ class Window {
   // Ends the modal loop with code; a window not run modally is destroyed.
   void EndDialog(int code);
   bool IsModal() const { return modal_; }
+  // Whether EndDialog has ended the modal loop, which returns once the message being
+  // handled is done.
+  bool IsEnding() const { return modal_ && ended_; }
 
  protected:
   // Returns false to refuse the creation.

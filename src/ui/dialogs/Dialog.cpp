@@ -11,6 +11,7 @@
 #include "ui/controls/standard/EditLine.h"
 #include "ui/controls/standard/GroupFrame.h"
 #include "ui/controls/standard/Label.h"
+#include "ui/controls/standard/LinkLabel.h"
 #include "ui/controls/standard/ListBox.h"
 #include "ui/controls/standard/ProgressBar.h"
 #include "ui/controls/standard/PushButton.h"
@@ -134,6 +135,7 @@ bool Dialog::OnCreate() {
       }
       case Ctl::kTrackBar: c = std::make_unique<TrackBar>(); break;
       case Ctl::kProgress: c = std::make_unique<ProgressBar>(); tab = false; break;
+      case Ctl::kLink: c = std::make_unique<LinkLabel>(); break;
     }
     unsigned flags = 0;
     if (!(it.flags & dlg::kHidden)) flags |= plat::style::kVisible;

@@ -36,6 +36,7 @@ enum class Ctl {
   kSelector,
   kTrackBar,
   kProgress,    // ProgressBar
+  kLink,        // LinkLabel
 };
 
 namespace dlg {

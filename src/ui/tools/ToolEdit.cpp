@@ -14,6 +14,7 @@
 #include "ui/UiContext.h"
 #include "ui/controls/CtlDraw.h"
 #include "ui/controls/menu/SMenu.h"
+#include "ui/dialogs/InstallFonts.h"
 #include "ui/tools/FontList.h"
 
 namespace ui {
@@ -229,7 +230,7 @@ bool ToolEdit::InitMenuText(SMenu& m) {
   // The font list: every font of the library, drawn in its own face.
   return m.AddText(1, text ? "Styles..." : "New Line", "") && m.AddSeparator() &&
          m.AddList(static_cast<int>(275 * s), static_cast<int>(200 * s)) && m.AddSeparator() &&
-         m.AddText(3, "Add Fonts...", "", MenuButton::kDisabled) && m.AddSeparator() && m.AddText(4, "Close", "door_out.png");
+         m.AddText(3, "Add Fonts...", "") && m.AddSeparator() && m.AddText(4, "Close", "door_out.png");
 }
 
 // ---------------------------------------------------------------- sliders
@@ -367,6 +368,10 @@ bool ToolEdit::ClickMenuStyles(int id) {
 }
 
 bool ToolEdit::ClickMenuText(int id) {
+  if (id == 3) {
+    InstallFonts::Run(nullptr);  // over the main window
+    return true;
+  }
   if (id != 1) return true;
   LxScene& d = *doc_;
   if (d.CountSel(kKindText) == 0) {

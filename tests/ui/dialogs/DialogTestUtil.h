@@ -13,6 +13,8 @@
 #include "support/TestSupport.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "ui/controls/standard/CtlPaint.h"
+#include "ui/controls/standard/ListBox.h"
+#include "ui/controls/standard/Selector.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace dlg_test {
@@ -82,6 +84,30 @@ inline SImage Shot(const WindowSystem& ws, const Window& w) {
     for (int x = 0; x < r.Width(); x++)
       if (const uint32_t* p = ws.Surface().Pixel(r.left + x, r.top + y)) *img.Pixel(x, y) = *p;
   return img;
+}
+
+// What a user does to choose item i of a selector: a press on its drop button, then
+// on the item in the list.
+inline void Choose(HeadlessBackend& hl, ui::Selector* s, int i) {
+  ASSERT_NE(s, nullptr);
+  const IRect b = s->ButtonRect();
+  hl.Click(s->ToDesktop(IPoint{(b.left + b.right) / 2, (b.top + b.bottom) / 2}));
+  ASSERT_TRUE(s->IsOpen());
+  ui::ListBox* l = s->List();
+  l->SetTopIndex(i);
+  const int ih = l->ItemHeight();
+  hl.Click(l->ToDesktop(IPoint{10, 2 + (i - l->TopIndex()) * ih + ih / 2}));
+  ASSERT_FALSE(s->IsOpen());
+  ASSERT_EQ(s->CurSel(), i);
+}
+
+// Replaces the text of a field as typed: a click into it, Ctrl+A, the text.
+inline void TypeInto(HeadlessBackend& hl, Window* field, const std::string& text) {
+  ASSERT_NE(field, nullptr);
+  hl.Click(field);
+  hl.Key(key::Letter('a'), mod::kCtrl);
+  if (text.empty()) hl.Key(key::kDelete);
+  else hl.Type(text);
 }
 
 }  // namespace dlg_test

@@ -1,16 +1,27 @@
-// Pictures of dialogs as the screen shows them, against golden images.
+// Pictures of the dialogs as the screen shows them, against golden images.
 // ZENKA_UPDATE_GOLDEN=1 writes them again on purpose.
 #include <string>
 
 #include "DialogTestUtil.h"
+#include "fonts/FtLib.h"
 #include "frame/Settings.h"
+#include "geometry/CuShape.h"
+#include "scene/LxScene.h"
+#include "scene/LxShape.h"
 #include "support/GoldenImage.h"
 #include "support/TestSupport.h"
+#include "ui/dialogs/FontProgress.h"
+#include "ui/dialogs/GradName.h"
+#include "ui/dialogs/ImgOptDlg.h"
+#include "ui/dialogs/InstallFonts.h"
 #include "ui/dialogs/JpegParams.h"
 #include "ui/UiContext.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/ZkTmpLib.h"
-#include "scene/LxScene.h"
+#include "ui/dialogs/PrintDlg2.h"
+#include "ui/dialogs/PrintingDlg.h"
+#include "ui/dialogs/SaveWeb.h"
+#include "ui/dialogs/SaveWebHtm.h"
 
 namespace dlg_test {
 namespace {
@@ -23,6 +34,26 @@ class DlgGoldenTest : public DialogTest {
     // 16 in one pixel of 200); the layout may not.
     const GoldenTolerance t{.level = 16, .off_pixels = ours.w * ours.h / 200};
     EXPECT_TRUE(GoldenImage::Matches(ours, Fixture("golden/ui/dialogs/" + name + ".png"), t));
+  }
+  // Shows a dialog without a modal loop and compares what the screen shows.
+  void CompareShown(ui::Dialog& d, const std::string& name) {
+    ASSERT_TRUE(d.CreateModeless(&main));
+    hl.Settle();
+    Compare(Shot(ws, d), name);
+  }
+  // An 800 x 600 canvas at 72 dpi with a shape.
+  static void Design(LxScene& doc) {
+    ASSERT_TRUE(FtLib::EnsureLibrary());
+    doc.fixed = 1;
+    doc.cwidth = 800;
+    doc.cheight = 600;
+    doc.bkcolor = HslColor{140, 120, 220};
+    auto s = std::make_unique<LxShape>();
+    CuShape c;
+    c.RoundedSquare(1000, 300);
+    s->SetOutline(c);
+    s->transform = Matrix4::Scaling(300, 300);
+    doc.objs.push_back(std::move(s));
   }
 };
 
@@ -62,6 +93,69 @@ TEST_F(DlgGoldenTest, TemplateLibrary) {
   Compare(Shot(ws, d), "template-library");
   d.Destroy();
   StBase::exe_path = exe;
+}
+
+TEST_F(DlgGoldenTest, NameDialogs) {
+  ui::GradName preset("Gradient Preset Name", "Preset Name:");
+  CompareShown(preset, "name-gradient");
+  preset.Destroy();
+  ui::GradName style("Save As Style Template", "Style Name:");
+  CompareShown(style, "name-style");
+}
+
+TEST_F(DlgGoldenTest, ImageOptions) {
+  LxScene doc;
+  Design(doc);
+  ui::ImgOptDlg d(doc);
+  CompareShown(d, "image-options");
+  d.Destroy();
+  ui::ImgOptDlg print(doc, 1);
+  CompareShown(print, "image-options-print");
+}
+
+TEST_F(DlgGoldenTest, SaveForWeb) {
+  LxScene doc;
+  Design(doc);
+  ui::SaveWeb d(doc);
+  CompareShown(d, "save-web");
+  d.Destroy();
+  WebExport::Result r;
+  r.file = "logo.webp";
+  r.fallback = "logo_fb.png";
+  r.width = 800;
+  r.height = 600;
+  WebExport::Snippet(WebExport::Format::kWebp, r);
+  ui::SaveWebHtm code(r);
+  CompareShown(code, "save-web-htm");
+}
+
+TEST_F(DlgGoldenTest, Printing) {
+  LxScene doc;
+  Design(doc);
+  ui::PrintDlg2 d(doc);
+  ASSERT_TRUE(d.layout.Open(doc, 4800, 6600, 600));
+  CompareShown(d, "print");
+  d.Destroy();
+  ui::PrintingDlg printing;
+  CompareShown(printing, "printing");
+}
+
+TEST_F(DlgGoldenTest, InstallFonts) {
+  const auto saved = ui::InstallFonts::list_fonts;
+  ui::InstallFonts::list_fonts = [](int) {
+    return std::vector<std::string>{"DejaVu Sans", "DejaVu Serif", "Liberation Mono", "Liberation Sans",
+                                    "Liberation Serif"};
+  };
+  {
+    ui::InstallFonts d;
+    CompareShown(d, "install-fonts");
+  }
+  ui::InstallFonts::list_fonts = saved;
+  ui::FontProgress progress;
+  ASSERT_TRUE(progress.Open(&main));
+  progress.ShowFace("DejaVu Sans");
+  hl.Settle();
+  Compare(Shot(ws, progress), "font-progress");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "frame/FileUtil.h"
 #include "frame/Utf8.h"
+#include "output/PdfExport.h"
 #include "raster/ColorConv.h"
 
 namespace plat {
@@ -303,14 +305,16 @@ class PageImage : public StripSink {
 }  // namespace
 
 PrintResult HeadlessBackend::RenderPage(const PrintPage& page, const std::string& job,
-                                        const PageDrawer& draw, const std::string& path) {
+                                        const PageDrawer& draw, const std::string& path, bool pdf) {
   SImage img;
   if (!img.Create(page.width, page.height, ARGB_MAKE(255, 255, 255, 255))) return PrintResult::kFailed;
   PageImage sink(img);
   if (!draw(sink)) return PrintResult::kCancelled;
   // Printed strips are opaque; so is the page.
   for (size_t i = 0, n = size_t(img.w) * size_t(img.h); i < n; i++) img.buf[i] |= 0xFF000000u;
-  if (!path.empty() && !WritePng(path, img)) return PrintResult::kFailed;
+  if (!path.empty()) {
+    if (pdf ? !PdfExport::SavePicture(img, page.dpi, path) : !WritePng(path, img)) return PrintResult::kFailed;
+  }
   last_page_ = std::move(img);
   last_job_ = job;
   pages_++;
@@ -319,12 +323,12 @@ PrintResult HeadlessBackend::RenderPage(const PrintPage& page, const std::string
 
 PrintResult HeadlessBackend::PrintToPrinter(const std::string& job, const PageDrawer& draw) {
   if (printer_.width <= 0 || printer_.height <= 0) return PrintResult::kFailed;
-  return RenderPage(printer_, job, draw, print_output_);
+  return RenderPage(printer_, job, draw, print_output_, FileUtil::LowerTail(print_output_, 4) == ".pdf");
 }
 
 PrintResult HeadlessBackend::PrintToPdf(const std::string& path, const PrintPage& page,
                                         const std::string& job, const PageDrawer& draw) {
-  return RenderPage(page, job, draw, path);
+  return RenderPage(page, job, draw, path, true);
 }
 
 bool HeadlessBackend::WritePng(const std::string& path, const SImage& img) {

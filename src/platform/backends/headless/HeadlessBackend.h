@@ -106,7 +106,8 @@ class HeadlessBackend : public Backend {
   const std::vector<BoxShown>& MessageBoxes() const { return boxes_shown_; }
   // The next printer choice: the page it offers, or nullopt for a cancelled choice.
   void AnswerPrinter(std::optional<PrintPage> page) { printers_.push_back(std::move(page)); }
-  // Where pages printed on the printer are written, as PNG ("" keeps them in memory).
+  // Where pages printed on the printer are written: a PDF file when the name ends in
+  // ".pdf", else PNG ("" keeps them in memory).
   void SetPrintOutput(const std::string& png_path) { print_output_ = png_path; }
   int PagesPrinted() const { return pages_; }
   const SImage& LastPage() const { return last_page_; }
@@ -144,7 +145,7 @@ class HeadlessBackend : public Backend {
                  Buttons buttons) override;
   PrintResult ChoosePrinter(Window* owner, PrintPage& page) override;
   PrintResult PrintToPrinter(const std::string& job, const PageDrawer& draw) override;
-  // Writes the page as a PNG image to path (the headless stand-in for a PDF).
+  // Writes the page into the PDF file path, the picture at the page's resolution.
   PrintResult PrintToPdf(const std::string& path, const PrintPage& page, const std::string& job,
                          const PageDrawer& draw) override;
 
@@ -153,8 +154,9 @@ class HeadlessBackend : public Backend {
 
  private:
   void Fail(const std::string& what);
+  // Draws the page and writes it to path ("": nowhere) as PDF or PNG.
   PrintResult RenderPage(const PrintPage& page, const std::string& job, const PageDrawer& draw,
-                         const std::string& path);
+                         const std::string& path, bool pdf);
 
   int64_t now_ = 0;
   ScreenInfo screen_;

@@ -1,0 +1,180 @@
+// The commands that open the image options, web, print and font dialogs, and "Save for
+// Print...", on the program; a print into a PDF file and the web snippet played as a
+// script.
+#include <gtest/gtest.h>
+
+#include "AppTestUtil.h"
+#include "app/ScriptDriver.h"
+#include "geometry/CuShape.h"
+#include "output/RasterExport.h"
+#include "raster/SImage.h"
+#include "scene/LxShape.h"
+#include "scene/LxText.h"
+#include "ui/dialogs/ImgOptDlg.h"
+#include "ui/dialogs/InstallFonts.h"
+#include "ui/dialogs/SaveWeb.h"
+
+namespace app_test {
+namespace {
+
+class DialogCommandsTest : public AppTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Start()); }
+  // A 400 x 200 canvas at 72 dpi holding a rounded square, saved as it is.
+  void Logo() {
+    LxScene& doc = Doc();
+    doc.fixed = 1;
+    doc.cwidth = 400;
+    doc.cheight = 200;
+    doc.resolution = 72;
+    doc.transparent = 0;
+    auto s = std::make_unique<LxShape>();
+    CuShape c;
+    c.RoundedSquare(1000, 300);
+    s->SetOutline(c);
+    s->grad.color = HslColor{20, 220, 110};
+    s->transform = Matrix4::Scaling(150, 150);
+    doc.objs.push_back(std::move(s));
+    doc.Invalidate();
+    doc.MarkSaved();
+  }
+  // The dialog that a command opens: its caption, after steps ran on it.
+  std::string Opened(const std::function<void()>& command, const std::function<void(ui::Dialog&)>& steps = {}) {
+    std::string caption;
+    hl.Then([&] {
+      auto* d = dynamic_cast<ui::Dialog*>(ws.Active());
+      ASSERT_NE(d, nullptr);
+      caption = d->Caption();
+      if (steps) steps(*d);
+      if (!d->IsEnding()) hl.Key(key::kEscape);
+    });
+    command();
+    hl.Settle();
+    return caption;
+  }
+};
+
+TEST_F(DialogCommandsTest, TheMenusOpenTheDialogs) {
+  auto flags = [&](int menu, int id) {
+    hl.Click(&W().bbar[menu]);
+    ui::MenuButton* b = W().mmenu ? W().mmenu->GetItem(id) : nullptr;
+    const int f = b ? b->flags : -1;
+    hl.Key(key::kEscape);
+    return f;
+  };
+  for (int id : {MainWnd::kFileWeb, MainWnd::kFilePrintSave, MainWnd::kFilePrint})
+    EXPECT_EQ(flags(MainWnd::kFileMenu, id), 0) << id;
+  EXPECT_EQ(flags(MainWnd::kEditMenu, MainWnd::kEditImageOptions), 0);
+  EXPECT_EQ(flags(MainWnd::kHelpMenu, MainWnd::kHelpFonts), 0);
+
+  Logo();
+  std::vector<uint8_t> before;
+  ASSERT_TRUE(Doc().SaveBytes(before));
+  EXPECT_EQ(Opened([&] { W().MenuEdit(MainWnd::kEditImageOptions); }), "Image Options");
+  EXPECT_EQ(Opened([&] { W().MenuFile(MainWnd::kFileWeb); }), "Save Image for Web...");
+  const auto saved = ui::InstallFonts::list_fonts;
+  ui::InstallFonts::list_fonts = [](int) { return std::vector<std::string>{"DejaVu Sans"}; };
+  EXPECT_EQ(Opened([&] { W().MenuHelp(MainWnd::kHelpFonts); }), "Install Additional Fonts");
+  // The edit window's Text menu offers the same.
+  EXPECT_EQ(Opened([&] {
+              ASSERT_TRUE(W().tedit.ToolMenu(ui::ToolEdit::kText));
+              W().tedit.ClickMenu(3);
+            }),
+            "Install Additional Fonts");
+  ui::InstallFonts::list_fonts = saved;
+  // Each was cancelled: the document is as it was.
+  std::vector<uint8_t> after;
+  ASSERT_TRUE(Doc().SaveBytes(after));
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(DialogCommandsTest, NewTakesTheImageOptionsFirst) {
+  Logo();
+  // Cancelled: the design stays.
+  EXPECT_EQ(Opened([&] { W().MenuFile(MainWnd::kFileNew); }), "Image Options");
+  EXPECT_EQ(Doc().objs.size(), 1u);
+  // Accepted with a new resolution (the design is not resized): an empty document of
+  // that resolution.
+  EXPECT_EQ(Opened([&] { W().MenuFile(MainWnd::kFileNew); },
+                   [&](ui::Dialog& d) {
+                     auto* res = d.ItemAs<ui::Selector>(ui::ImgOptDlg::IDC_RES);
+                     res->SetValueText("150");
+                     hl.Key(key::kEnter);
+                   }),
+            "Image Options");
+  EXPECT_TRUE(Doc().objs.empty());
+  EXPECT_EQ(Doc().resolution, 150);
+  EXPECT_EQ(W().Text(), "Zenka Logo Designer: New Project");
+}
+
+TEST_F(DialogCommandsTest, SaveForPrintWritesAPdfOfThePrintSize) {
+  Logo();
+  TempDir dir;
+  hl.AnswerFileChooser(dir.File("logo.pdf"));
+  EXPECT_EQ(Opened([&] { W().MenuFile(MainWnd::kFilePrintSave); }, [&](ui::Dialog& d) { hl.Click(d.Item(1)); }),
+            "Save for High-Resolution Printing");
+  EXPECT_EQ(hl.FileRequests().back().title, "Save for Print");
+  EXPECT_EQ(hl.FileRequests().back().default_ext, "pdf");
+  EXPECT_EQ(Doc().resolution, 300);
+  // 400 x 200 pixels at 300 dpi: a page of 1.33 x 0.67 inches, drawn at 300 dpi as the
+  // raster export draws the canvas.
+  SImage page, png;
+  ASSERT_TRUE(RenderPdfPage(dir.File("logo.pdf"), 300, page));
+  EXPECT_EQ(page.w, 400);
+  EXPECT_EQ(page.h, 200);
+  RasterExport job;
+  ASSERT_TRUE(job.SaveRaster(Doc(), dir.File("logo.png"), 1));
+  ASSERT_TRUE(png.LoadPng(dir.File("logo.png")));
+  EXPECT_LE(MeanDifference(page, png), 0.6);
+}
+
+class DialogScriptTest : public DialogCommandsTest {
+ protected:
+  void SetUp() override {}
+  std::string Play(const std::string& script) {
+    driver = std::make_unique<ScriptDriver>(hl, ws);
+    std::string error;
+    if (!driver->Parse(script, error)) return error;
+    hl.SetFailureHandler([this](const std::string& what) { driver->Fail(what); });
+    driver->Queue(W(), Doc());
+    if (!Start()) return "start-up failed";
+    Logo();
+    ws.Run();
+    return driver->Error();
+  }
+  std::unique_ptr<ScriptDriver> driver;
+};
+
+// File > Print... to a printer that writes PDF files, then File > Save for Web... whose
+// HTML code is copied.
+TEST_F(DialogScriptTest, PrintsIntoAPdfAndCopiesTheWebCode) {
+  TempDir dir;
+  const std::string script =
+      "answer printer 850 1100 100 " + dir.File("page.pdf") + "\n"
+      "click 75 20\nclick 65 269\n"   // Print...
+      "key enter\n"                   // Print... in the dialog
+      "click 75 20\nclick 65 69\n"    // Save for Web...
+      "answer save " + dir.File("logo.webp") + "\n"
+      "key enter\n"                   // Save...
+      "key tab\nkey space\n"          // Copy Code
+      "expect-clipboard <picture><source srcset=\"logo.webp\" type=\"image/webp\"><img src=\"logo_fb.png\" "
+      "alt=\"Website Logo\" width=\"400\" height=\"200\"></picture>\n"
+      "key escape\n";
+  EXPECT_EQ(Play(script), "");
+  // The page: the canvas one printer pixel for each design pixel, in the middle.
+  SImage page;
+  ASSERT_TRUE(RenderPdfPage(dir.File("page.pdf"), 100, page));
+  ASSERT_EQ(page.w, 850);
+  RasterExport job;
+  ASSERT_TRUE(job.SaveRaster(Doc(), dir.File("logo.png"), 1));
+  SImage png, placed;
+  ASSERT_TRUE(png.LoadPng(dir.File("logo.png")));
+  ASSERT_TRUE(placed.Create(400, 200));
+  for (int y = 0; y < 200; y++)
+    for (int x = 0; x < 400; x++) *placed.Pixel(x, y) = *page.Pixel(425 - 200 + 1 + x, 550 - 100 + 1 + y);
+  EXPECT_LE(MeanDifference(placed, png), 0.5);
+  EXPECT_GT(ReadFile(dir.File("logo_fb.png")).size(), 100u);
+}
+
+}  // namespace
+}  // namespace app_test
