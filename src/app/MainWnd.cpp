@@ -203,6 +203,7 @@ bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
   if (n == kFileMenu) {
     text(kFileSaveImage, "Save As...", "disk_2.png");
     text(kFileWeb, "Save for Web...", "disk_2.png");
+    text(kFileLogoPackage, "Save Logo Package...", "disk_2.png");
     text(kFilePrintSave, "Save for Print...", "disk_2.png");
     sep();
     text(kFileTemplates, "Template Library...", nullptr);

@@ -59,7 +59,7 @@ class MainWnd : public plat::Window {
   enum : int {
     kFileNew = 2, kFileTemplates = 3, kFileOpen = 4, kFileSave = 5, kFileSaveAs = 6,
     kFileImport = 9, kFilePrintSetup = 11, kFilePrint = 12, kFileExit = 13, kFileWeb = 14,
-    kFilePrintSave = 15, kFileSaveImage = 16,
+    kFilePrintSave = 15, kFileSaveImage = 16, kFileLogoPackage = 17,
   };
   // Edit menu items.
   enum : int {
@@ -191,6 +191,9 @@ class MainWnd : public plat::Window {
   // "Save for Print...": the image options in print mode, then the design as a PDF
   // page of its print size.
   bool SaveForPrint();
+  // "Save Logo Package...": a folder chooser, then every file of the logo package
+  // written into the folder with the progress window.
+  bool SaveLogoPackage();
   // A save chooser starting in the project's folder; nullopt when cancelled.
   std::optional<std::string> ChooseSavePath(const std::string& title, const char* filters,
                                             const std::string& ext, const std::string& name);

@@ -10,6 +10,7 @@
 #include "library/Libraries.h"
 #include "styles/StyleParam.h"
 #include "output/ExportImageType.h"
+#include "output/LogoPackage.h"
 #include "output/PdfExport.h"
 #include "output/RasterExport.h"
 #include "output/SvgExport.h"
@@ -22,6 +23,7 @@
 #include "ui/RasterSave.h"
 #include "ui/SceneClipboard.h"
 #include "ui/dialogs/AboutDlg.h"
+#include "ui/dialogs/ExportProgress.h"
 #include "ui/dialogs/GradName.h"
 #include "ui/dialogs/ImgOptDlg.h"
 #include "ui/dialogs/InstallFonts.h"
@@ -119,6 +121,8 @@ bool MainWnd::MenuFile(int id) {
       return true;
     case kFilePrintSave:
       return SaveForPrint();
+    case kFileLogoPackage:
+      return SaveLogoPackage();
     case kFilePrint:
       ui::PrintDlg2::Print(this, Doc());
       view.Stale();
@@ -348,6 +352,30 @@ bool MainWnd::OpenProject(const std::string& path) {
   Post(msg::kUDocChange, 1);
   doc.MarkSaved();
   UpdateTitle();
+  return true;
+}
+
+bool MainWnd::SaveLogoPackage() {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return false;
+  FileRequest r;
+  r.pick_folder = true;
+  r.title = "Save Logo Package";
+  r.folder = FileUtil::Folder(project_path);
+  const std::optional<std::string> folder = ws->ChooseFile(this, r);
+  if (!folder) return true;
+  LogoPackage::Options options;
+  if (!project_name.empty()) options.name = project_name;
+  ui::ExportProgress progress;
+  const std::function<void(int)> bar = progress.Hook(this);
+  options.progress = [&bar](int percent, const std::string&) { bar(percent); };
+  ws->SetBusy(true);
+  LogoPackage package;
+  // A failure has named the file that could not be written; the files before it stay.
+  (void)package.Write(Doc(), *folder, options);
+  ws->SetBusy(false);
+  Doc().Invalidate();
+  view.Stale();
   return true;
 }
 

@@ -328,6 +328,28 @@ TEST_F(AppTest, SaveAsWritesThePictureTheNameAsksFor) {
   EXPECT_FALSE(Exists(dir.File("logo.txt")));
 }
 
+TEST_F(AppTest, SaveLogoPackageWritesIntoTheChosenFolder) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewShape));
+  TempDir dir;
+  hl.AnswerFileChooser(dir.File("pkg"));
+  ASSERT_TRUE(W().MenuFile(MainWnd::kFileLogoPackage));
+  EXPECT_TRUE(hl.FileRequests().back().pick_folder);
+  EXPECT_EQ(hl.FileRequests().back().title, "Save Logo Package");
+  for (const char* f : {"logo.svg", "logo.pdf", "logo.png", "favicon.ico", "avatar-400.png", "logo-mono.svg",
+                        "README.txt"})
+    EXPECT_GT(ReadFile(dir.File("pkg/") + f).size(), 10u) << f;
+  // A folder that cannot be made: the file is named and nothing is written.
+  ASSERT_TRUE(WriteFile(dir.File("file"), "x"));
+  hl.AnswerFileChooser(dir.File("file/pkg"));
+  ASSERT_TRUE(W().MenuFile(MainWnd::kFileLogoPackage));
+  ASSERT_FALSE(messages.Texts().empty());
+  EXPECT_EQ(messages.Texts().back().rfind("File could not be saved: " + dir.File("file/pkg"), 0), 0u);
+  // Cancelling the chooser writes nothing.
+  hl.AnswerFileChooser(std::nullopt);
+  ASSERT_TRUE(W().MenuFile(MainWnd::kFileLogoPackage));
+}
+
 TEST_F(AppTest, ImportMakesAPictureObjectOrSaysWhy) {
   ASSERT_TRUE(Start());
   hl.AnswerFileChooser(Fixture("raster/rgba.png"));

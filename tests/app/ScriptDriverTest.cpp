@@ -67,7 +67,7 @@ TEST_F(ScriptTest, PlaysClicksKeysAndChecks) {
 
 TEST_F(ScriptTest, AnUnexpectedChooserFailsTheScriptAtItsLine) {
   // File > Open Project... with no answer given.
-  const std::string error = Play("click 50 20\nclick 60 170\nkey ctrl+z\n");
+  const std::string error = Play("click 50 20\nclick 60 190\nkey ctrl+z\n");
   EXPECT_EQ(error, "script:2: a file chooser \"Open Zenka Project File\" opened that the test did not expect");
   EXPECT_EQ(driver->CurrentLine(), 2);
 }

@@ -190,8 +190,13 @@ TEST_F(TemplateTest, TheProjectButtonsRunTheirFileCommands) {
   WithDialog([&](ui::ZkTmpLib& d) { hl.Click(&d.load); }, false);
   ASSERT_EQ(hl.FileRequests().size(), 1u);
   EXPECT_EQ(hl.FileRequests()[0].title, "Open Zenka Project File");
-  // "New Blank Project...": an empty new project.
-  WithDialog([&](ui::ZkTmpLib& d) { hl.Click(&d.blank); }, false);
+  // "New Blank Project...": the New command, whose image options are taken as they
+  // are: an empty new project.
+  hl.Then([&] { hl.Click(&Dlg()->blank); });
+  hl.Then([&] { hl.Key(key::kEnter); });
+  ASSERT_TRUE(W().MenuFile(MainWnd::kFileTemplates));
+  hl.Settle();
+  EXPECT_EQ(hl.StepsLeft(), 0u);
   EXPECT_TRUE(Doc().objs.empty());
   EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
   // The logo opens the program's home page.
