@@ -20,14 +20,6 @@ class ImgOptTest : public DialogTest {
     doc.resolution = 72;
     doc.bkcolor = HslColor{100, 150, 90};
   }
-  // Runs the dialog; steps act on it while it is open. The code it ended with.
-  int Run(D& d, const std::function<void()>& steps) {
-    hl.Then([&] {
-      steps();
-      if (!d.IsEnding()) hl.Click(d.Item(plat::kIdCancel));
-    });
-    return d.DoModal(&main);
-  }
   std::vector<uint8_t> Bytes() {
     std::vector<uint8_t> b;
     EXPECT_TRUE(doc.SaveBytes(b));

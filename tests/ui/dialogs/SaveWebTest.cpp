@@ -23,15 +23,6 @@ class SaveWebTest : public DialogTest {
     doc.objs.clear();
     RoundedSquareDesign(doc, w, h, 100, 100, HslColor{20, 220, 110});
   }
-  // Runs the dialog; steps act on it while it is open, then it is cancelled unless it
-  // ended.
-  void Run(W& d, const std::function<void()>& steps) {
-    hl.Then([&] {
-      steps();
-      if (!d.IsEnding()) hl.Click(d.Item(plat::kIdCancel));
-    });
-    d.DoModal(&main);
-  }
   SettingsDir settings;
   TempDir dir;
   LxScene doc;
