@@ -1,18 +1,13 @@
 // The commands that open the image options, web, print and font dialogs, and "Save for
-// Print...", on the program; a print into a PDF file and the web snippet played as a
-// script.
+// Print...", on the program.
 #include <gtest/gtest.h>
 
 #include "AppTestUtil.h"
-#include "app/ScriptDriver.h"
-#include "geometry/CuShape.h"
 #include "output/RasterExport.h"
 #include "raster/SImage.h"
-#include "scene/LxShape.h"
-#include "scene/LxText.h"
+#include "ui/controls/standard/Selector.h"
 #include "ui/dialogs/ImgOptDlg.h"
 #include "ui/dialogs/InstallFonts.h"
-#include "ui/dialogs/SaveWeb.h"
 
 namespace app_test {
 namespace {
@@ -23,18 +18,9 @@ class DialogCommandsTest : public AppTest {
   // A 400 x 200 canvas at 72 dpi holding a rounded square, saved as it is.
   void Logo() {
     LxScene& doc = Doc();
-    doc.fixed = 1;
-    doc.cwidth = 400;
-    doc.cheight = 200;
+    RoundedSquareDesign(doc, 400, 200, 150, 150, HslColor{20, 220, 110});
     doc.resolution = 72;
     doc.transparent = 0;
-    auto s = std::make_unique<LxShape>();
-    CuShape c;
-    c.RoundedSquare(1000, 300);
-    s->SetOutline(c);
-    s->grad.color = HslColor{20, 220, 110};
-    s->transform = Matrix4::Scaling(150, 150);
-    doc.objs.push_back(std::move(s));
     doc.Invalidate();
     doc.MarkSaved();
   }
@@ -126,54 +112,6 @@ TEST_F(DialogCommandsTest, SaveForPrintWritesAPdfOfThePrintSize) {
   ASSERT_TRUE(job.SaveRaster(Doc(), dir.File("logo.png"), 1));
   ASSERT_TRUE(png.LoadPng(dir.File("logo.png")));
   EXPECT_LE(MeanDifference(page, png), 0.6);
-}
-
-class DialogScriptTest : public DialogCommandsTest {
- protected:
-  void SetUp() override {}
-  std::string Play(const std::string& script) {
-    driver = std::make_unique<ScriptDriver>(hl, ws);
-    std::string error;
-    if (!driver->Parse(script, error)) return error;
-    hl.SetFailureHandler([this](const std::string& what) { driver->Fail(what); });
-    driver->Queue(W(), Doc());
-    if (!Start()) return "start-up failed";
-    Logo();
-    ws.Run();
-    return driver->Error();
-  }
-  std::unique_ptr<ScriptDriver> driver;
-};
-
-// File > Print... to a printer that writes PDF files, then File > Save for Web... whose
-// HTML code is copied.
-TEST_F(DialogScriptTest, PrintsIntoAPdfAndCopiesTheWebCode) {
-  TempDir dir;
-  const std::string script =
-      "answer printer 850 1100 100 " + dir.File("page.pdf") + "\n"
-      "click 75 20\nclick 65 289\n"   // Print...
-      "key enter\n"                   // Print... in the dialog
-      "click 75 20\nclick 65 69\n"    // Save for Web...
-      "answer save " + dir.File("logo.webp") + "\n"
-      "key enter\n"                   // Save...
-      "key tab\nkey space\n"          // Copy Code
-      "expect-clipboard <picture><source srcset=\"logo.webp\" type=\"image/webp\"><img src=\"logo_fb.png\" "
-      "alt=\"Website Logo\" width=\"400\" height=\"200\"></picture>\n"
-      "key escape\n";
-  EXPECT_EQ(Play(script), "");
-  // The page: the canvas one printer pixel for each design pixel, in the middle.
-  SImage page;
-  ASSERT_TRUE(RenderPdfPage(dir.File("page.pdf"), 100, page));
-  ASSERT_EQ(page.w, 850);
-  RasterExport job;
-  ASSERT_TRUE(job.SaveRaster(Doc(), dir.File("logo.png"), 1));
-  SImage png, placed;
-  ASSERT_TRUE(png.LoadPng(dir.File("logo.png")));
-  ASSERT_TRUE(placed.Create(400, 200));
-  for (int y = 0; y < 200; y++)
-    for (int x = 0; x < 400; x++) *placed.Pixel(x, y) = *page.Pixel(425 - 200 + 1 + x, 550 - 100 + 1 + y);
-  EXPECT_LE(MeanDifference(placed, png), 0.5);
-  EXPECT_GT(ReadFile(dir.File("logo_fb.png")).size(), 100u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "AppTestUtil.h"
 #include "app/ScriptDriver.h"
+#include "output/RasterExport.h"
 
 namespace app_test {
 namespace {
@@ -21,6 +22,9 @@ TEST(ScriptParse, RefusesWhatItCannotPlayNamingTheLine) {
       {"key meta+z\n", "script:1: unknown key \"meta+z\""},
       {"wait soon\n", "script:1: \"soon\" is not a number"},
       {"answer maybe\n", "script:1: answer open PATH, answer save PATH or answer cancel"},
+      {"answer printer 850 wide 100\n", "script:1: answer printer W H DPI [OUT] or answer printer cancel"},
+      {"answer printer 0 1100 100\n", "script:1: answer printer W H DPI [OUT] or answer printer cancel"},
+      {"expect-clipboard\n", "script:1: expect-clipboard needs text"},
       {"type\n", "script:1: type needs text"},
   };
   for (const auto& c : cases) {
@@ -39,6 +43,23 @@ TEST(ScriptParse, RefusesWhatItCannotPlayNamingTheLine) {
   EXPECT_EQ(code, key::kDelete);
   EXPECT_EQ(mods, mod::kCtrl | mod::kShift);
 }
+
+class ScriptTest : public AppTest {
+ protected:
+  // Plays the script on the program started with file; the driver's error, "" when it
+  // passed.
+  std::string Play(const std::string& script, const std::string& file = "") {
+    driver = std::make_unique<ScriptDriver>(hl, ws);
+    std::string error;
+    if (!driver->Parse(script, error)) return error;
+    hl.SetFailureHandler([this](const std::string& what) { driver->Fail(what); });
+    driver->Queue(W(), Doc());
+    if (!Start(file)) return "start-up failed";
+    ws.Run();
+    return driver->Error();
+  }
+  std::unique_ptr<ScriptDriver> driver;
+};
 
 TEST_F(ScriptTest, PlaysClicksKeysAndChecks) {
   TempDir dir;
@@ -63,6 +84,41 @@ TEST_F(ScriptTest, PlaysClicksKeysAndChecks) {
   ASSERT_TRUE(img.LoadPng(png.data(), png.size()));
   EXPECT_EQ(img.w, 1024);
   EXPECT_EQ(img.h, 768);
+}
+
+// File > Print... to a printer that writes PDF files, then File > Save for Web...
+// whose HTML code is copied.
+TEST_F(ScriptTest, PrintsIntoAPdfAndCopiesTheWebCode) {
+  TempDir dir;
+  {
+    LxScene logo;
+    RoundedSquareDesign(logo, 400, 200, 150, 150, HslColor{20, 220, 110});
+    ASSERT_TRUE(logo.Save(dir.File("logo.zenka")));
+  }
+  const std::string script =
+      "answer printer 850 1100 100 " + dir.File("page.pdf") + "\n"
+      "click 75 20\nclick 65 289\n"   // Print...
+      "key enter\n"                   // Print... in the dialog
+      "click 75 20\nclick 65 69\n"    // Save for Web...
+      "answer save " + dir.File("logo.webp") + "\n"
+      "key enter\n"                   // Save...
+      "key tab\nkey space\n"          // Copy Code
+      "expect-clipboard <picture><source srcset=\"logo.webp\" type=\"image/webp\"><img src=\"logo_fb.png\" "
+      "alt=\"Website Logo\" width=\"400\" height=\"200\"></picture>\n"
+      "key escape\n";
+  EXPECT_EQ(Play(script, dir.File("logo.zenka")), "");
+  EXPECT_GT(ReadFile(dir.File("logo_fb.png")).size(), 100u);
+  // The page: the canvas one printer pixel for each design pixel, in the middle.
+  SImage page, png, placed;
+  ASSERT_TRUE(RenderPdfPage(dir.File("page.pdf"), 100, page));
+  ASSERT_EQ(page.w, 850);
+  RasterExport job;
+  ASSERT_TRUE(job.SaveRaster(Doc(), dir.File("logo.png"), 1));
+  ASSERT_TRUE(png.LoadPng(dir.File("logo.png")));
+  ASSERT_TRUE(placed.Create(400, 200));
+  for (int y = 0; y < 200; y++)
+    for (int x = 0; x < 400; x++) *placed.Pixel(x, y) = *page.Pixel(425 - 200 + 1 + x, 550 - 100 + 1 + y);
+  EXPECT_LE(MeanDifference(placed, png), 0.5);
 }
 
 TEST_F(ScriptTest, AnUnexpectedChooserFailsTheScriptAtItsLine) {

@@ -18,22 +18,14 @@ namespace {
 // A 400 x 200 canvas at 100 dpi on a coloured background: a rounded square with a
 // drop shadow (a picture in the vector form) left of the centre.
 std::unique_ptr<LxScene> Logo() {
-  EXPECT_TRUE(FtLib::EnsureLibrary());
   auto scene = std::make_unique<LxScene>();
-  scene->fixed = 1;
-  scene->cwidth = 400;
-  scene->cheight = 200;
+  RoundedSquareDesign(*scene, 400, 200, 120, 120, HslColor{20, 200, 120});
   scene->resolution = 100;
   scene->transparent = 0;
   scene->bkcolor = HslColor{140, 120, 200};
-  auto s = std::make_unique<LxShape>();
-  CuShape c;
-  c.RoundedSquare(1000, 300);
-  s->SetOutline(c);
-  s->grad.color = HslColor{20, 200, 120};
-  s->outshad.enable = 1;
-  s->transform = Matrix4::Scaling(120, 120) * Matrix4::Translation(-80, 0);
-  scene->objs.push_back(std::move(s));
+  auto& s = static_cast<LxShape&>(*scene->objs[0]);
+  s.outshad.enable = 1;
+  s.transform = s.transform * Matrix4::Translation(-80, 0);
   return scene;
 }
 

@@ -3,33 +3,20 @@
 
 #include <cmath>
 
-#include "fonts/FtLib.h"
-#include "geometry/CuShape.h"
 #include "output/PrintLayout.h"
 #include "output/RasterExport.h"
 #include "raster/SImage.h"
 #include "scene/LxScene.h"
-#include "scene/LxShape.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 // A fixed w x h canvas with a rounded square in the middle.
 std::unique_ptr<LxScene> Canvas(int w, int h, bool transparent) {
-  EXPECT_TRUE(FtLib::EnsureLibrary());
   auto scene = std::make_unique<LxScene>();
-  scene->fixed = 1;
-  scene->cwidth = w;
-  scene->cheight = h;
+  RoundedSquareDesign(*scene, w, h, h / 2.0f, h / 2.0f, HslColor{150, 220, 100});
   scene->transparent = transparent;
   scene->bkcolor = HslColor{40, 200, 180};
-  auto s = std::make_unique<LxShape>();
-  CuShape c;
-  c.RoundedSquare(1000, 300);
-  s->SetOutline(c);
-  s->grad.color = HslColor{150, 220, 100};
-  s->transform = Matrix4::Scaling(h / 2.0f, h / 2.0f);
-  scene->objs.push_back(std::move(s));
   return scene;
 }
 

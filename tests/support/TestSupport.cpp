@@ -21,6 +21,8 @@
 #include "library/TemplateFile.h"
 #include "raster/SImage.h"
 #include "scene/DesignForm.h"
+#include "scene/LxScene.h"
+#include "scene/LxShape.h"
 
 namespace {
 ReportCapture* g_reports = nullptr;
@@ -189,4 +191,18 @@ double MeanDifference(const SImage& a, const SImage& b, const IRect* area) {
       for (int sh = 0; sh < 32; sh += 8) total += std::abs(int((p >> sh) & 255) - int((q >> sh) & 255));
     }
   return r.IsEmpty() ? 0 : total / (4.0 * r.Width() * r.Height());
+}
+
+void RoundedSquareDesign(LxScene& doc, int w, int h, float sx, float sy, const HslColor& colour) {
+  EXPECT_TRUE(FtLib::EnsureLibrary());
+  doc.fixed = 1;
+  doc.cwidth = w;
+  doc.cheight = h;
+  auto s = std::make_unique<LxShape>();
+  CuShape c;
+  c.RoundedSquare(1000, 300);
+  s->SetOutline(c);
+  s->grad.color = colour;
+  s->transform = Matrix4::Scaling(sx, sy);
+  doc.objs.push_back(std::move(s));
 }

@@ -105,6 +105,13 @@ double MeanDifference(const SImage& a, const SImage& b, const IRect* area = null
 class CuShape;
 void SquareOutline(CuShape& out);
 
+// The design of the export, print and dialog tests: a fixed w x h canvas holding a
+// rounded square of sx x sy pixels in its middle, filled with colour. The FreeType
+// handle is made when there is none.
+class LxScene;
+struct HslColor;
+void RoundedSquareDesign(LxScene& doc, int w, int h, float sx, float sy, const HslColor& colour);
+
 // The path of a file in tests/fixtures.
 std::string Fixture(const std::string& relative);
 bool WriteFile(const std::string& path, const std::string& bytes);

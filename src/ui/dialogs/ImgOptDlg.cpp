@@ -16,16 +16,6 @@ namespace {
 
 const char* const kUnitNames[] = {"pixels", "inches", "cm"};
 
-// The number an item of the resolution list starts with (0 when none).
-int LeadingInt(const std::string& s) {
-  int v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9' || v > 100000) break;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
-
 }  // namespace
 
 DlgTemplate ImgOptDlg::Layout(int print_mode) {
@@ -188,7 +178,7 @@ void ImgOptDlg::OnCommand(int id, int code) {
       const auto* res = ItemAs<Selector>(IDC_RES);
       int v = 0;
       if (code == plat::notify::kSelChange && res && res->CurSel() >= 0) {
-        v = LeadingInt(res->Item(res->CurSel()));
+        v = std::atoi(res->Item(res->CurSel()).c_str());  // "300 dpi"
       } else if (code == plat::notify::kChanged) {
         bool whole = false;
         v = GetItemInt(IDC_RES, &whole);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/SaveWeb.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "frame/Settings.h"
 #include "platform/api/WindowSystem.h"
@@ -43,14 +44,7 @@ int SaveWeb::StoredFormat() {
 
 int SaveWeb::DensityItem(int dpi) { return dpi <= 1 ? 0 : dpi == 2 ? 1 : 2; }
 
-int SaveWeb::Multiplier(const std::string& text) {
-  int k = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9' || k > 1000) break;
-    k = k * 10 + (c - '0');
-  }
-  return std::clamp(k, 1, 4);
-}
+int SaveWeb::Multiplier(const std::string& text) { return std::clamp(std::atoi(text.c_str()), 1, 4); }
 
 std::string SaveWeb::Filter(const std::string& ext) {
   return ext + " files (*." + ext + ")|*." + ext + "||";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,15 @@ class DialogTest : public ::testing::Test {
   }
   // A point of a window's client area on the desktop.
   static IPoint Desk(const Window* w, IPoint p) { return w->ToDesktop(p); }
+  // Runs d modally over the main window; steps act on it while it is open, then it is
+  // cancelled unless it has ended. The code it ended with.
+  int Run(ui::Dialog& d, const std::function<void()>& steps) {
+    hl.Then([&] {
+      steps();
+      if (!d.IsEnding()) hl.Click(d.Item(plat::kIdCancel));
+    });
+    return d.DoModal(&main);
+  }
 
   HeadlessBackend hl;
   WindowSystem ws;

@@ -3,11 +3,8 @@
 #include <string>
 
 #include "DialogTestUtil.h"
-#include "fonts/FtLib.h"
 #include "frame/Settings.h"
-#include "geometry/CuShape.h"
 #include "scene/LxScene.h"
-#include "scene/LxShape.h"
 #include "support/GoldenImage.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/FontProgress.h"
@@ -43,17 +40,8 @@ class DlgGoldenTest : public DialogTest {
   }
   // An 800 x 600 canvas at 72 dpi with a shape.
   static void Design(LxScene& doc) {
-    ASSERT_TRUE(FtLib::EnsureLibrary());
-    doc.fixed = 1;
-    doc.cwidth = 800;
-    doc.cheight = 600;
+    RoundedSquareDesign(doc, 800, 600, 300, 300, HslColor{20, 220, 110});
     doc.bkcolor = HslColor{140, 120, 220};
-    auto s = std::make_unique<LxShape>();
-    CuShape c;
-    c.RoundedSquare(1000, 300);
-    s->SetOutline(c);
-    s->transform = Matrix4::Scaling(300, 300);
-    doc.objs.push_back(std::move(s));
   }
 };
 

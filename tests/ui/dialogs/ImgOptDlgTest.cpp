@@ -4,8 +4,6 @@
 #include <string>
 
 #include "DialogTestUtil.h"
-#include "fonts/FtLib.h"
-#include "geometry/CuShape.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
 #include "ui/dialogs/ImgOptDlg.h"
@@ -18,26 +16,9 @@ using D = ui::ImgOptDlg;
 class ImgOptTest : public DialogTest {
  protected:
   ImgOptTest() {
-    EXPECT_TRUE(FtLib::EnsureLibrary());
-    doc.fixed = 1;
-    doc.cwidth = 800;
-    doc.cheight = 600;
+    RoundedSquareDesign(doc, 800, 600, 200, 100, HslColor{20, 220, 110});
     doc.resolution = 72;
     doc.bkcolor = HslColor{100, 150, 90};
-    auto s = std::make_unique<LxShape>();
-    CuShape c;
-    c.RoundedSquare(1000, 300);
-    s->SetOutline(c);
-    s->transform = Matrix4::Scaling(200, 100);
-    doc.objs.push_back(std::move(s));
-  }
-  // Runs the dialog; steps act on it while it is open. The code it ended with.
-  int Run(D& d, const std::function<void()>& steps) {
-    hl.Then([&] {
-      steps();
-      if (!d.IsEnding()) hl.Click(d.Item(plat::kIdCancel));
-    });
-    return d.DoModal(&main);
   }
   std::vector<uint8_t> Bytes() {
     std::vector<uint8_t> b;

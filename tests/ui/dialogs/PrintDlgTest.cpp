@@ -4,12 +4,9 @@
 #include <string>
 
 #include "DialogTestUtil.h"
-#include "fonts/FtLib.h"
-#include "geometry/CuShape.h"
 #include "output/RasterExport.h"
 #include "raster/SImage.h"
 #include "scene/LxScene.h"
-#include "scene/LxShape.h"
 #include "ui/dialogs/PrintDlg2.h"
 #include "ui/dialogs/PrintingDlg.h"
 
@@ -21,19 +18,9 @@ using P = ui::PrintDlg2;
 class PrintDlgTest : public DialogTest {
  protected:
   PrintDlgTest() {
-    EXPECT_TRUE(FtLib::EnsureLibrary());
-    doc.fixed = 1;
-    doc.cwidth = 800;
-    doc.cheight = 600;
+    RoundedSquareDesign(doc, 800, 600, 400, 400, HslColor{20, 220, 110});
     doc.transparent = 0;
     doc.bkcolor = HslColor{140, 100, 200};
-    auto s = std::make_unique<LxShape>();
-    CuShape c;
-    c.RoundedSquare(1000, 300);
-    s->SetOutline(c);
-    s->grad.color = HslColor{20, 220, 110};
-    s->transform = Matrix4::Scaling(400, 400);
-    doc.objs.push_back(std::move(s));
   }
   // "Print..." of the File menu; steps act on the dialog while it is open, then it is
   // cancelled unless it ended.

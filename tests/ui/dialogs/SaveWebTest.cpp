@@ -5,12 +5,9 @@
 #include <string>
 
 #include "DialogTestUtil.h"
-#include "fonts/FtLib.h"
 #include "frame/Settings.h"
-#include "geometry/CuShape.h"
 #include "raster/SImage.h"
 #include "scene/LxScene.h"
-#include "scene/LxShape.h"
 #include "ui/dialogs/SaveWeb.h"
 #include "ui/dialogs/SaveWebHtm.h"
 
@@ -23,26 +20,8 @@ class SaveWebTest : public DialogTest {
  protected:
   SaveWebTest() { Canvas(600, 400); }
   void Canvas(int w, int h) {
-    EXPECT_TRUE(FtLib::EnsureLibrary());
     doc.objs.clear();
-    doc.fixed = 1;
-    doc.cwidth = w;
-    doc.cheight = h;
-    auto s = std::make_unique<LxShape>();
-    CuShape c;
-    c.RoundedSquare(1000, 300);
-    s->SetOutline(c);
-    s->transform = Matrix4::Scaling(100, 100);
-    doc.objs.push_back(std::move(s));
-  }
-  // Runs the dialog; steps act on it while it is open, then it is cancelled unless it
-  // ended.
-  void Run(W& d, const std::function<void()>& steps) {
-    hl.Then([&] {
-      steps();
-      if (!d.IsEnding()) hl.Click(d.Item(plat::kIdCancel));
-    });
-    d.DoModal(&main);
+    RoundedSquareDesign(doc, w, h, 100, 100, HslColor{20, 220, 110});
   }
   SettingsDir settings;
   TempDir dir;
@@ -58,6 +37,8 @@ TEST_F(SaveWebTest, OpensWithTheStoredChoicesAndFollowsTheEnableRules) {
   }
   const std::pair<int, int> densities[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}};
   for (const auto& [dpi, item] : densities) EXPECT_EQ(W::DensityItem(dpi), item) << dpi;
+  const std::pair<const char*, int> multipliers[] = {{"1x (None)", 1}, {"3x HiDPI Monitors", 3}, {"", 1}, {"9x", 4}};
+  for (const auto& [text, k] : multipliers) EXPECT_EQ(W::Multiplier(text), k) << text;
 
   Settings::WriteInt("saveweb", "ext", 7);
   Settings::WriteInt("saveweb", "dpi", 3);
