@@ -44,23 +44,6 @@ TEST(ScriptParse, RefusesWhatItCannotPlayNamingTheLine) {
   EXPECT_EQ(mods, mod::kCtrl | mod::kShift);
 }
 
-class ScriptTest : public AppTest {
- protected:
-  // Plays the script on the program started with file; the driver's error, "" when it
-  // passed.
-  std::string Play(const std::string& script, const std::string& file = "") {
-    driver = std::make_unique<ScriptDriver>(hl, ws);
-    std::string error;
-    if (!driver->Parse(script, error)) return error;
-    hl.SetFailureHandler([this](const std::string& what) { driver->Fail(what); });
-    driver->Queue(W(), Doc());
-    if (!Start(file)) return "start-up failed";
-    ws.Run();
-    return driver->Error();
-  }
-  std::unique_ptr<ScriptDriver> driver;
-};
-
 TEST_F(ScriptTest, PlaysClicksKeysAndChecks) {
   TempDir dir;
   const std::string saved = dir.File("played.zenka"), shot = dir.File("shot.png");
