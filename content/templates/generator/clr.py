@@ -75,12 +75,12 @@ stripes = ["#ff595e", "#ff924c", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93"]
 bars = [placed(polygon([(i * 17, 64), (i * 17 + 12, 64), (i * 17 + 40, 0), (i * 17 + 28, 0)]),
                c) for i, c in enumerate(stripes)]
 f = "Bebas Neue Regular"
-spec = text("SPECTRUM", f, 0, 0, caps(f, 50), "#1d1d2c", spacing=0.06)
-cat.add("spectrum-creative", hlock(
+wordmark = text("RAINBAND", f, 0, 0, caps(f, 50), "#1d1d2c", spacing=0.06)
+cat.add("rainband-creative", hlock(
     group(bars, name="mark"),
-    [spec,
+    [wordmark,
      justify(text("CREATIVE AGENCY", "Roboto Condensed Bold", 0, 0,
-                  caps("Roboto Condensed Bold", 11), "#6a4c93"), width(spec))],
+                  caps("Roboto Condensed Bold", 11), "#6a4c93"), width(wordmark))],
     22, [10]))
 
 # ---- 05 (tall) a honeycomb whose cells go round the colour wheel
