@@ -7,23 +7,22 @@
 #include <filesystem>
 
 #include "raster/SImage.h"
+#include "ToolRun.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-struct CliRun {
-  int code;
-  std::string out, err;
-};
-
-CliRun Shell(const std::string& command) {
+// A shell command other than the tools (Python reading the icon file).
+ToolRun Shell(const std::string& command) {
   TempDir d;
-  const std::string cmd = command + " >" + d.File("out") + " 2>" + d.File("err");
-  const int rc = std::system(cmd.c_str());
-  return CliRun{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(d.File("out")), ReadFile(d.File("err"))};
+  const int rc = std::system((command + " >" + d.File("out") + " 2>" + d.File("err")).c_str());
+  return ToolRun{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(d.File("out")), ReadFile(d.File("err"))};
 }
 
-CliRun Cli(const std::string& args) { return Shell(std::string(ZENKA_BUILD_DIR) + "/bin/zenka-cli " + args); }
+ToolRun Cli(const std::string& args) {
+  TempDir d;
+  return Tool(d, "zenka-cli", args);
+}
 
 // A wide logo: the mark (a dark navy disc with a light square on it) left of a name.
 // mark_name names the mark's group.
@@ -78,7 +77,7 @@ TEST(PackageCli, WritesEveryFileAtItsSize) {
   std::filesystem::create_directory(out);
   ASSERT_TRUE(WriteFile(out + "/keep.txt", "mine"));
   ASSERT_TRUE(WriteFile(out + "/favicon.ico", "old"));
-  CliRun r = Cli("package " + d.File("acme.zkd") + " " + out);
+  ToolRun r = Cli("package " + d.File("acme.zkd") + " " + out);
   ASSERT_EQ(r.code, 0) << r.err;
   for (const char* f : {"acme.svg", "acme.pdf", "acme.png", "favicon.ico", "icon-192.png", "icon-512.png", "apple-touch-icon.png",
                         "avatar-400.png", "acme-mono.svg", "acme-mono.png", "acme-reverse.png", "site.webmanifest",
@@ -146,7 +145,7 @@ TEST(PackageCli, WritesEveryFileAtItsSize) {
 TEST(PackageCli, TheOneColourFormHasOneColourAndKeepsItsShapesApart) {
   TempDir d;
   ASSERT_TRUE(WriteFile(d.File("acme.zkd"), WideLogo("symbol")));  // no mark: whole design
-  CliRun r = Cli("package " + d.File("acme.zkd") + " " + d.File("pkg") + " --name brand --background '#ffcc00'");
+  ToolRun r = Cli("package " + d.File("acme.zkd") + " " + d.File("pkg") + " --name brand --background '#ffcc00'");
   ASSERT_EQ(r.code, 0) << r.err;
   Png mono(d.File("pkg/brand-mono.png"));
   ASSERT_TRUE(mono.ok);
@@ -176,7 +175,7 @@ TEST(PackageCli, RefusalsAndUnwritableFolders) {
   TempDir d;
   ASSERT_TRUE(WriteFile(d.File("acme.zkd"), WideLogo("mark")));
   ASSERT_TRUE(WriteFile(d.File("file"), "x"));
-  CliRun r = Cli("package " + d.File("acme.zkd") + " " + d.File("file") + "/pkg");
+  ToolRun r = Cli("package " + d.File("acme.zkd") + " " + d.File("file") + "/pkg");
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("File could not be saved: " + d.File("file") + "/pkg"), std::string::npos) << r.err;
   struct Case {
