@@ -30,72 +30,76 @@ void PutBe32(uint8_t* p, uint32_t v) {
 // The magnitude of a filtered byte read as signed: how the filter choice measures a row.
 inline uint32_t Mag(uint8_t v) { return v < 128 ? v : 256u - v; }
 
-// Writes the five filtered forms of row x (n bytes, bpp per pixel, b the row above)
-// into f, each n + 1 bytes long starting with its type byte, and returns the type
-// whose bytes have the smallest sum of magnitudes (the earlier type on a tie).
-int FilterRow(const uint8_t* __restrict x, const uint8_t* __restrict b, size_t n, size_t bpp,
-              uint8_t* __restrict f) {
-  uint8_t* __restrict none = f;
-  uint8_t* __restrict sub = f + (n + 1);
-  uint8_t* __restrict up = f + 2 * (n + 1);
-  uint8_t* __restrict avg = f + 3 * (n + 1);
-  uint8_t* __restrict paeth = f + 4 * (n + 1);
-  none[0] = 0;
-  sub[0] = 1;
-  up[0] = 2;
-  avg[0] = 3;
-  paeth[0] = 4;
-  // One loop a filter, so that each is vectorised.
-  std::memcpy(none + 1, x, n);
+inline uint8_t PaethPredictor(int a, int u, int c) {
+  const int pa = std::abs(u - c), pb = std::abs(a - c), pc = std::abs(a + u - 2 * c);
+  return static_cast<uint8_t>((pa <= pb && pa <= pc) ? a : (pb <= pc ? u : c));
+}
+
+// Rows are judged on spans of kSpan bytes every kStride bytes: a quarter of the row
+// tells the filters apart about as well as the whole and costs a quarter as much.
+constexpr size_t kSpan = 64;
+constexpr size_t kStride = 256;
+
+// The filter type for row x (n bytes, bpp per pixel, b the row above) whose sampled
+// bytes have the smallest sum of magnitudes (the earlier type on a tie).
+int ChooseFilter(const uint8_t* __restrict x, const uint8_t* __restrict b, size_t n, size_t bpp) {
+  uint32_t s[5] = {0, 0, 0, 0, 0};
   for (size_t i = 0; i < bpp && i < n; i++) {
-    sub[i + 1] = x[i];
-    avg[i + 1] = static_cast<uint8_t>(x[i] - (b[i] >> 1));
-    paeth[i + 1] = static_cast<uint8_t>(x[i] - b[i]);
+    s[0] += Mag(x[i]);
+    s[1] += Mag(x[i]);
+    s[2] += Mag(static_cast<uint8_t>(x[i] - b[i]));
+    s[3] += Mag(static_cast<uint8_t>(x[i] - (b[i] >> 1)));
+    s[4] += Mag(static_cast<uint8_t>(x[i] - b[i]));
   }
-  for (size_t i = 0; i < n; i++) up[i + 1] = static_cast<uint8_t>(x[i] - b[i]);
-  for (size_t i = bpp; i < n; i++) sub[i + 1] = static_cast<uint8_t>(x[i] - x[i - bpp]);
-  for (size_t i = bpp; i < n; i++) avg[i + 1] = static_cast<uint8_t>(x[i] - ((x[i - bpp] + b[i]) >> 1));
-  for (size_t i = bpp; i < n; i++) {
-    const int16_t a = x[i - bpp], c = b[i - bpp], u = b[i];
-    const int16_t pa = static_cast<int16_t>(std::abs(u - c)), pb = static_cast<int16_t>(std::abs(a - c)),
-                  pc = static_cast<int16_t>(std::abs(a + u - 2 * c));
-    const int16_t pred = (pa <= pb && pa <= pc) ? a : (pb <= pc ? u : c);
-    paeth[i + 1] = static_cast<uint8_t>(x[i] - pred);
-  }
-  uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0;
-  for (size_t i = 0; i < bpp && i < n; i++) {
-    none[i + 1] = x[i];
-    sub[i + 1] = x[i];
-    up[i + 1] = static_cast<uint8_t>(x[i] - b[i]);
-    avg[i + 1] = static_cast<uint8_t>(x[i] - (b[i] >> 1));
-    paeth[i + 1] = static_cast<uint8_t>(x[i] - b[i]);
-  }
-  for (size_t i = bpp; i < n; i++) {
-    const int a = x[i - bpp], c = b[i - bpp], u = b[i];
-    const int pa = std::abs(u - c), pb = std::abs(a - c), pc = std::abs(a + u - 2 * c);
-    const int pred = (pa <= pb && pa <= pc) ? a : (pb <= pc ? u : c);
-    none[i + 1] = x[i];
-    sub[i + 1] = static_cast<uint8_t>(x[i] - a);
-    up[i + 1] = static_cast<uint8_t>(x[i] - u);
-    avg[i + 1] = static_cast<uint8_t>(x[i] - ((a + u) >> 1));
-    paeth[i + 1] = static_cast<uint8_t>(x[i] - pred);
-  }
-  for (size_t i = 1; i <= n; i++) {
-    s0 += Mag(none[i]);
-    s1 += Mag(sub[i]);
-    s2 += Mag(up[i]);
-    s3 += Mag(avg[i]);
-    s4 += Mag(paeth[i]);
+  for (size_t start = bpp; start < n; start += kStride) {
+    const size_t end = std::min(n, start + kSpan);
+    uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+    for (size_t i = start; i < end; i++) {
+      const int a = x[i - bpp], c = b[i - bpp], u = b[i];
+      s0 += Mag(x[i]);
+      s1 += Mag(static_cast<uint8_t>(x[i] - a));
+      s2 += Mag(static_cast<uint8_t>(x[i] - u));
+      s3 += Mag(static_cast<uint8_t>(x[i] - ((a + u) >> 1)));
+      s4 += Mag(static_cast<uint8_t>(x[i] - PaethPredictor(a, u, c)));
+    }
+    s[0] += s0;
+    s[1] += s1;
+    s[2] += s2;
+    s[3] += s3;
+    s[4] += s4;
   }
   int best = 0;
-  uint32_t least = s0;
-  const uint32_t sums[4] = {s1, s2, s3, s4};
-  for (int k = 0; k < 4; k++)
-    if (sums[k] < least) {
-      least = sums[k];
-      best = k + 1;
-    }
+  for (int k = 1; k < 5; k++)
+    if (s[k] < s[best]) best = k;
   return best;
+}
+
+// Writes row x filtered with type into f (n + 1 bytes starting with the type byte).
+void FilterRow(int type, const uint8_t* __restrict x, const uint8_t* __restrict b, size_t n, size_t bpp,
+               uint8_t* __restrict f) {
+  f[0] = static_cast<uint8_t>(type);
+  uint8_t* __restrict out = f + 1;
+  const size_t head = std::min(bpp, n);
+  switch (type) {
+    case 0:
+      std::memcpy(out, x, n);
+      break;
+    case 1:
+      std::memcpy(out, x, head);
+      for (size_t i = bpp; i < n; i++) out[i] = static_cast<uint8_t>(x[i] - x[i - bpp]);
+      break;
+    case 2:
+      for (size_t i = 0; i < n; i++) out[i] = static_cast<uint8_t>(x[i] - b[i]);
+      break;
+    case 3:
+      for (size_t i = 0; i < head; i++) out[i] = static_cast<uint8_t>(x[i] - (b[i] >> 1));
+      for (size_t i = bpp; i < n; i++) out[i] = static_cast<uint8_t>(x[i] - ((x[i - bpp] + b[i]) >> 1));
+      break;
+    default:
+      for (size_t i = 0; i < head; i++) out[i] = static_cast<uint8_t>(x[i] - b[i]);
+      for (size_t i = bpp; i < n; i++) out[i] = static_cast<uint8_t>(x[i] - PaethPredictor(x[i - bpp], b[i], b[i - bpp]));
+      break;
+  }
 }
 
 }  // namespace
@@ -127,7 +131,7 @@ bool PngRowWriter::Begin(FILE* fp, int width, int height, int dpi) {
         Destroy();
         return false;
       }
-      piece->filtered.resize(5 * (row_bytes_ + 1));
+      piece->filtered.resize(row_bytes_ + 1);
       piece->chunk.reserve(kChunkSize + row_bytes_ + 1);
       pieces_.push_back(std::move(piece));
     }
@@ -178,8 +182,9 @@ void PngRowWriter::Encode(Piece& piece, SImage& strip, int first, int last, cons
   const uint8_t* prev = above;
   for (int y = first; y < last && piece.ok; y++) {
     const uint8_t* row = strip.ConvertRow(y, background, mode);
-    const int type = FilterRow(row, prev, row_bytes_, bpp, piece.filtered.data());
-    const uint8_t* chosen = piece.filtered.data() + type * (row_bytes_ + 1);
+    const int type = fixed_filter_ >= 0 && fixed_filter_ <= 4 ? fixed_filter_ : ChooseFilter(row, prev, row_bytes_, bpp);
+    FilterRow(type, row, prev, row_bytes_, bpp, piece.filtered.data());
+    const uint8_t* chosen = piece.filtered.data();
     piece.adler = static_cast<uint32_t>(adler32(piece.adler, chosen, static_cast<uInt>(row_bytes_ + 1)));
     piece.length += row_bytes_ + 1;
     if (piece.chunk.size() + row_bytes_ + 1 > kChunkSize) compress();

@@ -6,7 +6,8 @@
 // per core: every piece converts, filters and compresses its rows on its own thread
 // in chunks of about a megabyte (SyncDeflate.h), so the pieces join into one zlib
 // stream in order, their checksums combined. Each row takes the filter whose output
-// has the smallest sum of magnitudes, as PNG encoders do by default.
+// has the smallest sum of magnitudes, as PNG encoders do by default, judged on a
+// quarter of the row's bytes.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +28,10 @@ class PngRowWriter : public RowWriter {
   PngRowWriter(const PngRowWriter&) = delete;
   PngRowWriter& operator=(const PngRowWriter&) = delete;
 
+  // Writes every row with one filter type (0 none, 1 sub, 2 up, 3 average, 4 Paeth)
+  // instead of choosing; -1 chooses again.
+  void SetFilter(int type) { fixed_filter_ = type; }
+
   int MaxSide() const override { return 60000; }
   [[nodiscard]] bool Begin(FILE* fp, int width, int height, int dpi) override;
   [[nodiscard]] bool WriteRows(SImage& strip, uint32_t background) override;
@@ -38,7 +43,7 @@ class PngRowWriter : public RowWriter {
   // the first, its compressed bytes until they are written in order.
   struct Piece {
     SyncDeflate deflate;
-    std::vector<uint8_t> filtered;  // the five filters' outputs of one row, each with its type byte
+    std::vector<uint8_t> filtered;  // one filtered row with its type byte
     std::vector<uint8_t> chunk;     // filtered rows waiting to be compressed
     SImage above;                   // the converted row above the piece
     std::vector<uint8_t> out;       // compressed bytes
@@ -68,4 +73,5 @@ class PngRowWriter : public RowWriter {
   std::vector<std::unique_ptr<Piece>> pieces_;
   uint32_t adler_ = 1;
   bool failed_ = false;
+  int fixed_filter_ = -1;
 };

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -116,17 +117,25 @@ int RasterExport::ExportLarge(LxScene& scene, RowWriter& writer, float scale, co
   if (!writer.Begin(fp, width, height, scene.resolution)) return kWriteFailed;
   // The progress window opens at 0 before the first strip.
   if (n > 1 && hooks.progress) hooks.progress(0);
+  // Every strip reuses one image made for the tallest, cleared as a new one would be:
+  // freeing and making a strip each time grows the heap by a strip whenever the
+  // allocator has come to keep strips of that size in it.
+  int tallest = 0;
+  for (int e = 0; e < n; e++) {
+    int first, last;
+    StripRows(height, n, e, first, last);
+    tallest = std::max(tallest, last - first);
+  }
   SImage img;
+  if (!CHECKED_T("img.Create(r1.Width(),r1.Height())", img.Create(width, tallest, 0, 0))) {
+    writer.Abort();
+    return 1;
+  }
   for (int e = 0; e < n; e++) {
     int first, last;
     StripRows(height, n, e, first, last);
     if (last > first) {
-      // Strips of the same size reuse one image, cleared as a new one would be: freeing
-      // and making a strip each time grows the heap by a strip whenever the allocator
-      // has come to keep strips of that size in it.
-      const bool reuse = img.buf && img.w == width && img.h == last - first;
-      if (reuse) img.Fill(0);
-      if ((!reuse && !CHECKED_T("img.Create(r1.Width(),r1.Height())", img.Create(width, last - first))) ||
+      if (!CHECKED_T("img.Create(r1.Width(),r1.Height())", img.Reshape(width, last - first)) ||
           CHECKED_RC_T("scene->ExportRender(img,-r1.TopLeft(),scale)",
                        scene.ExportRender(img, IPoint{-r1.left, -(r1.top + first)}, scale)) != 0) {
         // An unfinished image is never completed: the encoder is dropped with the file.

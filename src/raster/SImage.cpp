@@ -60,6 +60,7 @@ void SImage::Swap(SImage& o) noexcept {
   std::swap(buf, o.buf);
   std::swap(w, o.w);
   std::swap(h, o.h);
+  std::swap(capacity, o.capacity);
 }
 
 bool SImage::Create(int nw, int nh, uint32_t colour, int fill) {
@@ -70,15 +71,27 @@ bool SImage::Create(int nw, int nh, uint32_t colour, int fill) {
   }
   if (nw == 0 || nh == 0) return true;
   size_t n = size_t(nw) * size_t(nh);
-  void* p = nullptr;
-  if (posix_memalign(&p, 64, n * 4) != 0 || !p) {
+  // A transparent image comes zeroed from calloc: fresh pages from the system are
+  // zero already and are then neither written twice nor touched before they are used.
+  const bool zeroed = fill && colour == 0;
+  void* p = zeroed ? std::calloc(n, 4) : std::malloc(n * 4);
+  if (!p) {
     FatalReport::Raise(0, FatalReport::kNoMemory);
     return false;
   }
   buf = static_cast<uint32_t*>(p);
   w = nw;
   h = nh;
-  if (fill) std::fill_n(buf, n, colour);
+  capacity = n;
+  if (fill && !zeroed) std::fill_n(buf, n, colour);
+  return true;
+}
+
+bool SImage::Reshape(int nw, int nh, uint32_t colour) {
+  if (!buf || nw <= 0 || nh <= 0 || size_t(nw) * size_t(nh) > capacity) return Create(nw, nh, colour);
+  w = nw;
+  h = nh;
+  Fill(colour);
   return true;
 }
 
@@ -86,6 +99,7 @@ void SImage::Free() {
   std::free(buf);
   buf = nullptr;
   w = h = 0;
+  capacity = 0;
 }
 
 void SImage::Fill(uint32_t colour) {

@@ -47,6 +47,9 @@ class SImage {
   // allocation (also w or h negative or w * h >= kMaxPixels) raises the memory
   // report, leaves the image empty and returns false.
   bool Create(int w, int h, uint32_t colour = 0, int fill = 1);
+  // Gives the image the size w x h, every pixel colour, keeping its buffer when that
+  // holds enough pixels (as Create otherwise): strips of a long export share one.
+  bool Reshape(int w, int h, uint32_t colour = 0);
   void Free();
   void Fill(uint32_t colour);
   void FillRect(const IRect& r, uint32_t colour);
@@ -128,6 +131,9 @@ class SImage {
   [[nodiscard]] bool LoadPng(const std::string& path);
   [[nodiscard]] bool LoadPng(const uint8_t* data, size_t size);
   [[nodiscard]] bool LoadJpeg(const std::string& path);
+
+ private:
+  size_t capacity = 0;  // pixels the buffer holds
 };
 
 namespace raster {

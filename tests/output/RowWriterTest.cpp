@@ -107,34 +107,40 @@ TEST(RowWriter, PngPiecesJoinIntoOneImage) {
     return 0xFF000000u | ((h * 2246822519u) >> 8);
   };
   TempDir d;
+  // Each filter on its own too (-1 chooses per row), so that none is only trusted
+  // because the choice happened to pass it by.
   for (bool alpha : {true, false})
-    for (int threads : {1, 2, 3}) {
-      const std::string path = d.File("p" + std::to_string(threads) + (alpha ? "a" : "") + ".png");
-      PngRowWriter writer(alpha, threads);
-      FILE* fp = std::fopen(path.c_str(), "wb");
-      ASSERT_NE(fp, nullptr);
-      ASSERT_TRUE(writer.Begin(fp, kW, kH, 300));
-      for (int e = 0; e < 2; e++) {
-        int first, last;
-        RasterExport::StripRows(kH, 2, e, first, last);
-        SImage strip;
-        ASSERT_TRUE(strip.Create(kW, last - first));
-        for (int y = first; y < last; y++)
-          for (int x = 0; x < kW; x++) *strip.Pixel(x, y - first) = colour(x, y);
-        ASSERT_TRUE(writer.WriteRows(strip, kBlue));
-      }
-      ASSERT_TRUE(writer.Finish());
-      ASSERT_EQ(std::fclose(fp), 0);
-      const std::vector<uint32_t> px = Decode(path, false);
-      ASSERT_EQ(px.size(), size_t(kW * kH)) << path;
-      int wrong = 0;
-      for (int y = 0; y < kH; y++)
-        for (int x = 0; x < kW; x++) {
-          const uint32_t want = colour(x, y) != 0 ? colour(x, y) : alpha ? 0 : kBlue;
-          wrong += !Near(px[y * kW + x], want, alpha ? 1 : 0);
+    for (int threads : {1, 2, 3})
+      for (int filter = -1; filter <= 4; filter++) {
+        if (filter >= 0 && threads != 2) continue;
+        const std::string path =
+            d.File("p" + std::to_string(threads) + (alpha ? "a" : "") + std::to_string(filter + 1) + ".png");
+        PngRowWriter writer(alpha, threads);
+        writer.SetFilter(filter);
+        FILE* fp = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(fp, nullptr);
+        ASSERT_TRUE(writer.Begin(fp, kW, kH, 300));
+        for (int e = 0; e < 2; e++) {
+          int first, last;
+          RasterExport::StripRows(kH, 2, e, first, last);
+          SImage strip;
+          ASSERT_TRUE(strip.Create(kW, last - first));
+          for (int y = first; y < last; y++)
+            for (int x = 0; x < kW; x++) *strip.Pixel(x, y - first) = colour(x, y);
+          ASSERT_TRUE(writer.WriteRows(strip, kBlue));
         }
-      EXPECT_EQ(wrong, 0) << path;
-    }
+        ASSERT_TRUE(writer.Finish());
+        ASSERT_EQ(std::fclose(fp), 0);
+        const std::vector<uint32_t> px = Decode(path, false);
+        ASSERT_EQ(px.size(), size_t(kW * kH)) << path;
+        int wrong = 0;
+        for (int y = 0; y < kH; y++)
+          for (int x = 0; x < kW; x++) {
+            const uint32_t want = colour(x, y) != 0 ? colour(x, y) : alpha ? 0 : kBlue;
+            wrong += !Near(px[y * kW + x], want, alpha ? 1 : 0);
+          }
+        EXPECT_EQ(wrong, 0) << path;
+      }
 }
 
 TEST(RowWriter, WebpTakesOnlyTheWholeImage) {
