@@ -18,12 +18,14 @@ void FillDisc(LxAlpha& m, int size) {
 }
 
 void BM_Blur(benchmark::State& state) {
-  LxAlpha m, out;
-  FillDisc(m, 2048);
+  LxAlpha m;
   const float radius = static_cast<float>(state.range(0));
   for (auto _ : state) {
-    m.Blur(radius, out);
-    benchmark::DoNotOptimize(out.buf);
+    state.PauseTiming();
+    FillDisc(m, 2048);
+    state.ResumeTiming();
+    m.Blur(radius);
+    benchmark::DoNotOptimize(m.buf);
   }
   state.SetItemsProcessed(state.iterations() * 2048LL * 2048);
   state.counters["Mpixel/s"] = benchmark::Counter(2048.0 * 2048 * state.iterations() / 1e6,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "raster/SImage.h"
@@ -80,22 +81,23 @@ void BoxPass(const uint8_t* src, uint8_t* dst, int w, int h, int b) {
 
 }  // namespace
 
-bool LxAlpha::Blur(float radius, LxAlpha& out) const {
-  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-  uint8_t* nb = static_cast<uint8_t*>(std::calloc(n ? n : 1, 1));
-  if (!nb) return false;
+bool LxAlpha::Blur(float radius) {
   const int b = static_cast<int>(std::lround(radius));
-  if (b < 1 || w <= 2 * b || h <= 2 * b) {
-    if (n && buf) std::memcpy(nb, buf, n);
-  } else {
-    BoxPass(buf, nb, w, h, b);
-    BoxPass(nb, nb, w, h, b);
+  if (!buf || b < 1 || w <= 2 * b || h <= 2 * b) return true;
+  try {
+    BoxPass(buf, buf, w, h, b);
+    // The second pass reads the first one's result with a clear border around it.
+    const size_t row = static_cast<size_t>(w);
+    std::memset(buf, 0, row * b);
+    std::memset(buf + row * (h - b), 0, row * b);
+    for (int y = b; y < h - b; y++) {
+      std::memset(buf + row * y, 0, b);
+      std::memset(buf + row * y + (w - b), 0, b);
+    }
+    BoxPass(buf, buf, w, h, b);
+  } catch (const std::bad_alloc&) {
+    return false;
   }
-  const int ow = w, oh = h;
-  out.Free();
-  out.buf = nb;
-  out.w = ow;
-  out.h = oh;
   return true;
 }
 

@@ -46,12 +46,12 @@ class LxAlpha {
   // skipped.
   void Paste(const LxAlpha& src, int x, int y);
 
-  // Blurs into out (which may not be this mask) with a tent kernel of half-width
-  // 2 * round(radius): two box passes of width 2b + 1 over the interior; a border of b
-  // stays 0. The cost per pixel does not depend on the radius. A radius below 0.5
-  // copies; a mask not wider and higher than 2b is copied unblurred. Returns false
-  // when memory runs out.
-  bool Blur(float radius, LxAlpha& out) const;
+  // Blurs the mask in place with a tent kernel of half-width 2 * round(radius): two
+  // box passes of width 2b + 1 over the interior; a border of b becomes 0. The cost
+  // per pixel does not depend on the radius, and no second mask is made. A radius
+  // below 0.5, or a mask not wider and higher than 2b, leaves the mask as it is.
+  // Returns false (the mask then unusable) when memory runs out.
+  bool Blur(float radius);
 
   // Paints colour (0xAARRGGBB, straight) through this mask placed at pos into img.
   // With a table the coverage of mask value m is table[m], else (m * (A + 1)) >> 8.

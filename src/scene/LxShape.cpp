@@ -221,10 +221,7 @@ int LxShape::PaintCache(const IRect& A, bool outer) {
     if (!CHECKED_T("ai.Init(rclip.Width(),rclip.Height())!=NULL", ai.Init(rclip.Width(), rclip.Height()) != nullptr))
       return 1;
     CHECKED_RC_T("ol.Render(ai,rclip.TopLeft())", ol.Render(ai, IPoint{rclip.left, rclip.top}));
-    if (blur > 0) {
-      LxAlpha blurred;
-      if (ai.Blur(blur, blurred)) ai = std::move(blurred);
-    }
+    if (blur > 0 && !ai.Blur(blur)) ai.Free();
   }
   // The paint order: over the fill the gloss, the inner shadow and glow (atop), the
   // stroke (centre over, outside behind, inside atop) and the emboss; then behind all

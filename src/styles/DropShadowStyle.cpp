@@ -40,13 +40,12 @@ int DropShadowStyle::Export(VectorSink* svg, const LxOutline& ol, float objOpaci
   if (!CHECKED_T("ai.Init(rcont.Width(),rcont.Height())!=NULL", ai.Init(rc.Width(), rc.Height()) != nullptr))
     return 1;
   CHECKED_RC_T("ol.Render(ai,rcont.TopLeft())", const_cast<LxOutline&>(ol).Render(ai, IPoint{rc.left, rc.top}));
-  LxAlpha blurred;
-  if (!ai.Blur(CappedRadius(), blurred)) return 1;
+  if (!ai.Blur(CappedRadius())) return 1;
   uint8_t table[256];
   MakeTable(table, objOpacity);
   SImage si;
   si.Create(rc.Width(), rc.Height());
-  blurred.Compose(si, IPoint{0, 0}, Opaque(), table, MaskMode::kReplace);
+  ai.Compose(si, IPoint{0, 0}, Opaque(), table, MaskMode::kReplace);
   CHECKED_T("svg->image(si,ox,oy)", svg->image(si, rc.left + dx, rc.top + dy));
   return 0;
 }

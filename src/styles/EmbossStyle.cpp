@@ -73,13 +73,13 @@ bool EmbossStyle::Heights(int32_t heights[256], float objOpacity) const {
 
 void EmbossStyle::Render(SImage& img, IPoint offset, const LxAlpha& ai, const IRect& rclip, float objOpacity) const {
   if (!enable || work.IsEmpty()) return;
-  LxAlpha m, blurred;
+  LxAlpha m;
   if (!CHECKED_T("ai.Init(rcont.Width(),rcont.Height())!=NULL", m.Init(work.Width(), work.Height()) != nullptr))
     return;
   m.Paste(ai, rclip.left - work.left, rclip.top - work.top);
-  if (!m.Blur(BlurRadius(), blurred)) return;
+  if (!m.Blur(BlurRadius())) return;
   int32_t heights[256];
   if (!Heights(heights, objOpacity)) return;
-  blurred.EmbossShade(img, IPoint{work.left + offset.x, work.top + offset.y}, heights, std::min(dsize, 100.0f), dangle);
+  m.EmbossShade(img, IPoint{work.left + offset.x, work.top + offset.y}, heights, std::min(dsize, 100.0f), dangle);
 }
 

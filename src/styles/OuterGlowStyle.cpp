@@ -51,9 +51,8 @@ void OuterGlowStyle::Render(float objOpacity, SImage& img, IPoint offset, MaskMo
   CHECKED_RC_T("ol.Render(_ai,rcont.TopLeft())", grown.Render(m, IPoint{work.left, work.top}));
   uint8_t table[256];
   MakeTable(table, objOpacity);
-  LxAlpha blurred;
-  if (!m.Blur(CappedRadius(), blurred)) return;
-  blurred.Compose(img, IPoint{work.left + offset.x, work.top + offset.y}, Opaque(), table, mode);
+  if (!m.Blur(CappedRadius())) return;
+  m.Compose(img, IPoint{work.left + offset.x, work.top + offset.y}, Opaque(), table, mode);
 }
 
 int OuterGlowStyle::Export(VectorSink* svg, float objOpacity) {

@@ -27,7 +27,9 @@ bool SoftEffect::BlurredCoverage(const LxAlpha& ai, const IRect& rclip, LxAlpha&
   LxAlpha m;
   if (!m.Init(work.Width(), work.Height())) return false;
   m.Paste(ai, rclip.left - work.left, rclip.top - work.top);
-  return m.Blur(CappedRadius(), out);
+  if (!m.Blur(CappedRadius())) return false;
+  out = std::move(m);
+  return true;
 }
 
 uint32_t SoftEffect::Opaque() const { return 0xFF000000u | HslToRgb(color); }
@@ -52,8 +54,7 @@ int SoftEffect::PaintOutline(SImage& si, const IRect& frame, const LxOutline& ol
   LxAlpha ai;
   if (!CHECKED_T("ai.Init(r1.Width(),r1.Height())!=NULL", ai.Init(rc.Width(), rc.Height()) != nullptr)) return 1;
   CHECKED_RC_T("ol.Render(ai,r1.TopLeft())", const_cast<LxOutline&>(ol).Render(ai, IPoint{rc.left, rc.top}));
-  LxAlpha blurred;
-  if (!ai.Blur(CappedRadius(), blurred)) return 1;
-  blurred.Compose(si, IPoint{rc.left + dx - r0.left, rc.top + dy - r0.top}, Opaque(), table, MaskMode::kOver);
+  if (!ai.Blur(CappedRadius())) return 1;
+  ai.Compose(si, IPoint{rc.left + dx - r0.left, rc.top + dy - r0.top}, Opaque(), table, MaskMode::kOver);
   return 0;
 }

@@ -30,26 +30,25 @@ std::vector<uint8_t> ReferenceBlur(const std::vector<uint8_t>& src, int w, int h
 TEST(LxAlpha, BlurMatchesTwoPlainBoxPasses) {
   std::mt19937 rng(7);
   const int w = 37, h = 29;
-  LxAlpha m;
-  ASSERT_NE(m.Init(w, h), nullptr);
   std::vector<uint8_t> src(w * h);
   for (auto& v : src) v = static_cast<uint8_t>(rng() & 255);
-  std::copy(src.begin(), src.end(), m.buf);
   for (float radius : {0.5f, 1.4f, 2.5f, 3.0f, 7.0f}) {
     int b = static_cast<int>(std::lround(radius));
     LxAlpha out;
-    ASSERT_TRUE(m.Blur(radius, out));
+    ASSERT_NE(out.Init(w, h), nullptr);
+    std::copy(src.begin(), src.end(), out.buf);
+    ASSERT_TRUE(out.Blur(radius));
     ASSERT_EQ(out.w, w);
     auto want = ReferenceBlur(src, w, h, b);
     EXPECT_EQ(std::vector<uint8_t>(out.buf, out.buf + w * h), want) << "radius " << radius;
   }
 }
 
-TEST(LxAlpha, BlurKeepsAZeroBorderAndCopiesBelowHalfAPixel) {
-  LxAlpha m, out;
-  m.Init(20, 20);
-  std::fill(m.buf, m.buf + 400, 255);
-  ASSERT_TRUE(m.Blur(3, out));
+TEST(LxAlpha, BlurClearsTheBorderAndKeepsBelowHalfAPixel) {
+  LxAlpha out;
+  out.Init(20, 20);
+  std::fill(out.buf, out.buf + 400, 255);
+  ASSERT_TRUE(out.Blur(3));
   for (int i = 0; i < 20; i++)
     for (int j = 0; j < 3; j++) {
       EXPECT_EQ(out.buf[j * 20 + i], 0);          // top rows
@@ -58,15 +57,16 @@ TEST(LxAlpha, BlurKeepsAZeroBorderAndCopiesBelowHalfAPixel) {
       EXPECT_EQ(out.buf[i * 20 + 19 - j], 0);     // right columns
     }
   EXPECT_EQ(out.buf[10 * 20 + 10], 255);
-  ASSERT_TRUE(m.Blur(0.4f, out));
+  std::fill(out.buf, out.buf + 400, 255);
+  ASSERT_TRUE(out.Blur(0.4f));
   EXPECT_EQ(out.buf[0], 255);
-  // Too small for the filter: copied unblurred.
+  // Too small for the filter: left unblurred.
   LxAlpha tiny;
   tiny.Init(4, 30);
   tiny.buf[0] = 9;
-  ASSERT_TRUE(tiny.Blur(2, out));
-  EXPECT_EQ(out.w, 4);
-  EXPECT_EQ(out.buf[0], 9);
+  ASSERT_TRUE(tiny.Blur(2));
+  EXPECT_EQ(tiny.w, 4);
+  EXPECT_EQ(tiny.buf[0], 9);
 }
 
 TEST(LxAlpha, PasteClipsToTheMask) {
