@@ -128,7 +128,8 @@ done
 echo "medians of $RUNS interleaved runs; ratios: ours divided by theirs (below 1: ours is faster / smaller)"
 
 # Memory whatever the strips: two 100 x 100 squares exported at 10000 x 4000, plain
-# (gradient and stroke) and with the shadow and glow of the benchmark's stars.
+# (gradient and stroke), with the shadow and glow of the benchmark's stars, and with
+# every effect on at its largest size (blurred shape, gloss and reflection too).
 python3 - "$WORK/bench.zkd" "$WORK" <<'PY'
 import copy, json, sys
 d = json.load(open(sys.argv[1]))
@@ -141,11 +142,18 @@ for i, x in enumerate((-65, 65)):
 d["root"]["objects"] = squares
 d["settings"]["cwidth"], d["settings"]["cheight"] = 250, 100
 json.dump(d, open(sys.argv[2] + "/squares-fx.zkd", "w"))
+every = copy.deepcopy(d)
+for o in every["root"]["objects"]:
+    for k in ("inshad", "inglow", "emboss", "outshad", "outglow"):
+        o[k]["enable"], o[k]["size"] = 1, 50 if k == "emboss" else 100
+    o["glitter"]["enable"] = o["reflect"]["enable"] = 1
+    o["blur"] = 5
+json.dump(every, open(sys.argv[2] + "/squares-all.zkd", "w"))
 for o in squares:
     o["outshad"]["enable"] = o["outglow"]["enable"] = 0
 json.dump(d, open(sys.argv[2] + "/squares.zkd", "w"))
 PY
-for kind in squares squares-fx; do
+for kind in squares squares-fx squares-all; do
   sq="$(run "$WORK/sq.png" "$CLI" export "$WORK/$kind.zkd" "$WORK/sq.png" --scale 40)"
   read -r st sm _ <<<"$sq"
   echo "$kind at 10000 x 4000: ${st:-$sq} s, peak $(awk -v k="${sm:-0}" 'BEGIN { printf "%.0f", k / 1024 }') MB"

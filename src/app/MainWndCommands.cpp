@@ -235,7 +235,15 @@ bool MainWnd::ImportImage() {
   if (!path) return true;
   LxScene& doc = Doc();
   doc.PushUndo();
-  const std::string key = App().bitman.AddFile(*path);
+  std::string key;
+  {
+    // A large picture takes seconds to decode: the window shows how far it has come.
+    ui::ExportProgress progress(ui::ExportProgress::kLoading);
+    const std::function<void(int)> bar = progress.Hook(this);
+    ws->SetBusy(true);
+    key = App().bitman.AddFile(*path, bar);
+    ws->SetBusy(false);
+  }
   if (key.empty()) {
     ws->MessageBox(this, "File couldn't be loaded: " + *path, "", Buttons::kOk);
     return true;

@@ -156,7 +156,7 @@ bool BitmapMan::AddPicture(const std::string& id, SImage&& img) {
   return true;
 }
 
-std::string BitmapMan::AddFile(const std::string& path) {
+std::string BitmapMan::AddFile(const std::string& path, const SImage::Progress& progress) {
   struct statx sx {};
   long long created = 0, changed = 0, size = 0;
   if (statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) return "";
@@ -167,7 +167,7 @@ std::string BitmapMan::AddFile(const std::string& path) {
                          std::to_string(size);
   if (Find(id)) return id;
   SImage img;
-  if (!img.LoadFile(path)) return "";
+  if (!img.LoadFile(path, progress)) return "";
   auto e = std::make_unique<BitmapEntry>();
   e->Init(std::move(img), id);
   entries_.push_back(std::move(e));

@@ -53,7 +53,7 @@ class BitmapMan {
   [[nodiscard]] bool AddPicture(const std::string& id, SImage&& img);
   // Stores the picture of a file once (identifier: path, creation and change times,
   // size); an empty identifier when the file cannot be read or decoded.
-  std::string AddFile(const std::string& path);
+  std::string AddFile(const std::string& path, const SImage::Progress& progress = {});
   // Deletes the pictures named in neither list; returns the bytes held by pictures
   // named in ub and not in fb.
   size_t FreeBitmaps(const std::vector<std::string>& ub, const std::vector<std::string>& fb);

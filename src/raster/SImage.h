@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "frame/HslColor.h"
@@ -27,6 +28,10 @@ class SImage {
  public:
   // Requests of this many pixels or more are treated as an allocation failure.
   static constexpr int64_t kMaxPixels = int64_t(1) << 30;
+  // Decoding a picture of this many pixels or more reports its progress.
+  static constexpr int64_t kLongDecodePixels = int64_t(8) << 20;
+  // A progress report: 0 to 100.
+  using Progress = std::function<void(int percent)>;
 
   uint32_t* buf = nullptr;
   int w = 0;
@@ -126,11 +131,12 @@ class SImage {
 
   // --- decoders (SImageCodecs.cpp); false and the image unchanged on failure ---
 
-  // Chooses the decoder by the name's ending: jpg / jpeg, png.
-  [[nodiscard]] bool LoadFile(const std::string& path);
-  [[nodiscard]] bool LoadPng(const std::string& path);
+  // Chooses the decoder by the name's ending: jpg / jpeg, png. A picture of
+  // kLongDecodePixels or more reports to progress as its rows are decoded.
+  [[nodiscard]] bool LoadFile(const std::string& path, const Progress& progress = {});
+  [[nodiscard]] bool LoadPng(const std::string& path, const Progress& progress = {});
   [[nodiscard]] bool LoadPng(const uint8_t* data, size_t size);
-  [[nodiscard]] bool LoadJpeg(const std::string& path);
+  [[nodiscard]] bool LoadJpeg(const std::string& path, const Progress& progress = {});
 
  private:
   size_t capacity = 0;  // pixels the buffer holds
@@ -144,5 +150,5 @@ std::string Base64(const uint8_t* data, size_t size);
 // JPEG data held in memory; images of max_pixels or more are refused. libjpeg's own
 // working memory is limited to max_memory bytes (0: no limit).
 int DecodeJpeg(SImage& img, const uint8_t* data, size_t size, int64_t max_pixels,
-               long max_memory = 0);
+               long max_memory = 0, const SImage::Progress& progress = {});
 }  // namespace raster

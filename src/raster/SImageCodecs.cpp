@@ -14,6 +14,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -35,7 +36,24 @@ struct PngSource {
   const uint8_t* p;
   size_t sz;
   bool report;  // data handed over in memory: a read past its end is a failed check
+  // The progress of a long decode, measured in rows of the passes (an interlaced
+  // picture is read in seven).
+  const SImage::Progress* progress = nullptr;
+  uint32_t rows = 0;
+  int passes = 1;
+  int percent = -1;
 };
+
+void PngRowDone(png_structp png, png_uint_32 row, int pass) {
+  PngSource* src = static_cast<PngSource*>(png_get_io_ptr(png));
+  if (!src->progress || src->rows == 0) return;
+  const uint64_t done = uint64_t(pass) * src->rows + std::min<uint64_t>(row, src->rows);
+  const int percent = static_cast<int>(done * 100 / (uint64_t(src->passes) * src->rows));
+  if (percent != src->percent) {
+    src->percent = percent;
+    (*src->progress)(percent);
+  }
+}
 
 void PngRead(png_structp png, png_bytep out, size_t sz) {
   PngSource* pid = static_cast<PngSource*>(png_get_io_ptr(png));
@@ -56,6 +74,7 @@ struct PngJob {
   size_t total;
   SImage img;
   std::vector<png_bytep> rows;
+  const SImage::Progress* progress = nullptr;
 };
 
 // Returns 1 with job.img filled, or 0. libpng errors come back through the setjmp;
@@ -77,7 +96,7 @@ int DecodePngRows(png_structp png, png_infop info, PngJob* job) {
   png_set_bgr(png);
   // Without alpha the fourth byte is filled with 255 as the rows arrive.
   if (!alpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
+  const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (!CHECKED_T("png_get_bit_depth(png, info) == 8", png_get_bit_depth(png, info) == 8)) return 0;
   int nc = png_get_channels(png, info);
@@ -91,13 +110,19 @@ int DecodePngRows(png_structp png, png_infop info, PngJob* job) {
     return 0;
   }
   for (png_uint_32 y = 0; y < ph; y++) job->rows[y] = reinterpret_cast<png_bytep>(job->img.buf + size_t(y) * pw);
+  if (job->progress && *job->progress && uint64_t(pw) * ph >= uint64_t(SImage::kLongDecodePixels)) {
+    job->src.progress = job->progress;
+    job->src.rows = ph;
+    job->src.passes = passes > 0 ? passes : 1;
+    png_set_read_status_fn(png, PngRowDone);
+  }
   png_read_image(png, job->rows.data());
   png_read_end(png, info);
   if (alpha) job->img.Premultiply();
   return 1;
 }
 
-int DecodePng(SImage& img, const uint8_t* data, size_t size, bool report) {
+int DecodePng(SImage& img, const uint8_t* data, size_t size, bool report, const SImage::Progress* progress = nullptr) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFail, PngWarn);
   if (!png) return 0;
   png_infop info = png_create_info_struct(png);
@@ -105,7 +130,7 @@ int DecodePng(SImage& img, const uint8_t* data, size_t size, bool report) {
     png_destroy_read_struct(&png, nullptr, nullptr);
     return 0;
   }
-  PngJob job{{data, size, report}, size, SImage(), {}};
+  PngJob job{{data, size, report}, size, SImage(), {}, progress};
   int ok = DecodePngRows(png, info, &job);
   png_destroy_read_struct(&png, &info, nullptr);
   if (ok) img.Swap(job.img);
@@ -124,6 +149,28 @@ struct JpegErr {
   jmp_buf jb;
 };
 
+// libjpeg's progress monitor, which counts the passes over the data (a progressive
+// picture is read in several before its first row comes out).
+struct JpegProgress {
+  jpeg_progress_mgr pub;
+  const SImage::Progress* report;
+  int percent;
+};
+
+void JpegMonitor(j_common_ptr c) {
+  JpegProgress* p = reinterpret_cast<JpegProgress*>(c->progress);
+  const jpeg_progress_mgr& m = p->pub;
+  if (m.total_passes <= 0 || m.pass_limit <= 0) return;
+  const double part = (m.completed_passes + double(m.pass_counter) / m.pass_limit) / m.total_passes;
+  // A progressive picture's count of passes grows as its scans are found: the bar
+  // waits rather than going back.
+  const int percent = std::clamp(static_cast<int>(part * 100), 0, 100);
+  if (percent > p->percent) {
+    p->percent = percent;
+    (*p->report)(percent);
+  }
+}
+
 [[noreturn]] void JpegFail(j_common_ptr c) { longjmp(reinterpret_cast<JpegErr*>(c->err)->jb, 1); }
 void JpegQuiet(j_common_ptr) {}
 
@@ -134,6 +181,7 @@ struct JpegJob {
   long max_memory;
   SImage img;
   std::vector<uint8_t> row;
+  JpegProgress* monitor = nullptr;
 };
 
 inline uint32_t Mul255(uint32_t a, uint32_t b) { return (a * b + 127) / 255; }
@@ -158,6 +206,7 @@ int DecodeJpegRows(jpeg_decompress_struct* jpg, JpegErr* err, JpegJob* job) {
   // the coded data means it is corrupt or cut, and the rest would come out grey.
   const long header_warnings = jpg->err->num_warnings;
   auto corrupt = [&] { return jpg->err->num_warnings > header_warnings; };
+  if (job->monitor && pixels >= uint64_t(SImage::kLongDecodePixels)) jpg->progress = &job->monitor->pub;
   jpeg_start_decompress(jpg);
   if (corrupt()) return 0;
   if (cmyk) {
@@ -205,7 +254,8 @@ int DecodeJpegRows(jpeg_decompress_struct* jpg, JpegErr* err, JpegJob* job) {
 
 namespace raster {
 
-int DecodeJpeg(SImage& img, const uint8_t* data, size_t size, int64_t max_pixels, long max_memory) {
+int DecodeJpeg(SImage& img, const uint8_t* data, size_t size, int64_t max_pixels, long max_memory,
+               const SImage::Progress& progress) {
   if (!data || size == 0) return 0;
   jpeg_decompress_struct jpg;
   std::memset(&jpg, 0, sizeof jpg);
@@ -213,7 +263,9 @@ int DecodeJpeg(SImage& img, const uint8_t* data, size_t size, int64_t max_pixels
   jpg.err = jpeg_std_error(&err.pub);
   err.pub.error_exit = JpegFail;
   err.pub.output_message = JpegQuiet;
-  JpegJob job{data, size, max_pixels, max_memory, SImage(), {}};
+  JpegProgress monitor{{}, &progress, -1};
+  monitor.pub.progress_monitor = JpegMonitor;
+  JpegJob job{data, size, max_pixels, max_memory, SImage(), {}, progress ? &monitor : nullptr};
   int ok = DecodeJpegRows(&jpg, &err, &job);
   jpeg_destroy_decompress(&jpg);
   if (ok) img.Swap(job.img);
@@ -222,9 +274,9 @@ int DecodeJpeg(SImage& img, const uint8_t* data, size_t size, int64_t max_pixels
 
 }  // namespace raster
 
-bool SImage::LoadFile(const std::string& path) {
-  if (FileUtil::LowerTail(path, 3) == "jpg" || FileUtil::LowerTail(path, 4) == "jpeg") return LoadJpeg(path);
-  if (FileUtil::LowerTail(path, 3) == "png") return LoadPng(path);
+bool SImage::LoadFile(const std::string& path, const Progress& progress) {
+  if (FileUtil::LowerTail(path, 3) == "jpg" || FileUtil::LowerTail(path, 4) == "jpeg") return LoadJpeg(path, progress);
+  if (FileUtil::LowerTail(path, 3) == "png") return LoadPng(path, progress);
   UserMessage::Show("File extension is not valid: " + path);
   return false;
 }
@@ -246,10 +298,10 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& data) {
 
 }  // namespace
 
-bool SImage::LoadPng(const std::string& path) {
+bool SImage::LoadPng(const std::string& path, const Progress& progress) {
   std::vector<uint8_t> data;
   if (!ReadFile(path, data)) return false;
-  return DecodePng(*this, data.data(), data.size(), false);
+  return DecodePng(*this, data.data(), data.size(), false, &progress);
 }
 
 bool SImage::LoadPng(const uint8_t* data, size_t size) {
@@ -258,8 +310,8 @@ bool SImage::LoadPng(const uint8_t* data, size_t size) {
   return DecodePng(*this, data, size, true);
 }
 
-bool SImage::LoadJpeg(const std::string& path) {
+bool SImage::LoadJpeg(const std::string& path, const Progress& progress) {
   std::vector<uint8_t> data;
   if (!ReadFile(path, data)) return false;
-  return raster::DecodeJpeg(*this, data.data(), data.size(), kMaxPixels);
+  return raster::DecodeJpeg(*this, data.data(), data.size(), kMaxPixels, 0, progress);
 }

@@ -4,6 +4,13 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+// jpeglib.h needs size_t and FILE declared first.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+#include <png.h>
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -301,6 +308,83 @@ TEST(LoadFile, MissingFilesSayTheyCouldNotBeOpened) {
   EXPECT_EQ(img.LoadPng(folder), 0);
   ASSERT_EQ(messages.Count(), 1);
   EXPECT_EQ(messages.Texts()[0], "File couldn't be opened: " + folder);
+}
+
+// Writes a grey picture of w x h (a ramp across) as PNG, plain or interlaced, or as
+// JPEG, baseline or progressive.
+bool WriteGrey(const std::string& path, int w, int h, bool jpeg, bool layered) {
+  std::vector<uint8_t> row(static_cast<size_t>(w));
+  for (int x = 0; x < w; x++) row[size_t(x)] = static_cast<uint8_t>(x * 255 / w);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  if (jpeg) {
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    jpeg_stdio_dest(&c, f);
+    c.image_width = JDIMENSION(w);
+    c.image_height = JDIMENSION(h);
+    c.input_components = 1;
+    c.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&c);
+    if (layered) jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    JSAMPROW r = row.data();
+    while (c.next_scanline < c.image_height) jpeg_write_scanlines(&c, &r, 1);
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+  } else {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+      png_destroy_write_struct(&png, &info);
+      std::fclose(f);
+      return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_GRAY,
+                 layered ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    for (int p = 0; p < passes; p++)
+      for (int y = 0; y < h; y++) png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+  }
+  return std::fclose(f) == 0;
+}
+
+// A large picture reports its decoding from near 0 to near 100, never going back; a
+// small one reports nothing. The pixels are those of a decode without a report.
+TEST(LoadFile, LargePicturesReportTheirProgress) {
+  TempDir dir;
+  const int w = 4096, h = static_cast<int>(SImage::kLongDecodePixels / 4096);
+  struct Case { const char* name; bool jpeg, layered; };
+  for (const Case& c : {Case{"plain.png", false, false}, Case{"adam7.png", false, true},
+                        Case{"baseline.jpg", true, false}, Case{"progressive.jpg", true, true}}) {
+    SCOPED_TRACE(c.name);
+    for (int height : {h, h - 1}) {
+      const std::string path = dir.File(std::to_string(height) + c.name);
+      ASSERT_TRUE(WriteGrey(path, w, height, c.jpeg, c.layered));
+      std::vector<int> seen;
+      SImage img, plain;
+      ASSERT_TRUE(img.LoadFile(path, [&](int percent) { seen.push_back(percent); }));
+      ASSERT_TRUE(plain.LoadFile(path));
+      ASSERT_EQ(img.h, height);
+      EXPECT_EQ(std::memcmp(img.buf, plain.buf, size_t(w) * height * 4), 0);
+      if (height < h) {
+        EXPECT_TRUE(seen.empty());
+        continue;
+      }
+      ASSERT_GE(seen.size(), 10u);
+      EXPECT_LE(seen.front(), 10);
+      EXPECT_GE(seen.back(), 90);
+      EXPECT_LE(seen.back(), 100);
+      EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    }
+  }
 }
 
 }  // namespace

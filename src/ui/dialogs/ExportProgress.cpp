@@ -5,19 +5,19 @@
 
 namespace ui {
 
-DlgTemplate ExportProgress::Layout() {
+DlgTemplate ExportProgress::Layout(const char* text) {
   DlgTemplate t;
   t.caption = "Please Wait...";
   t.w = 186;
   t.h = 44;
   t.items = {
-      {Ctl::kLabel, kTextId, "Saving Large Image. Please Wait...", 7, 7, 172, 10, 0},
+      {Ctl::kLabel, kTextId, text, 7, 7, 172, 10, 0},
       {Ctl::kProgress, kBarId, "", 7, 22, 172, 12, 0},
   };
   return t;
 }
 
-ExportProgress::ExportProgress() : Dialog(Layout()) {}
+ExportProgress::ExportProgress(const char* text) : Dialog(Layout(text)) {}
 
 bool ExportProgress::Open(plat::Window* owner) {
   if (!CreateModeless(owner)) return false;

@@ -1,5 +1,5 @@
-// ExportProgress: the "Please Wait..." window of a large export: a line of text and a
-// progress bar from 0 to 100. It is modeless: the export goes on while it shows, and
+// ExportProgress: the "Please Wait..." window of a large export (or of loading a large
+// picture): a line of text and a progress bar from 0 to 100. It is modeless: the export goes on while it shows, and
 // each SetPos redraws it at once and handles the messages waiting for it alone.
 #pragma once
 
@@ -15,8 +15,10 @@ class ExportProgress : public Dialog {
  public:
   static constexpr int kTextId = 1001;
   static constexpr int kBarId = 1002;
-  ExportProgress();
-  static DlgTemplate Layout();
+  static constexpr const char* kSaving = "Saving Large Image. Please Wait...";
+  static constexpr const char* kLoading = "Loading Large Picture. Please Wait...";
+  explicit ExportProgress(const char* text = kSaving);
+  static DlgTemplate Layout(const char* text = kSaving);
 
   // Shows the window over owner (the main window when null), the bar at 0.
   bool Open(plat::Window* owner = nullptr);
