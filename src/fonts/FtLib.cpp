@@ -30,8 +30,12 @@ bool FtLib::EnsureLibrary() { return FtHandle::Ensure(); }
 void FtLib::ClearRecord(FontRecord& r, bool release) {
   if (release && r.face) CHECKED_RC_T("FT_Done_Face(fd->face)", FT_Done_Face(r.face));
   r.face = nullptr;
-  if (release) r.fdt.reset();
-  else r.fdt.release();
+  if (release || !r.fdt) {
+    r.fdt.reset();
+  } else {
+    // A face left open may still read its bytes: they are kept for good.
+    new std::shared_ptr<uint8_t[]>(std::move(r.fdt));
+  }
   r.fdt_size = 0;
   r.name.clear();
   r.source.clear();
@@ -179,16 +183,16 @@ int FtLib::ReadLib(int which, const std::string& path, const Status& status) {
 }
 
 int FtLib::ReadLibFile(const uint8_t* file, size_t size) {
-  std::vector<uint8_t> body;
-  if (size == 0 || Container::Unpack(file, size, file_magic::kFonts, FileKind::Fonts, body) !=
+  auto body = std::make_shared<std::vector<uint8_t>>();
+  if (size == 0 || Container::Unpack(file, size, file_magic::kFonts, FileKind::Fonts, *body) !=
                        Container::Result::Ok) {
     UserMessage::Show(std::string(kCorruptMessage) + WebOpener::kSiteName);
     return kLibraryCorrupt;
   }
-  return ReadLibArchive(body.data(), body.size());
+  return ReadLibArchive(body->data(), body->size(), body);
 }
 
-int FtLib::ReadLibArchive(const uint8_t* data, size_t size) {
+int FtLib::ReadLibArchive(const uint8_t* data, size_t size, const std::shared_ptr<void>& keep) {
   auto corrupt = [] {
     UserMessage::Show(std::string(kCorruptMessage) + WebOpener::kSiteName);
     return kLibraryCorrupt;
@@ -208,10 +212,16 @@ int FtLib::ReadLibArchive(const uint8_t* data, size_t size) {
         continue;
       }
       FontRecord& r = fonts[n_fonts];
-      std::unique_ptr<uint8_t[]> fdt(new (std::nothrow) uint8_t[ffl > 0 ? ffl : 1]);
-      if (!CHECKED_T(FatalReport::kNoMemory, fdt != nullptr)) return 1;
-      CHECKED_T("iar.Read(fd->fdt,ffl)==ffl",
-                ar.ReadBytes(fdt.get(), static_cast<size_t>(ffl)) == static_cast<size_t>(ffl));
+      std::shared_ptr<uint8_t[]> fdt;
+      if (keep) {
+        fdt = std::shared_ptr<uint8_t[]>(keep, const_cast<uint8_t*>(ar.Here()));
+        ar.Skip(static_cast<size_t>(ffl));
+      } else {
+        fdt.reset(new (std::nothrow) uint8_t[ffl > 0 ? ffl : 1]);
+        if (!CHECKED_T(FatalReport::kNoMemory, fdt != nullptr)) return 1;
+        CHECKED_T("iar.Read(fd->fdt,ffl)==ffl",
+                  ar.ReadBytes(fdt.get(), static_cast<size_t>(ffl)) == static_cast<size_t>(ffl));
+      }
       FT_Face face = nullptr;
       if (CHECKED_RC_T("FT_New_Memory_Face(library,fd->fdt,ffl,0,&fd->face)",
                        OpenMemoryFace(FtHandle::library, fdt.get(), static_cast<size_t>(ffl), &face)) != 0)

@@ -28,7 +28,7 @@ struct FontRecord {
   FT_Face face = nullptr;
   std::string name;                // display name: family + " " + style
   std::string source;              // requested face name, file base name or entry name
-  std::unique_ptr<uint8_t[]> fdt;  // font bytes for faces made from memory
+  std::shared_ptr<uint8_t[]> fdt;  // font bytes for faces made from memory (may share a library's)
   size_t fdt_size = 0;
   int codepage = -1;               // code page of the text for this font; -1 = system
   std::string file;                // the system font file a record was read from
@@ -71,7 +71,9 @@ class FtLib {
   static int ReadLib(int which, const std::string& path, const Status& status);
   // The same for a whole file's bytes, and for its unpacked archive.
   static int ReadLibFile(const uint8_t* file, size_t size);
-  static int ReadLibArchive(const uint8_t* data, size_t size);
+  // The faces of a library read from data; with keep (which holds data), they use the
+  // bytes where they lie instead of copies of their own.
+  static int ReadLibArchive(const uint8_t* data, size_t size, const std::shared_ptr<void>& keep = nullptr);
 
   // The face for a display name ("TMP_FONT" for the temporary slot); falls back to the
   // first record's face. codepage receives the record's code page when not null.

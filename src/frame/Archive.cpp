@@ -60,6 +60,11 @@ void ArchiveIn::ReadExact(void* out, size_t size) {
   p_ += size;
 }
 
+void ArchiveIn::Skip(size_t size) {
+  Need(size);
+  p_ += size;
+}
+
 size_t ArchiveIn::ReadBytes(void* out, size_t size) {
   size_t n = size < Remaining() ? size : Remaining();
   if (n) std::memcpy(out, p_, n);

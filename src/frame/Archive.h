@@ -59,6 +59,9 @@ class ArchiveIn {
   size_t ReadBytes(void* out, size_t size);
   // Reads exactly size bytes or throws.
   void ReadExact(void* out, size_t size);
+  // Where the next byte is read; Skip passes over size bytes or throws.
+  const uint8_t* Here() const { return p_; }
+  void Skip(size_t size);
 
   size_t Remaining() const { return static_cast<size_t>(end_ - p_); }
   bool AtEnd() const { return p_ == end_; }

@@ -1,5 +1,6 @@
 #include "frame/Container.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -82,10 +83,14 @@ Container::Result Container::Unpack(const uint8_t* file, size_t size, uint32_t m
 
   std::vector<uint8_t> all(file, file + size);
   Unscramble(all.data(), all.size(), kind);
+  // The body's length is known: libdeflate inflates it in one call, about twice as
+  // fast as zlib (the font library is read at every start).
   std::vector<uint8_t> out(len);
-  uLongf outLen = len;
-  int rc = uncompress(out.data(), &outLen, all.data() + 8, static_cast<uLong>(packed));
-  if (rc != Z_OK || outLen != len) return Result::BadData;
+  libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+  if (!d) return Result::BadData;
+  const libdeflate_result rc = libdeflate_zlib_decompress(d, all.data() + 8, packed, out.data(), len, nullptr);
+  libdeflate_free_decompressor(d);
+  if (rc != LIBDEFLATE_SUCCESS) return Result::BadData;
   body.swap(out);
   return Result::Ok;
 }
