@@ -13,6 +13,7 @@
 
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
+#include "geometry/OutlineClip.h"
 #include "geometry/PathSink.h"
 #include "raster/FtHandle.h"
 #include "raster/LxAlpha.h"
@@ -594,24 +595,40 @@ int LxOutline::Render(LxAlpha& mask, IPoint pos) {
   bm.buffer = mask.buf;
   bm.num_grays = 256;
   bm.pixel_mode = FT_PIXEL_MODE_GRAY;
-  FT_Raster_Params params{};
-  params.target = &bm;
-  params.flags = FT_RASTER_FLAG_AA;
-  int rc = FT_Outline_Render(FtHandle::library, this, &params);
-  // The rasteriser's working memory holds a limited number of cells per row: a long
-  // edge that stays within one row (a thin, wide shape) can overflow it. Narrower
-  // columns of the same mask hold fewer cells each; the rasteriser clips each column
-  // exactly, so together they give the same coverage.
-  for (int cols = 256; rc == FT_Err_Raster_Overflow && cols >= 16; cols /= 4) {
-    rc = 0;
-    for (int x0 = 0; x0 < mask.w && rc == 0; x0 += cols) {
-      FT_Bitmap part = bm;
-      part.width = static_cast<unsigned>(std::min(cols, mask.w - x0));
-      part.buffer = mask.buf + x0;
-      params.target = &part;
-      FT_Outline_Translate(this, -FT_Pos(x0) * 64, 0);
-      rc = FT_Outline_Render(FtHandle::library, this, &params);
-      FT_Outline_Translate(this, FT_Pos(x0) * 64, 0);
+  // An outline reaching further than the rasteriser takes (a gloss or a shadow far
+  // larger than the area drawn) is drawn as its part within the mask, which covers
+  // the mask's pixels alike.
+  LxOutline clipped;
+  FT_Outline* target = this;
+  if (outline_clip::BeyondReach(*this)) {
+    const FT_BBox box{-64, -64, FT_Pos(mask.w + 1) * 64, FT_Pos(mask.h + 1) * 64};
+    if (!outline_clip::ClipToBox(*this, box, clipped)) {
+      FT_Outline_Translate(this, -dx, -dy);
+      return FT_Err_Invalid_Outline;
+    }
+    target = &clipped;
+  }
+  int rc = 0;
+  if (target->n_points > 0) {
+    FT_Raster_Params params{};
+    params.target = &bm;
+    params.flags = FT_RASTER_FLAG_AA;
+    rc = FT_Outline_Render(FtHandle::library, target, &params);
+    // The rasteriser's working memory holds a limited number of cells per row: a long
+    // edge that stays within one row (a thin, wide shape) can overflow it. Narrower
+    // columns of the same mask hold fewer cells each; the rasteriser clips each column
+    // exactly, so together they give the same coverage.
+    for (int cols = 256; rc == FT_Err_Raster_Overflow && cols >= 16; cols /= 4) {
+      rc = 0;
+      for (int x0 = 0; x0 < mask.w && rc == 0; x0 += cols) {
+        FT_Bitmap part = bm;
+        part.width = static_cast<unsigned>(std::min(cols, mask.w - x0));
+        part.buffer = mask.buf + x0;
+        params.target = &part;
+        FT_Outline_Translate(target, -FT_Pos(x0) * 64, 0);
+        rc = FT_Outline_Render(FtHandle::library, target, &params);
+        FT_Outline_Translate(target, FT_Pos(x0) * 64, 0);
+      }
     }
   }
   FT_Outline_Translate(this, -dx, -dy);

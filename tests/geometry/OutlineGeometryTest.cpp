@@ -1,11 +1,13 @@
 // Outline life cycle, combination, geometry, stroking, rasterisation and path output.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "geometry/CuShape.h"
 #include "geometry/PathSink.h"
 #include "support/TestSupport.h"
 #include "OutlineTestUtil.h"
@@ -532,6 +534,45 @@ TEST_F(OutlineTest, RenderOfAThinWideBandCoversEveryColumn) {
     EXPECT_NEAR(At(m, x, 10) + At(m, x, 11), 128, 2) << x;
     EXPECT_EQ(At(m, x, 9), 0) << x;
     EXPECT_EQ(At(m, x, 12), 0) << x;
+  }
+}
+
+// Outlines reaching millions of pixels beyond the mask (further than the rasteriser
+// takes) draw the part that falls on the mask, curves included, and leave the outline
+// as it was.
+TEST_F(OutlineTest, RenderOfAnOutlineReachingFarBeyondTheMask) {
+  const double far = 3e6;  // pixels
+  // A circle of radius far through conic arcs, its rightmost point at x = 10.5, y = 8.
+  CuShape circle;
+  const double cx = 10.5 - far, cy = 8, r = far;
+  const double k = r * std::tan(M_PI / 8);
+  circle.MoveTo(float(cx + r), float(cy));
+  for (int q = 0; q < 8; q++) {
+    const double a0 = q * M_PI / 4, a1 = (q + 1) * M_PI / 4, am = (a0 + a1) / 2;
+    const double rc = std::hypot(r, k);
+    circle.ConicTo(float(cx + rc * std::cos(am)), float(cy + rc * std::sin(am)), float(cx + r * std::cos(a1)),
+                   float(cy + r * std::sin(a1)));
+  }
+  ASSERT_EQ(circle.Close(), 0);
+  struct Case {
+    const char* what;
+    LxOutline* outline;
+    int left, edge, right;  // coverage at x = 9, 10 and 11 in row 8
+  };
+  LxOutline wall = RectOutline(-far, -far, 10.5, far);
+  LxOutline away = RectOutline(-far, 100, far, far);  // wholly below the mask
+  Case cases[] = {{"lines", &wall, 255, 128, 0}, {"conics", &circle, 255, 128, 0}, {"outside", &away, 0, 0, 0}};
+  for (Case& c : cases) {
+    LxOutline before;
+    ASSERT_EQ(c.outline->Copy(before), 0);
+    LxAlpha m;
+    ASSERT_NE(m.Init(20, 16), nullptr);
+    ASSERT_EQ(c.outline->Render(m, IPoint{0, 0}), 0) << c.what;
+    EXPECT_NEAR(At(m, 9, 8), c.left, 2) << c.what;
+    EXPECT_NEAR(At(m, 10, 8), c.edge, 3) << c.what;
+    EXPECT_NEAR(At(m, 11, 8), c.right, 2) << c.what;
+    EXPECT_EQ(At(m, 0, 0), c.left) << c.what;
+    EXPECT_TRUE(c.outline->IsEqual(before)) << c.what;
   }
 }
 
