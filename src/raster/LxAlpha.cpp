@@ -45,15 +45,18 @@ namespace {
 // per pixel constant whatever b is: each source row is summed horizontally once into
 // a ring of 2b + 1 rows, and column sums slide down. dst may be src: every source row
 // is read before the pass writes it.
-void BoxPass(const uint8_t* src, uint8_t* dst, int w, int h, int b) {
+// The ring holds row sums of k bytes: 16 bits each while k * 255 fits, which halves
+// the memory of wide masks blurred far.
+template <class Sum>
+void BoxPassWith(const uint8_t* src, uint8_t* dst, int w, int h, int b) {
   const int k = 2 * b + 1;
   const int iw = w - 2 * b, ih = h - 2 * b;
   const double inv = 1.0 / (static_cast<double>(k) * k);
-  std::vector<uint32_t> ring(static_cast<size_t>(iw) * k);
+  std::vector<Sum> ring(static_cast<size_t>(iw) * k);
   std::vector<uint32_t> col(iw, 0);
-  auto rowSums = [&](int y, uint32_t* o) {
+  auto rowSums = [&](int y, Sum* o) {
     const uint8_t* r = src + static_cast<size_t>(y) * w;
-    uint32_t s = 0;
+    Sum s = 0;
     for (int x = 0; x < k; x++) s += r[x];
     o[0] = s;
     for (int x = 1; x < iw; x++) {
@@ -63,13 +66,13 @@ void BoxPass(const uint8_t* src, uint8_t* dst, int w, int h, int b) {
     }
   };
   for (int y = 0; y < k; y++) {
-    uint32_t* o = ring.data() + static_cast<size_t>(y) * iw;
+    Sum* o = ring.data() + static_cast<size_t>(y) * iw;
     rowSums(y, o);
     for (int x = 0; x < iw; x++) col[x] += o[x];
   }
   for (int y = 0; y < ih; y++) {
     if (y > 0) {
-      uint32_t* slot = ring.data() + static_cast<size_t>((y - 1) % k) * iw;
+      Sum* slot = ring.data() + static_cast<size_t>((y - 1) % k) * iw;
       for (int x = 0; x < iw; x++) col[x] -= slot[x];
       rowSums(y + k - 1, slot);
       for (int x = 0; x < iw; x++) col[x] += slot[x];
@@ -77,6 +80,11 @@ void BoxPass(const uint8_t* src, uint8_t* dst, int w, int h, int b) {
     uint8_t* o = dst + static_cast<size_t>(y + b) * w + b;
     for (int x = 0; x < iw; x++) o[x] = static_cast<uint8_t>(col[x] * inv + 0.5);
   }
+}
+
+void BoxPass(const uint8_t* src, uint8_t* dst, int w, int h, int b) {
+  if ((2 * b + 1) * 255 <= 0xFFFF) BoxPassWith<uint16_t>(src, dst, w, h, b);
+  else BoxPassWith<uint32_t>(src, dst, w, h, b);
 }
 
 }  // namespace
