@@ -1,5 +1,6 @@
 // Pictures of the dialogs as the screen shows them, against golden images.
 // ZENKA_UPDATE_GOLDEN=1 writes them again on purpose.
+#include <functional>
 #include <string>
 
 #include "DialogTestUtil.h"
@@ -7,6 +8,7 @@
 #include "scene/LxScene.h"
 #include "support/GoldenImage.h"
 #include "support/TestSupport.h"
+#include "ui/dialogs/ExportProgress.h"
 #include "ui/dialogs/FontProgress.h"
 #include "ui/dialogs/GradName.h"
 #include "ui/dialogs/ImgOptDlg.h"
@@ -144,6 +146,16 @@ TEST_F(DlgGoldenTest, InstallFonts) {
   progress.ShowFace("DejaVu Sans");
   hl.Settle();
   Compare(Shot(ws, progress), "font-progress");
+}
+
+// The window of a large picture being loaded, the bar a third of the way.
+TEST_F(DlgGoldenTest, LoadingProgress) {
+  ui::ExportProgress progress(ui::ExportProgress::kLoading);
+  const std::function<void(int)> hook = progress.Hook(&main);
+  hook(33);
+  ASSERT_TRUE(progress.Exists());
+  hl.Settle();
+  Compare(Shot(ws, progress), "loading-progress");
 }
 
 }  // namespace
