@@ -234,20 +234,25 @@ bool MainWnd::ImportImage() {
   const std::optional<std::string> path = ws->ChooseFile(this, r);
   if (!path) return true;
   LxScene& doc = Doc();
-  doc.PushUndo();
+  // The picture is read into a scratch store first, so that a file that does not
+  // decode leaves no undo step. The checkpoint comes before the picture enters the
+  // program's store: its clean-up frees pictures that nothing refers to yet.
+  BitmapMan read;
   std::string key;
   {
     // A large picture takes seconds to decode: the window shows how far it has come.
     ui::ExportProgress progress(ui::ExportProgress::kLoading);
     const std::function<void(int)> bar = progress.Hook(this);
     ws->SetBusy(true);
-    key = App().bitman.AddFile(*path, bar);
+    key = read.AddFile(*path, bar);
     ws->SetBusy(false);
   }
   if (key.empty()) {
     ws->MessageBox(this, "File couldn't be loaded: " + *path, "", Buttons::kOk);
     return true;
   }
+  doc.PushUndo();
+  App().bitman.Adopt(read);
   doc.Invalidate();
   LxObj* obj = doc.NewObject(kKindBitmap);
   if (!obj) return false;

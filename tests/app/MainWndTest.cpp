@@ -6,6 +6,8 @@
 #include "AppTestUtil.h"
 #include "frame/StBase.h"
 #include "library/Libraries.h"
+#include "scene/AppState.h"
+#include "scene/LxBitmap.h"
 #include "scene/LxShape.h"
 #include "scene/LxText.h"
 
@@ -352,16 +354,24 @@ TEST_F(AppTest, SaveLogoPackageWritesIntoTheChosenFolder) {
 
 TEST_F(AppTest, ImportMakesAPictureObjectOrSaysWhy) {
   ASSERT_TRUE(Start());
+  ASSERT_FALSE(Doc().CanUndo());
+  // A file that does not decode says so and leaves no undo step.
+  hl.AnswerFileChooser(Fixture("raster/truncated.jpg"));
+  hl.AnswerMessageBox(answer::kOk);
+  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditImport));
+  EXPECT_TRUE(Doc().objs.empty());
+  EXPECT_EQ(hl.MessageBoxes().back().text, "File couldn't be loaded: " + Fixture("raster/truncated.jpg"));
+  EXPECT_FALSE(Doc().CanUndo());
+  // A picture becomes an object in one undo step, its picture kept in the store.
   hl.AnswerFileChooser(Fixture("raster/rgba.png"));
   ASSERT_TRUE(W().MenuFile(MainWnd::kFileImport));
   ASSERT_EQ(Doc().objs.size(), 1u);
   EXPECT_EQ(Doc().objs[0]->type, kKindBitmap);
   EXPECT_EQ(Doc().objs[0]->objname, "rgba");
-  hl.AnswerFileChooser(Fixture("raster/truncated.jpg"));
-  hl.AnswerMessageBox(answer::kOk);
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditImport));
-  EXPECT_EQ(Doc().objs.size(), 1u);
-  EXPECT_EQ(hl.MessageBoxes().back().text, "File couldn't be loaded: " + Fixture("raster/truncated.jpg"));
+  EXPECT_NE(App().bitman.GetBitmap(static_cast<LxBitmap*>(Doc().objs[0].get())->bmid, nullptr), nullptr);
+  ASSERT_TRUE(Doc().CanUndo());
+  ASSERT_EQ(Doc().Undo(), 0);
+  EXPECT_TRUE(Doc().objs.empty());
 }
 
 TEST_F(AppTest, CopyAndPasteThroughTheClipboard) {
