@@ -66,6 +66,11 @@ done
 if [ -z "$WIN" ]; then
   echo "FAIL: no window titled \"Zenka Logo Designer: New Project\""
   cat "$WORK/err.txt"
+  # What the display was like when the program could not open it.
+  echo "DISPLAY=$DISPLAY; Xvfb $(kill -0 "$XPID" 2>/dev/null && echo running || echo gone)"
+  timeout 5 xdotool getdisplaygeometry 2>&1 | sed 's/^/xdotool: /'
+  ls -l /tmp/.X11-unix/ 2>&1 | sed 's/^/sockets: /'
+  sed 's/^/xvfb: /' "$WORK/xvfb.log"
   exit 1
 fi
 
