@@ -37,7 +37,7 @@ struct PngSource {
   size_t sz;
   bool report;  // data handed over in memory: a read past its end is a failed check
   // The progress of a long decode, measured in rows of the passes (an interlaced
-  // picture is read in seven).
+  // picture is read in seven); rows stays 0 for a picture too small to report.
   const SImage::Progress* progress = nullptr;
   uint32_t rows = 0;
   int passes = 1;
@@ -46,7 +46,7 @@ struct PngSource {
 
 void PngRowDone(png_structp png, png_uint_32 row, int pass) {
   PngSource* src = static_cast<PngSource*>(png_get_io_ptr(png));
-  if (!src->progress || src->rows == 0) return;
+  if (src->rows == 0) return;
   const uint64_t done = uint64_t(pass) * src->rows + std::min<uint64_t>(row, src->rows);
   const int percent = static_cast<int>(done * 100 / (uint64_t(src->passes) * src->rows));
   if (percent != src->percent) {
@@ -74,7 +74,6 @@ struct PngJob {
   size_t total;
   SImage img;
   std::vector<png_bytep> rows;
-  const SImage::Progress* progress = nullptr;
 };
 
 // Returns 1 with job.img filled, or 0. libpng errors come back through the setjmp;
@@ -110,8 +109,7 @@ int DecodePngRows(png_structp png, png_infop info, PngJob* job) {
     return 0;
   }
   for (png_uint_32 y = 0; y < ph; y++) job->rows[y] = reinterpret_cast<png_bytep>(job->img.buf + size_t(y) * pw);
-  if (job->progress && *job->progress && uint64_t(pw) * ph >= uint64_t(SImage::kLongDecodePixels)) {
-    job->src.progress = job->progress;
+  if (job->src.progress && *job->src.progress && uint64_t(pw) * ph >= uint64_t(SImage::kLongDecodePixels)) {
     job->src.rows = ph;
     job->src.passes = passes > 0 ? passes : 1;
     png_set_read_status_fn(png, PngRowDone);
@@ -130,7 +128,7 @@ int DecodePng(SImage& img, const uint8_t* data, size_t size, bool report, const 
     png_destroy_read_struct(&png, nullptr, nullptr);
     return 0;
   }
-  PngJob job{{data, size, report}, size, SImage(), {}, progress};
+  PngJob job{{data, size, report, progress}, size, SImage(), {}};
   int ok = DecodePngRows(png, info, &job);
   png_destroy_read_struct(&png, &info, nullptr);
   if (ok) img.Swap(job.img);
