@@ -13,6 +13,7 @@
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
 #include "raster/PixelKernels.h"
+#include "raster/PixmanView.h"
 
 namespace {
 
@@ -179,13 +180,18 @@ bool SImage::Overlay(const SImage& img, IPoint pos, Blend blend) {
     case Blend::kAddition: op = PIXMAN_OP_ADD; break;
     default: op = PIXMAN_OP_OVER_REVERSE; break;
   }
-  // Both images are wrapped in place; pixman only reads the source.
-  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, img.w, img.h, img.buf, img.w * 4);
-  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, buf, w * 4);
-  int ok = CHECKED_T("pixman_image_create_bits", src != nullptr && dst != nullptr);
-  if (ok) pixman_image_composite32(op, src, nullptr, dst, m.sx, m.sy, 0, 0, m.dx, m.dy, m.cw, m.ch);
-  if (src) pixman_image_unref(src);
-  if (dst) pixman_image_unref(dst);
+  // Both images are wrapped in place, a block at a time; pixman only reads the source.
+  bool ok = true;
+  for (int by = 0; by < m.ch && ok; by += raster::kPixmanBlock)
+    for (int bx = 0; bx < m.cw && ok; bx += raster::kPixmanBlock) {
+      const int bw = std::min(raster::kPixmanBlock, m.cw - bx), bh = std::min(raster::kPixmanBlock, m.ch - by);
+      pixman_image_t* src = raster::PixmanView(img, m.sx + bx, m.sy + by, bw, bh);
+      pixman_image_t* dst = raster::PixmanView(*this, m.dx + bx, m.dy + by, bw, bh);
+      ok = CHECKED_T("pixman_image_create_bits", src != nullptr && dst != nullptr);
+      if (ok) pixman_image_composite32(op, src, nullptr, dst, 0, 0, 0, 0, 0, 0, bw, bh);
+      if (src) pixman_image_unref(src);
+      if (dst) pixman_image_unref(dst);
+    }
   if (ok && blend == Blend::kClipping) {
     // Clear the bands around the intersection.
     for (int y = 0; y < h; y++) {

@@ -220,6 +220,15 @@ int LxGroup::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   return 0;
 }
 
+void LxGroup::RenderChild(LxObj& c, SImage& img, IPoint pos) {
+  // A one-shot render keeps nothing, down to the deepest group's children.
+  auto* group = release_caches ? dynamic_cast<LxGroup*>(&c) : nullptr;
+  if (group) group->release_caches = true;
+  CHECKED_RC_T("(*it)->Render(gimg,-grect.TopLeft())", c.Render(img, pos));
+  if (group) group->release_caches = false;
+  if (release_caches) c.FreeCaches();
+}
+
 int LxGroup::Render(SImage& img, IPoint zpos) {
   // The image's area in device coordinates, with the rows the reflection mirrors.
   IRect a{-zpos.x, -zpos.y, img.w - zpos.x, img.h - zpos.y};
@@ -228,10 +237,7 @@ int LxGroup::Render(SImage& img, IPoint zpos) {
   if (grect.IsEmpty()) return 0;
   if (!gimg.Create(grect.Width(), grect.Height(), 0)) return 0;
   const IPoint origin{-grect.left, -grect.top};
-  for (auto& c : objs) {
-    CHECKED_RC_T("(*it)->Render(gimg,-grect.TopLeft())", c->Render(gimg, origin));
-    if (release_caches) c->FreeCaches();  // a one-shot render keeps nothing
-  }
+  for (auto& c : objs) RenderChild(*c, gimg, origin);
   glitter.Render(1.0f, gimg, origin);
   reflect.Build(1.0f, gimg, origin);
   CHECKED_T("reflect.Overlay(img,zpos,blend)", reflect.Overlay(img, zpos, blend));

@@ -34,6 +34,9 @@ class LxGroup : public LxObj {
   // Set for one-shot renders (exports): each child's caches are released as soon as it
   // is composed, so that memory stays bounded whatever the output size.
   bool release_caches = false;
+  // Draws child c into img at pos (its device top-left at -pos); with release_caches
+  // set, c keeps no image afterwards.
+  void RenderChild(LxObj& c, SImage& img, IPoint pos);
 
   LxGroup() { type = kKindGroup; }
   ~LxGroup() override;

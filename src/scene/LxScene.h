@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/DrawPlan.h"
 #include "scene/LxSceneHolder.h"
 #include "scene/UndoStack.h"
 
@@ -142,9 +143,14 @@ class LxScene : public LxSceneHolder {
 
   // ---- renders of exports (output/ writes the files) ----
   IRect ExportBounds(float scale);
-  int ExportRender(SImage& img, IPoint pos, float scale);
+  // Draws the design at scale into img, whose top-left is at -pos in device space,
+  // within budget bytes of working memory (see DrawPlan). 0, or the failed step's code.
+  int ExportRender(SImage& img, IPoint pos, float scale, int64_t budget = DrawPlan::kBudget);
 
  private:
+  // Draws the updated design into img at pos: the children straight onto img (direct),
+  // or through the root's own image.
+  int DrawExport(SImage& img, IPoint pos, bool direct);
   // The pictures the clean-up keeps besides the history's: the document's and those
   // of extra_pictures.
   void KeptPictures(std::vector<std::string>& ids) const;

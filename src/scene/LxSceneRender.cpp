@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frame/CallTrace.h"
+#include "scene/DrawPlan.h"
 #include "scene/LxShape.h"
 #include "scene/LxText.h"
 
@@ -45,24 +46,44 @@ IRect LxScene::ExportBounds(float scale) {
   return r;
 }
 
-int LxScene::ExportRender(SImage& img, IPoint pos, float scale) {
+int LxScene::ExportRender(SImage& img, IPoint pos, float scale, int64_t budget) {
   Invalidate();
   const Matrix4 m1 = Matrix4::Scaling(scale, scale);
   int rc = CHECKED_RC_T("LxGroup::Update(m1,m1,m1)", LxGroup::Update(m1, m1, m1));
-  release_caches = true;
-  if (rc == 0 && !glitter.enable && !reflect.enable && blend == Blend::kOverlay) {
+  if (rc == 0) {
     // The root composes onto a transparent image: its children can go straight onto
     // the export image, which saves a second image of the strip's size.
-    for (auto& c : objs) {
-      CHECKED_RC_T("(*it)->Render(gimg,-grect.TopLeft())", c->Render(img, pos));
-      c->FreeCaches();
+    const bool direct = !glitter.enable && !reflect.enable && blend == Blend::kOverlay;
+    const IRect area{-pos.x, -pos.y, img.w - pos.x, img.h - pos.y};
+    const std::vector<IRect> tiles = DrawPlan::Tiles(*this, area, direct, budget);
+    release_caches = true;
+    if (tiles.size() == 1) {
+      rc = DrawExport(img, pos, direct);
+    } else {
+      // Each tile starts as what the image holds there and goes back once drawn.
+      SImage tile;
+      for (const IRect& t : tiles) {
+        const IPoint at{t.left + pos.x, t.top + pos.y};
+        if (!CHECKED_T("tile.Create(t.Width(),t.Height())", tile.Reshape(t.Width(), t.Height()))) {
+          rc = 1;
+          break;
+        }
+        img.Copy(tile, IPoint{-at.x, -at.y});
+        rc = DrawExport(tile, IPoint{-t.left, -t.top}, direct);
+        tile.Copy(img, at);
+        if (rc != 0) break;
+      }
     }
-  } else if (rc == 0) {
-    rc = CHECKED_RC_T("LxGroup::Render(img,zpos)", LxGroup::Render(img, pos));
+    release_caches = false;
   }
-  release_caches = false;
   // An export draws once: the caches would only hold memory until the next strip.
   FreeCaches();
   Invalidate();
   return rc;
+}
+
+int LxScene::DrawExport(SImage& img, IPoint pos, bool direct) {
+  if (!direct) return CHECKED_RC_T("LxGroup::Render(img,zpos)", LxGroup::Render(img, pos));
+  for (auto& c : objs) RenderChild(*c, img, pos);
+  return 0;
 }

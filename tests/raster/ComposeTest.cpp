@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "raster/SImage.h"
+#include "raster/Warp.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -128,6 +129,84 @@ TEST(Overlay, OverKeepsAScreenBackgroundAroundAnIcon) {
   EXPECT_EQ(screen.buf[0], 0x00FFFFFFu);
   EXPECT_EQ(screen.buf[1], 0xFF102030u);
   EXPECT_EQ(screen.buf[2], 0x00FFFFFFu);
+}
+
+}  // namespace
+
+namespace {
+
+// Overlays and warps of images wider or taller than the composition library draws at
+// once (it draws nothing on 32767 pixels a side or more) reach every pixel.
+TEST(Overlay, ImagesOfTensOfThousandsOfPixelsASide) {
+  const int sizes[][2] = {{40000, 3}, {3, 40000}, {32767, 2}};
+  for (const auto& [w, h] : sizes) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    SImage src, dst;
+    ASSERT_TRUE(src.Create(w, h, 0));
+    for (int i = 0; i < w * h; i++) src.buf[i] = Pack(i % 251, i % 241, 60, 255);
+    ASSERT_TRUE(dst.Create(w + 7, h + 5, Pack(1, 2, 3, 255)));
+    ASSERT_TRUE(dst.Overlay(src, IPoint{3, 2}, Blend::kOverlay));
+    int wrong = 0;
+    for (int y = 0; y < dst.h; y++)
+      for (int x = 0; x < dst.w; x++) {
+        const uint32_t* s = src.Pixel(x - 3, y - 2);
+        wrong += *dst.Pixel(x, y) != (s ? *s : Pack(1, 2, 3, 255));
+      }
+    EXPECT_EQ(wrong, 0);
+    // A clipping mask of that size clears only around itself.
+    ASSERT_TRUE(dst.Overlay(src, IPoint{3, 2}, Blend::kClipping));
+    EXPECT_EQ(*dst.Pixel(0, 0), 0u);
+    EXPECT_EQ(*dst.Pixel(3 + w - 1, 2 + h - 1), *src.Pixel(w - 1, h - 1));
+  }
+}
+
+// Counts the pixels of whole that differ by more than one in a channel from the same
+// warp drawn in windows of 2000 x 2000 (each small enough to be drawn at once).
+int DifferencesFromWindows(const SImage& whole, const SImage& src, const Matrix4& m) {
+  int off = 0;
+  for (int y0 = 0; y0 < whole.h; y0 += 2000)
+    for (int x0 = 0; x0 < whole.w; x0 += 2000) {
+      SImage part;
+      if (!part.Create(std::min(2000, whole.w - x0), std::min(2000, whole.h - y0), 0) ||
+          !raster::WarpAffine(part, src, m * Matrix4::Translation(float(-x0), float(-y0))))
+        return -1;
+      for (int y = 0; y < part.h; y++)
+        for (int x = 0; x < part.w; x++) {
+          const uint32_t a = *part.Pixel(x, y), b = *whole.Pixel(x0 + x, y0 + y);
+          for (int c = 0; c < 32; c += 8) off += std::abs(int(a >> c & 255) - int(b >> c & 255)) > 1;
+        }
+    }
+  return off;
+}
+
+TEST(Warp, ImagesOfTensOfThousandsOfPixelsASide) {
+  // Pictures moved by fractions of a pixel, shrunk or grown across tens of thousands of
+  // pixels are drawn in blocks; their seams do not show.
+  // The matrices are exact in the library's fixed point, so that the windows' own
+  // rounding cannot differ.
+  SImage wide, narrow;
+  ASSERT_TRUE(wide.Create(40000, 6, 0));
+  for (int y = 0; y < wide.h; y++)
+    for (int x = 0; x < wide.w; x++) *wide.Pixel(x, y) = Pack((x / 7) % 2 * 200, 40 * y, x % 256, 255);
+  ASSERT_TRUE(narrow.Create(9000, 5, 0));
+  for (int y = 0; y < narrow.h; y++)
+    for (int x = 0; x < narrow.w; x++) *narrow.Pixel(x, y) = Pack(x % 3 * 100, 255 - 50 * y, (x / 5) % 256, 255);
+  struct Case {
+    const char* what;
+    const SImage& src;
+    Matrix4 m;
+    int w, h;
+  };
+  const Case cases[] = {{"moved", wide, Matrix4::Translation(10.25f, 2.5f), 40020, 10},
+                        {"shrunk", wide, Matrix4::Scaling(0.5f, 0.5f) * Matrix4::Translation(0.125f, 0), 20010, 4},
+                        {"grown", narrow, Matrix4::Scaling(4.0f, 2.0f), 36010, 12}};
+  for (const Case& c : cases) {
+    SImage out;
+    ASSERT_TRUE(out.Create(c.w, c.h, 0));
+    ASSERT_TRUE(raster::WarpAffine(out, c.src, c.m)) << c.what;
+    EXPECT_NE(*out.Pixel(c.w / 2, c.h / 2), 0u) << c.what;
+    EXPECT_EQ(DifferencesFromWindows(out, c.src, c.m), 0) << c.what;
+  }
 }
 
 }  // namespace
