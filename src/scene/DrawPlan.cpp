@@ -8,21 +8,11 @@
 
 namespace {
 
-// How far beyond the area drawn an effect's masks reach: three blur radii of at most
-// 100 pixels.
-constexpr int kEffectReach = 300;
-
 int64_t Pixels(const IRect& r) { return r.IsEmpty() ? 0 : int64_t(r.Width()) * r.Height(); }
-
-bool HasSoftEffects(const LxObj& o) {
-  const auto* s = dynamic_cast<const LxShape*>(&o);
-  return s && (s->blur > 0 || s->emboss.enable || s->outshad.enable || s->inshad.enable || s->inglow.enable ||
-               s->outglow.enable);
-}
 
 }  // namespace
 
-int64_t DrawPlan::Footprint(const LxObj& o, const IRect& area) {
+int64_t DrawPlan::Footprint(LxObj& o, const IRect& area) {
   const IRect own = IRect::Intersect(area, o.vrect);
   // The reflection's visible part, and as many of the object's rows that it mirrors.
   const IRect mirrored = o.reflect.enable ? IRect::Intersect(area, o.reflect.rect) : IRect{};
@@ -30,51 +20,62 @@ int64_t DrawPlan::Footprint(const LxObj& o, const IRect& area) {
   const IRect A = IRect::Union(own, mirrored.Moved(0, -mirrored.Height()));
   // The working image, the reflection's image.
   int64_t bytes = 4 * (Pixels(own) + 2 * Pixels(mirrored));
-  if (const auto* g = dynamic_cast<const LxGroup*>(&o)) {
+  if (auto* g = dynamic_cast<LxGroup*>(&o)) {
     // Children draw one after the other into the working image, each releasing its own
     // images before the next.
     int64_t most = 0;
     for (const auto& c : g->objs) most = std::max(most, Footprint(*c, A));
     return bytes + most;
   }
-  if (HasSoftEffects(o)) {
-    // The coverage, one effect's mask at a time, a gloss or stroke mask.
-    return bytes + 2 * Pixels(A.Inflated(kEffectReach)) + Pixels(A);
-  }
-  return bytes + 2 * Pixels(A);
+  // A shape's coverage and effect masks; a picture's sampling.
+  if (auto* shape = dynamic_cast<LxShape*>(&o)) return bytes + shape->MaskBytes(A);
+  return bytes + Pixels(A);
 }
 
-int64_t DrawPlan::Footprint(const LxGroup& root, const IRect& area, bool direct) {
-  if (!direct) return Footprint(static_cast<const LxObj&>(root), area);
+int64_t DrawPlan::Footprint(LxGroup& root, const IRect& area, bool direct) {
+  if (!direct) return Footprint(static_cast<LxObj&>(root), area);
   int64_t most = 0;
   for (const auto& c : root.objs) most = std::max(most, Footprint(*c, area));
   return most;
 }
 
-std::vector<IRect> DrawPlan::Tiles(const LxGroup& root, const IRect& area, bool direct, int64_t budget) {
+std::vector<IRect> DrawPlan::Tiles(LxGroup& root, const IRect& area, bool direct, int64_t budget) {
   if (area.IsEmpty() || Footprint(root, area, direct) <= budget) return {area};
   const int w = area.Width(), h = area.Height();
   int cols = 1, rows = 1;
+  // The tiles that need least so far, and how many splits since they last needed a
+  // twentieth less.
+  std::vector<IRect> best{area};
+  int64_t least = 4 * Pixels(area) + Footprint(root, area, direct);  // as one tile
+  int idle = 0;
   std::vector<IRect> tiles;
-  for (;;) {
+  while (idle < 3) {
     // The longer side of the present tiles is split further, by a quarter more tiles.
     const bool across = double(w) / cols >= double(h) / rows;
     if (across && w / (cols + 1) >= kSmallest) cols = std::max(cols + 1, cols * 5 / 4);
     else if (h / (rows + 1) >= kSmallest) rows = std::max(rows + 1, rows * 5 / 4);
     else if (w / (cols + 1) >= kSmallest) cols = std::max(cols + 1, cols * 5 / 4);
-    else break;  // the smallest tiles: drawn whatever they cost
+    else break;  // the smallest tiles
     cols = std::min(cols, std::max(1, w / kSmallest));
     rows = std::min(rows, std::max(1, h / kSmallest));
     tiles.clear();
-    bool fits = true;
+    int64_t most = 0;
     for (int r = 0; r < rows; r++)
       for (int c = 0; c < cols; c++) {
         const IRect t{area.left + int(int64_t(w) * c / cols), area.top + int(int64_t(h) * r / rows),
                       area.left + int(int64_t(w) * (c + 1) / cols), area.top + int(int64_t(h) * (r + 1) / rows)};
         tiles.push_back(t);
-        if (fits && 4 * Pixels(t) + Footprint(root, t, direct) > budget) fits = false;
+        most = std::max(most, 4 * Pixels(t) + Footprint(root, t, direct));
       }
-    if (fits) return tiles;
+    if (most <= budget) return tiles;
+    // Effects that reach far beyond a tile cost about as much however small it is:
+    // once smaller tiles stop needing less, they would only draw the same masks many
+    // more times.
+    idle = most < least - least / 20 ? 0 : idle + 1;
+    if (most < least) {
+      least = most;
+      best = tiles;
+    }
   }
-  return tiles.empty() ? std::vector<IRect>{area} : tiles;
+  return best;
 }

@@ -6,8 +6,7 @@
 // object as large as a wide strip would hold several strips' worth of them at once, so
 // such a strip is drawn in tiles: each into an image of its own, then copied into place.
 // A tile shows exactly what the same area of the whole image shows; the plan only
-// chooses their size. The memory figures are estimates from the objects' device
-// rectangles after the last update, on the safe side.
+// chooses their size, from the areas each object's images and masks would have.
 #pragma once
 
 #include <cstdint>
@@ -26,15 +25,17 @@ class DrawPlan {
   // more than they save).
   static constexpr int kSmallest = 64;
 
-  // Bytes held at once while o is drawn for the device area `area`.
-  static int64_t Footprint(const LxObj& o, const IRect& area);
+  // Bytes held at once while o (updated) is drawn for the device area `area`. Sets the
+  // effects' areas of the shapes as drawing it would.
+  static int64_t Footprint(LxObj& o, const IRect& area);
   // The same for the root's children drawn in turn for area: straight into the target
   // (direct), or through the root's own working image.
-  static int64_t Footprint(const LxGroup& root, const IRect& area, bool direct);
+  static int64_t Footprint(LxGroup& root, const IRect& area, bool direct);
 
   // The tiles of the device area `area` (the target image's), in device coordinates:
   // the whole area alone when drawing it at once keeps within budget; otherwise the
   // fewest tiles, split across their longer side first, whose drawing and own image
-  // keep within it, or the smallest that kSmallest allows.
-  static std::vector<IRect> Tiles(const LxGroup& root, const IRect& area, bool direct, int64_t budget = kBudget);
+  // keep within it; or, when effects reach so far that no tiles that size allows do,
+  // those that needed least before smaller ones stopped needing less.
+  static std::vector<IRect> Tiles(LxGroup& root, const IRect& area, bool direct, int64_t budget = kBudget);
 };

@@ -205,7 +205,7 @@ int LxShape::Render(SImage& img, IPoint zpos) {
   return 0;
 }
 
-int LxShape::PaintCache(const IRect& A, bool outer) {
+void LxShape::ClipEffects(const IRect& A, bool outer) {
   // The effects that read the coverage say where they need it. The order counts: the
   // emboss, the inner shadow and the inner glow only widen an area already begun (by
   // the fill, and from the inner shadow on also by the drop shadow).
@@ -216,6 +216,28 @@ int LxShape::PaintCache(const IRect& A, bool outer) {
   inshad.ClipInside(A, pbox, rclip);
   inglow.Clip(A, pbox, rclip);
   if (outer) outglow.Clip(A);
+}
+
+int64_t LxShape::MaskBytes(const IRect& A) {
+  ClipEffects(A, true);
+  const auto pixels = [](const IRect& r) { return r.IsEmpty() ? int64_t(0) : int64_t(r.Width()) * r.Height(); };
+  // A blur of radius b keeps a ring of 2b + 1 rows of sums, 16-bit where they fit.
+  const auto blurred = [&](const IRect& r, float radius) {
+    const int64_t b = std::max<int64_t>(0, std::lround(radius));
+    const int64_t sum = (2 * b + 1) * 255 <= 0xFFFF ? 2 : 4;
+    return r.IsEmpty() ? 0 : pixels(r) + std::max<int64_t>(0, r.Width() - 2 * b) * (2 * b + 1) * sum;
+  };
+  // The stroke and the gloss draw through masks of the area at most.
+  int64_t most = glitter.enable || stroke.enable ? pixels(A) : 0;
+  if (emboss.enable) most = std::max(most, blurred(emboss.work, emboss.BlurRadius()));
+  for (const SoftEffect* e : {static_cast<const SoftEffect*>(&outshad), static_cast<const SoftEffect*>(&inshad),
+                              static_cast<const SoftEffect*>(&inglow), static_cast<const SoftEffect*>(&outglow)})
+    if (e->enable) most = std::max(most, blurred(e->work, e->CappedRadius()));
+  return blurred(rclip, blur > 0 ? blur : 0) + most;
+}
+
+int LxShape::PaintCache(const IRect& A, bool outer) {
+  ClipEffects(A, outer);
   ai.Free();
   if (!rclip.IsEmpty()) {
     if (!CHECKED_T("ai.Init(rclip.Width(),rclip.Height())!=NULL", ai.Init(rclip.Width(), rclip.Height()) != nullptr))

@@ -120,6 +120,11 @@ class LxShape : public LxObj {
   // both were. False when other is not a shape or the outlines cannot be merged.
   bool MergeOutline(const LxObj& other) override;
 
+  // The bytes of the masks that drawing the device area A holds at once (the coverage
+  // and the largest effect's mask with its blur's sums); sets the effects' areas as
+  // drawing A would. The shape must be updated.
+  int64_t MaskBytes(const IRect& A);
+
  protected:
   // Copies the shape part (for subclasses' CopyTo).
   void CopyShapeTo(LxShape& dst) const;
@@ -132,6 +137,8 @@ class LxShape : public LxObj {
   // Paints the device area A into the cache image: the fill and everything the emboss
   // shades over it, then (with outer) the outer glow and the drop shadow behind.
   int PaintCache(const IRect& A, bool outer);
+  // The coverage's area (rclip) and every effect's for drawing A.
+  void ClipEffects(const IRect& A, bool outer);
   // Export with the emboss on: the outer effects, then one picture of the rest.
   int ExportEmbossed(VectorSink* svg);
 };

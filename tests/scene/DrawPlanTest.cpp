@@ -67,6 +67,7 @@ TEST(DrawPlan, StripsAndTilesShowWhatTheWholeShows) {
 // A design of one square covering a canvas of w x h, with the drop shadow and outer glow
 // at their largest when effects is set, updated at scale 1; area is its export rectangle.
 std::unique_ptr<LxScene> Plate(int w, int h, bool effects, IRect& area) {
+  EXPECT_TRUE(FtLib::EnsureLibrary());
   auto doc = std::make_unique<LxScene>();
   doc->fixed = 1;
   doc->cwidth = w;
@@ -122,7 +123,6 @@ TEST(DrawPlan, TilesCoverTheAreaOnceAndKeepWithinTheBudget) {
 }
 
 TEST(DrawPlan, ObjectsTensOfThousandsOfPixelsWideAreDrawn) {
-  ASSERT_TRUE(FtLib::EnsureLibrary());
   for (int64_t budget : {int64_t(1) << 40, DrawPlan::kBudget}) {
     IRect area;
     auto doc = Plate(40000, 4, false, area);
