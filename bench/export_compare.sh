@@ -15,7 +15,8 @@
 # BUILD_DIR/bench-peers on the first run); rsvg-convert and Inkscape draw the SVG files. Each round runs every
 # renderer once per row, one after the other, so that a change of the machine's load
 # touches all of them alike. Runs that fail or pass the time limit are shown as such.
-# The last lines report the peak memory of 10000 x 4000 exports of two squares.
+# The last lines report the peak memory of 10000 x 4000 exports of two squares and of
+# 60000 x 6000 exports of one plate as wide as the canvas.
 set -uo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -127,9 +128,10 @@ for row in $ROWS; do
 done
 echo "medians of $RUNS interleaved runs; ratios: ours divided by theirs (below 1: ours is faster / smaller)"
 
-# Memory whatever the strips: two 100 x 100 squares exported at 10000 x 4000, plain
+# Memory whatever the design: two 100 x 100 squares exported at 10000 x 4000, plain
 # (gradient and stroke), with the shadow and glow of the benchmark's stars, and with
-# every effect on at its largest size (blurred shape, gloss and reflection too).
+# every effect on at its largest size (blurred shape, gloss and reflection too); and a
+# plate crossing every strip of a 60000 x 6000 export.
 python3 - "$WORK/bench.zkd" "$WORK" <<'PY'
 import copy, json, sys
 d = json.load(open(sys.argv[1]))
@@ -149,12 +151,23 @@ for o in every["root"]["objects"]:
     o["glitter"]["enable"] = o["reflect"]["enable"] = 1
     o["blur"] = 5
 json.dump(every, open(sys.argv[2] + "/squares-all.zkd", "w"))
+# One plate as wide as a 600 x 60 canvas, plain and with every effect at its largest:
+# at --scale 100 every strip of the 60000 x 6000 export is crossed by it.
+for name, source in (("plate", d), ("plate-all", every)):
+    plate = copy.deepcopy(source)
+    o = plate["root"]["objects"][0]
+    o["transform"] = [600, 0, 0, 0, 0, 60, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]
+    plate["root"]["objects"] = [o]
+    plate["settings"]["cwidth"], plate["settings"]["cheight"] = 600, 60
+    json.dump(plate, open(sys.argv[2] + "/" + name + ".zkd", "w"))
 for o in squares:
     o["outshad"]["enable"] = o["outglow"]["enable"] = 0
 json.dump(d, open(sys.argv[2] + "/squares.zkd", "w"))
 PY
-for kind in squares squares-fx squares-all; do
-  sq="$(run "$WORK/sq.png" "$CLI" export "$WORK/$kind.zkd" "$WORK/sq.png" --scale 40)"
+for job in squares:40:10000x4000 squares-fx:40:10000x4000 squares-all:40:10000x4000 \
+           plate:100:60000x6000 plate-all:100:60000x6000; do
+  IFS=: read -r kind scale size <<<"$job"
+  sq="$(run "$WORK/sq.png" "$CLI" export "$WORK/$kind.zkd" "$WORK/sq.png" --scale "$scale")"
   read -r st sm _ <<<"$sq"
-  echo "$kind at 10000 x 4000: ${st:-$sq} s, peak $(awk -v k="${sm:-0}" 'BEGIN { printf "%.0f", k / 1024 }') MB"
+  echo "$kind at ${size/x/ x }: ${st:-$sq} s, peak $(awk -v k="${sm:-0}" 'BEGIN { printf "%.0f", k / 1024 }') MB"
 done
