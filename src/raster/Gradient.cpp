@@ -9,6 +9,7 @@
 #include "raster/ColorConv.h"
 #include "raster/CubInt.h"
 #include "raster/LxAlpha.h"
+#include "raster/RowBands.h"
 #include "raster/SImage.h"
 
 namespace {
@@ -110,23 +111,25 @@ inline void Compose(uint8_t* p, uint32_t F, int m) {
 template <MaskMode mode>
 void Paint(SImage& img, const LxAlpha& mask, IPoint pos, const IRect& in, const uint32_t* table, int n,
            const LinearIndex& lin, const RadialIndex* rad) {
-  for (int y = in.top; y < in.bottom; y++) {
-    const uint8_t* m = mask.buf + static_cast<size_t>(y - pos.y) * mask.w + (in.left - pos.x);
-    uint32_t* row = img.buf + static_cast<size_t>(y) * img.w;
-    int64_t acc = 0x8000 + int64_t(y - lin.y0) * lin.sy + int64_t(in.left - lin.x0) * lin.sx;
-    for (int x = in.left; x < in.right; x++, m++, acc += lin.sx) {
-      const int mv = *m;
-      if (mv == 0) continue;
-      int64_t idx = rad ? rad->At(x - lin.x0, y - lin.y0) : (acc >> 16);
-      idx = idx < 0 ? 0 : idx > n ? n : idx;
-      const uint32_t F = table[idx];
-      if (mode == MaskMode::kReplace && mv == 255) {
-        row[x] = F;  // the common case of a fill: the table entry itself
-        continue;
+  raster::ForRowBands(in.top, in.bottom, in.Width(), [&](int top, int bottom) {
+    for (int y = top; y < bottom; y++) {
+      const uint8_t* m = mask.buf + static_cast<size_t>(y - pos.y) * mask.w + (in.left - pos.x);
+      uint32_t* row = img.buf + static_cast<size_t>(y) * img.w;
+      int64_t acc = 0x8000 + int64_t(y - lin.y0) * lin.sy + int64_t(in.left - lin.x0) * lin.sx;
+      for (int x = in.left; x < in.right; x++, m++, acc += lin.sx) {
+        const int mv = *m;
+        if (mv == 0) continue;
+        int64_t idx = rad ? rad->At(x - lin.x0, y - lin.y0) : (acc >> 16);
+        idx = idx < 0 ? 0 : idx > n ? n : idx;
+        const uint32_t F = table[idx];
+        if (mode == MaskMode::kReplace && mv == 255) {
+          row[x] = F;  // the common case of a fill: the table entry itself
+          continue;
+        }
+        Compose<mode>(reinterpret_cast<uint8_t*>(row + x), F, mv);
       }
-      Compose<mode>(reinterpret_cast<uint8_t*>(row + x), F, mv);
     }
-  }
+  });
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
+#include "raster/RowBands.h"
 #include "raster/SImage.h"
 
 uint8_t* LxAlpha::Init(int width, int height) {
@@ -43,19 +46,33 @@ namespace {
 // One box pass over the interior [b, w - b) x [b, h - b): each value becomes the
 // rounded mean of the (2b + 1)^2 source values around it. Sliding sums keep the cost
 // per pixel constant whatever b is: each source row is summed horizontally once into
-// a ring of 2b + 1 rows, and column sums slide down. dst may be src: every source row
-// is read before the pass writes it.
+// a ring of 2b + 1 rows, and column sums slide down. The pass is made in place: every
+// source row is read before the pass writes it.
 // The ring holds row sums of k bytes: 16 bits each while k * 255 fits, which halves
 // the memory of wide masks blurred far.
+//
+// ColumnPass makes the outputs of interior columns [x0, x1) alone (buffer columns
+// [x0 + b, x1 + b)), reading source columns [x0, x1 + 2b). Source columns that another
+// pass writes at the same time come from `foreign`, a copy of buffer columns
+// [f0, f0 + fw) of every row taken before either began.
 template <class Sum>
-void BoxPassWith(const uint8_t* src, uint8_t* dst, int w, int h, int b) {
+void ColumnPass(uint8_t* buf, int w, int h, int b, int x0, int x1, const uint8_t* foreign, int f0, int fw) {
   const int k = 2 * b + 1;
-  const int iw = w - 2 * b, ih = h - 2 * b;
+  const int iw = x1 - x0, ih = h - 2 * b, span = iw + 2 * b;
   const double inv = 1.0 / (static_cast<double>(k) * k);
   std::vector<Sum> ring(static_cast<size_t>(iw) * k);
   std::vector<uint32_t> col(iw, 0);
+  std::vector<uint8_t> line(foreign ? span : 0);
   auto rowSums = [&](int y, Sum* o) {
-    const uint8_t* r = src + static_cast<size_t>(y) * w;
+    const uint8_t* r = buf + static_cast<size_t>(y) * w + x0;
+    if (foreign) {
+      // The row's span, with the other pass's columns as they were.
+      const int before = f0 - x0, after = span - before - fw;
+      std::memcpy(line.data(), r, before);
+      std::memcpy(line.data() + before, foreign + static_cast<size_t>(y) * fw, fw);
+      std::memcpy(line.data() + before + fw, r + before + fw, after);
+      r = line.data();
+    }
     Sum s = 0;
     for (int x = 0; x < k; x++) s += r[x];
     o[0] = s;
@@ -77,14 +94,44 @@ void BoxPassWith(const uint8_t* src, uint8_t* dst, int w, int h, int b) {
       rowSums(y + k - 1, slot);
       for (int x = 0; x < iw; x++) col[x] += slot[x];
     }
-    uint8_t* o = dst + static_cast<size_t>(y + b) * w + b;
+    uint8_t* o = buf + static_cast<size_t>(y + b) * w + x0 + b;
     for (int x = 0; x < iw; x++) o[x] = static_cast<uint8_t>(col[x] * inv + 0.5);
   }
 }
 
-void BoxPass(const uint8_t* src, uint8_t* dst, int w, int h, int b) {
-  if ((2 * b + 1) * 255 <= 0xFFFF) BoxPassWith<uint16_t>(src, dst, w, h, b);
-  else BoxPassWith<uint32_t>(src, dst, w, h, b);
+template <class Sum>
+void BoxPassWith(uint8_t* buf, int w, int h, int b) {
+  const int iw = w - 2 * b;
+  static const unsigned cores = std::thread::hardware_concurrency();
+  const int m = iw / 2;
+  if (cores < 2 || int64_t(iw) * (h - 2 * b) < 2 * raster::kBandPixels || m <= b) {
+    ColumnPass<Sum>(buf, w, h, b, 0, iw, nullptr, 0, 0);
+    return;
+  }
+  // Two halves of the columns on two cores. Each reads b columns beyond its half that
+  // the other writes: the left half reads [m + b, m + 2b), the right half [m, m + b),
+  // both taken as they are now.
+  std::vector<uint8_t> right_of_left(static_cast<size_t>(b) * h), left_of_right(static_cast<size_t>(b) * h);
+  for (int y = 0; y < h; y++) {
+    std::memcpy(right_of_left.data() + static_cast<size_t>(y) * b, buf + static_cast<size_t>(y) * w + m + b, b);
+    std::memcpy(left_of_right.data() + static_cast<size_t>(y) * b, buf + static_cast<size_t>(y) * w + m, b);
+  }
+  auto right = [&] { ColumnPass<Sum>(buf, w, h, b, m, iw, left_of_right.data(), m, b); };
+  std::thread second;
+  try {
+    second = std::thread(right);
+  } catch (const std::system_error&) {
+    ColumnPass<Sum>(buf, w, h, b, 0, m, right_of_left.data(), m + b, b);
+    right();
+    return;
+  }
+  ColumnPass<Sum>(buf, w, h, b, 0, m, right_of_left.data(), m + b, b);
+  second.join();
+}
+
+void BoxPass(uint8_t* buf, int w, int h, int b) {
+  if ((2 * b + 1) * 255 <= 0xFFFF) BoxPassWith<uint16_t>(buf, w, h, b);
+  else BoxPassWith<uint32_t>(buf, w, h, b);
 }
 
 }  // namespace
@@ -93,7 +140,7 @@ bool LxAlpha::Blur(float radius) {
   const int b = static_cast<int>(std::lround(radius));
   if (!buf || b < 1 || w <= 2 * b || h <= 2 * b) return true;
   try {
-    BoxPass(buf, buf, w, h, b);
+    BoxPass(buf, w, h, b);
     // The second pass reads the first one's result with a clear border around it.
     const size_t row = static_cast<size_t>(w);
     std::memset(buf, 0, row * b);
@@ -102,7 +149,7 @@ bool LxAlpha::Blur(float radius) {
       std::memset(buf + row * y, 0, b);
       std::memset(buf + row * y + (w - b), 0, b);
     }
-    BoxPass(buf, buf, w, h, b);
+    BoxPass(buf, w, h, b);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -118,40 +165,42 @@ void LxAlpha::Compose(SImage& img, IPoint pos, uint32_t colour, const uint8_t* t
   const int CR = (colour >> 16) & 255, CG = (colour >> 8) & 255, CB = colour & 255;
   if (mode == MaskMode::kAtop && table) img.TintOutside(in, (colour & 0x00FFFFFFu) | (uint32_t(table[0]) << 24));
   const int C[3] = {CB, CG, CR};  // memory order of a pixel: blue, green, red, alpha
-  for (int y = in.top; y < in.bottom; y++) {
-    const uint8_t* m = buf + static_cast<size_t>(y - pos.y) * w + (in.left - pos.x);
-    uint8_t* p = reinterpret_cast<uint8_t*>(img.buf + static_cast<size_t>(y) * img.w + in.left);
-    for (int x = 0; x < in.Width(); x++, p += 4) {
-      const int r = table ? table[m[x]] : ((m[x] * (A + 1)) >> 8);
-      if (r == 0) continue;
-      const int a = p[3];
-      switch (mode) {
-        case MaskMode::kReplace:
-          for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(((r + 1) * C[c]) >> 8);
-          p[3] = static_cast<uint8_t>(r);
-          break;
-        case MaskMode::kOver:
-          for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(p[c] + (((C[c] - p[c]) * r) >> 8));
-          p[3] = static_cast<uint8_t>(((a * (256 - r)) >> 8) + r);
-          break;
-        case MaskMode::kBehind: {
-          if (a >= 255) break;
-          const int u = r * (256 - a);
-          for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(p[c] + ((C[c] * u) >> 16));
-          p[3] = static_cast<uint8_t>(a + (u >> 8));
-          break;
+  raster::ForRowBands(in.top, in.bottom, in.Width(), [&](int top, int bottom) {
+    for (int y = top; y < bottom; y++) {
+      const uint8_t* m = buf + static_cast<size_t>(y - pos.y) * w + (in.left - pos.x);
+      uint8_t* p = reinterpret_cast<uint8_t*>(img.buf + static_cast<size_t>(y) * img.w + in.left);
+      for (int x = 0; x < in.Width(); x++, p += 4) {
+        const int r = table ? table[m[x]] : ((m[x] * (A + 1)) >> 8);
+        if (r == 0) continue;
+        const int a = p[3];
+        switch (mode) {
+          case MaskMode::kReplace:
+            for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(((r + 1) * C[c]) >> 8);
+            p[3] = static_cast<uint8_t>(r);
+            break;
+          case MaskMode::kOver:
+            for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(p[c] + (((C[c] - p[c]) * r) >> 8));
+            p[3] = static_cast<uint8_t>(((a * (256 - r)) >> 8) + r);
+            break;
+          case MaskMode::kBehind: {
+            if (a >= 255) break;
+            const int u = r * (256 - a);
+            for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>(p[c] + ((C[c] * u) >> 16));
+            p[3] = static_cast<uint8_t>(a + (u >> 8));
+            break;
+          }
+          case MaskMode::kAtop: {
+            if (a == 0) break;
+            const int v = (a * (r + 1)) >> 8;
+            for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>((p[c] * (256 - r) + C[c] * v) >> 8);
+            break;
+          }
+          default:
+            break;
         }
-        case MaskMode::kAtop: {
-          if (a == 0) break;
-          const int v = (a * (r + 1)) >> 8;
-          for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>((p[c] * (256 - r) + C[c] * v) >> 8);
-          break;
-        }
-        default:
-          break;
       }
     }
-  }
+  });
 }
 
 void LxAlpha::EmbossShade(SImage& img, IPoint pos, const int32_t heights[256], float a, float theta) const {
@@ -166,22 +215,24 @@ void LxAlpha::EmbossShade(SImage& img, IPoint pos, const int32_t heights[256], f
   };
   const int i0 = std::max(0, -pos.y), i1 = std::min(h, img.h - pos.y);
   const int j0 = std::max(0, -pos.x), j1 = std::min(w, img.w - pos.x);
-  for (int i = i0; i < i1; i++) {
-    uint8_t* row = reinterpret_cast<uint8_t*>(img.buf + static_cast<size_t>(pos.y + i) * img.w);
-    for (int j = j0; j < j1; j++) {
-      uint8_t* p = row + static_cast<size_t>(pos.x + j) * 4;
-      const int alpha = p[3];
-      if (alpha == 0) continue;
-      int64_t E = int64_t(sample(j + dx1, i + dy1)) - sample(j + dx2, i + dy2);
-      if (E > 255) E = 510 - E;
-      if (E < -255) E = -510 - E;
-      // Heights from a file may overshoot far enough that one fold is not enough.
-      E = std::clamp<int64_t>(E, -255, 255);
-      if (E > 0) {
-        for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>((p[c] * (256 - E) + alpha * E) >> 8);
-      } else if (E < 0) {
-        for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>((p[c] * (256 + E)) >> 8);
+  raster::ForRowBands(i0, i1, j1 - j0, [&](int top, int bottom) {
+    for (int i = top; i < bottom; i++) {
+      uint8_t* row = reinterpret_cast<uint8_t*>(img.buf + static_cast<size_t>(pos.y + i) * img.w);
+      for (int j = j0; j < j1; j++) {
+        uint8_t* p = row + static_cast<size_t>(pos.x + j) * 4;
+        const int alpha = p[3];
+        if (alpha == 0) continue;
+        int64_t E = int64_t(sample(j + dx1, i + dy1)) - sample(j + dx2, i + dy2);
+        if (E > 255) E = 510 - E;
+        if (E < -255) E = -510 - E;
+        // Heights from a file may overshoot far enough that one fold is not enough.
+        E = std::clamp<int64_t>(E, -255, 255);
+        if (E > 0) {
+          for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>((p[c] * (256 - E) + alpha * E) >> 8);
+        } else if (E < 0) {
+          for (int c = 0; c < 3; c++) p[c] = static_cast<uint8_t>((p[c] * (256 + E)) >> 8);
+        }
       }
     }
-  }
+  });
 }

@@ -28,19 +28,28 @@ std::vector<uint8_t> ReferenceBlur(const std::vector<uint8_t>& src, int w, int h
 }
 
 TEST(LxAlpha, BlurMatchesTwoPlainBoxPasses) {
-  std::mt19937 rng(7);
-  const int w = 37, h = 29;
-  std::vector<uint8_t> src(w * h);
-  for (auto& v : src) v = static_cast<uint8_t>(rng() & 255);
-  for (float radius : {0.5f, 1.4f, 2.5f, 3.0f, 7.0f}) {
-    int b = static_cast<int>(std::lround(radius));
-    LxAlpha out;
-    ASSERT_NE(out.Init(w, h), nullptr);
-    std::copy(src.begin(), src.end(), out.buf);
-    ASSERT_TRUE(out.Blur(radius));
-    ASSERT_EQ(out.w, w);
-    auto want = ReferenceBlur(src, w, h, b);
-    EXPECT_EQ(std::vector<uint8_t>(out.buf, out.buf + w * h), want) << "radius " << radius;
+  // A small mask, and one large enough to be blurred on two cores (in two halves of
+  // its columns) where the machine has them.
+  struct Case {
+    int w, h;
+    std::vector<float> radii;
+  };
+  const Case cases[] = {{37, 29, {0.5f, 1.4f, 2.5f, 3.0f, 7.0f}}, {1100, 520, {3.0f, 9.0f}}};
+  for (const Case& c : cases) {
+    std::mt19937 rng(7);
+    const int w = c.w, h = c.h;
+    std::vector<uint8_t> src(w * h);
+    for (auto& v : src) v = static_cast<uint8_t>(rng() & 255);
+    for (float radius : c.radii) {
+      int b = static_cast<int>(std::lround(radius));
+      LxAlpha out;
+      ASSERT_NE(out.Init(w, h), nullptr);
+      std::copy(src.begin(), src.end(), out.buf);
+      ASSERT_TRUE(out.Blur(radius));
+      ASSERT_EQ(out.w, w);
+      auto want = ReferenceBlur(src, w, h, b);
+      EXPECT_TRUE(std::vector<uint8_t>(out.buf, out.buf + w * h) == want) << w << " x " << h << ", radius " << radius;
+    }
   }
 }
 
