@@ -55,14 +55,26 @@ namespace {
 // [x0 + b, x1 + b)), reading source columns [x0, x1 + 2b). Source columns that another
 // pass writes at the same time come from `foreign`, a copy of buffer columns
 // [f0, f0 + fw) of every row taken before either began.
+// The working memory of one ColumnPass, made by the thread that starts the passes (a
+// second thread's allocations would go to an arena of its own that keeps its pages).
 template <class Sum>
-void ColumnPass(uint8_t* buf, int w, int h, int b, int x0, int x1, const uint8_t* foreign, int f0, int fw) {
+struct PassMemory {
+  std::vector<Sum> ring;
+  std::vector<uint32_t> col;
+  std::vector<uint8_t> line;
+  PassMemory(int iw, int b, bool foreign)
+      : ring(static_cast<size_t>(iw) * (2 * b + 1)), col(iw, 0), line(foreign ? iw + 2 * b : 0) {}
+};
+
+template <class Sum>
+void ColumnPass(uint8_t* buf, int w, int h, int b, int x0, int x1, const uint8_t* foreign, int f0, int fw,
+                PassMemory<Sum>& mem) {
   const int k = 2 * b + 1;
   const int iw = x1 - x0, ih = h - 2 * b, span = iw + 2 * b;
   const double inv = 1.0 / (static_cast<double>(k) * k);
-  std::vector<Sum> ring(static_cast<size_t>(iw) * k);
-  std::vector<uint32_t> col(iw, 0);
-  std::vector<uint8_t> line(foreign ? span : 0);
+  std::vector<Sum>& ring = mem.ring;
+  std::vector<uint32_t>& col = mem.col;
+  std::vector<uint8_t>& line = mem.line;
   auto rowSums = [&](int y, Sum* o) {
     const uint8_t* r = buf + static_cast<size_t>(y) * w + x0;
     if (foreign) {
@@ -105,7 +117,8 @@ void BoxPassWith(uint8_t* buf, int w, int h, int b) {
   static const unsigned cores = std::thread::hardware_concurrency();
   const int m = iw / 2;
   if (cores < 2 || int64_t(iw) * (h - 2 * b) < 2 * raster::kBandPixels || m <= b) {
-    ColumnPass<Sum>(buf, w, h, b, 0, iw, nullptr, 0, 0);
+    PassMemory<Sum> mem(iw, b, false);
+    ColumnPass<Sum>(buf, w, h, b, 0, iw, nullptr, 0, 0, mem);
     return;
   }
   // Two halves of the columns on two cores. Each reads b columns beyond its half that
@@ -116,16 +129,18 @@ void BoxPassWith(uint8_t* buf, int w, int h, int b) {
     std::memcpy(right_of_left.data() + static_cast<size_t>(y) * b, buf + static_cast<size_t>(y) * w + m + b, b);
     std::memcpy(left_of_right.data() + static_cast<size_t>(y) * b, buf + static_cast<size_t>(y) * w + m, b);
   }
-  auto right = [&] { ColumnPass<Sum>(buf, w, h, b, m, iw, left_of_right.data(), m, b); };
+  PassMemory<Sum> left_mem(m, b, true), right_mem(iw - m, b, true);
+  auto left = [&] { ColumnPass<Sum>(buf, w, h, b, 0, m, right_of_left.data(), m + b, b, left_mem); };
+  auto right = [&] { ColumnPass<Sum>(buf, w, h, b, m, iw, left_of_right.data(), m, b, right_mem); };
   std::thread second;
   try {
     second = std::thread(right);
   } catch (const std::system_error&) {
-    ColumnPass<Sum>(buf, w, h, b, 0, m, right_of_left.data(), m + b, b);
+    left();
     right();
     return;
   }
-  ColumnPass<Sum>(buf, w, h, b, 0, m, right_of_left.data(), m + b, b);
+  left();
   second.join();
 }
 
