@@ -1,6 +1,8 @@
 // Small value types shared by every layer: integer points and rectangles.
 #pragma once
 
+#include <cstdint>
+
 struct IPoint {
   int x = 0;
   int y = 0;
@@ -17,6 +19,8 @@ struct IRect {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   bool IsEmpty() const { return right <= left || bottom <= top; }
+  // The number of pixels inside, 0 when empty.
+  int64_t Pixels() const { return IsEmpty() ? 0 : static_cast<int64_t>(Width()) * Height(); }
   // The common part of two rectangles; empty (all zero) when they do not meet.
   static IRect Intersect(const IRect& a, const IRect& b) {
     IRect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,

@@ -111,12 +111,20 @@ void ColumnPass(uint8_t* buf, int w, int h, int b, int x0, int x1, const uint8_t
   }
 }
 
+// Whether a pass over a mask of w x h goes to two halves of its columns.
+bool InHalves(int w, int h, int b) {
+  const int iw = w - 2 * b;
+  return iw / 2 > b && raster::OnTwoCores(int64_t(iw) * (h - 2 * b) / 2);
+}
+
+// Row sums of k values fit 16 bits while k * 255 does.
+bool ShortSums(int b) { return (2 * b + 1) * 255 <= 0xFFFF; }
+
 template <class Sum>
 void BoxPassWith(uint8_t* buf, int w, int h, int b) {
   const int iw = w - 2 * b;
-  static const unsigned cores = std::thread::hardware_concurrency();
   const int m = iw / 2;
-  if (cores < 2 || int64_t(iw) * (h - 2 * b) < 2 * raster::kBandPixels || m <= b) {
+  if (!InHalves(w, h, b)) {
     PassMemory<Sum> mem(iw, b, false);
     ColumnPass<Sum>(buf, w, h, b, 0, iw, nullptr, 0, 0, mem);
     return;
@@ -145,11 +153,21 @@ void BoxPassWith(uint8_t* buf, int w, int h, int b) {
 }
 
 void BoxPass(uint8_t* buf, int w, int h, int b) {
-  if ((2 * b + 1) * 255 <= 0xFFFF) BoxPassWith<uint16_t>(buf, w, h, b);
+  if (ShortSums(b)) BoxPassWith<uint16_t>(buf, w, h, b);
   else BoxPassWith<uint32_t>(buf, w, h, b);
 }
 
 }  // namespace
+
+int64_t LxAlpha::BlurBytes(int w, int h, float radius) {
+  const int b = static_cast<int>(std::lround(radius));
+  if (b < 1 || w <= 2 * b || h <= 2 * b) return 0;
+  const int64_t iw = w - 2 * b, k = 2 * b + 1;
+  // The ring of row sums and the column sums; in halves also each half's row and the
+  // copies of the columns beyond it.
+  const int64_t sums = iw * k * (ShortSums(b) ? 2 : 4) + iw * 4;
+  return InHalves(w, h, b) ? sums + 2 * (iw + 2 * b) + int64_t(2) * b * h : sums;
+}
 
 bool LxAlpha::Blur(float radius) {
   const int b = static_cast<int>(std::lround(radius));

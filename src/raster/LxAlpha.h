@@ -52,6 +52,8 @@ class LxAlpha {
   // below 0.5, or a mask not wider and higher than 2b, leaves the mask as it is.
   // Returns false (the mask then unusable) when memory runs out.
   bool Blur(float radius);
+  // The working memory Blur(radius) takes beside a mask of w x h, in bytes.
+  static int64_t BlurBytes(int w, int h, float radius);
 
   // Paints colour (0xAARRGGBB, straight) through this mask placed at pos into img.
   // With a table the coverage of mask value m is table[m], else (m * (A + 1)) >> 8.

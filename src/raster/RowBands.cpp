@@ -5,10 +5,14 @@
 
 namespace raster {
 
+bool OnTwoCores(int64_t pixels) {
+  static const unsigned cores = std::thread::hardware_concurrency();
+  return cores >= 2 && pixels >= kBandPixels;
+}
+
 void ForRowBands(int first, int last, int64_t row_pixels, const std::function<void(int, int)>& body) {
   if (last <= first) return;
-  static const unsigned cores = std::thread::hardware_concurrency();
-  if (cores < 2 || last - first < 2 || int64_t(last - first) * row_pixels < kBandPixels) {
+  if (last - first < 2 || !OnTwoCores(int64_t(last - first) * row_pixels)) {
     body(first, last);
     return;
   }

@@ -6,12 +6,6 @@
 #include "scene/LxObj.h"
 #include "scene/LxShape.h"
 
-namespace {
-
-int64_t Pixels(const IRect& r) { return r.IsEmpty() ? 0 : int64_t(r.Width()) * r.Height(); }
-
-}  // namespace
-
 int64_t DrawPlan::Footprint(LxObj& o, const IRect& area) {
   const IRect own = IRect::Intersect(area, o.vrect);
   // The reflection's visible part, and as many of the object's rows that it mirrors.
@@ -19,7 +13,7 @@ int64_t DrawPlan::Footprint(LxObj& o, const IRect& area) {
   if (own.IsEmpty() && mirrored.IsEmpty()) return 0;
   const IRect A = IRect::Union(own, mirrored.Moved(0, -mirrored.Height()));
   // The working image, the reflection's image.
-  int64_t bytes = 4 * (Pixels(own) + 2 * Pixels(mirrored));
+  int64_t bytes = 4 * (own.Pixels() + 2 * mirrored.Pixels());
   if (auto* g = dynamic_cast<LxGroup*>(&o)) {
     // Children draw one after the other into the working image, each releasing its own
     // images before the next.
@@ -29,7 +23,7 @@ int64_t DrawPlan::Footprint(LxObj& o, const IRect& area) {
   }
   // A shape's coverage and effect masks; a picture's sampling.
   if (auto* shape = dynamic_cast<LxShape*>(&o)) return bytes + shape->MaskBytes(A);
-  return bytes + Pixels(A);
+  return bytes + A.Pixels();
 }
 
 int64_t DrawPlan::Footprint(LxGroup& root, const IRect& area, bool direct) {
@@ -46,7 +40,7 @@ std::vector<IRect> DrawPlan::Tiles(LxGroup& root, const IRect& area, bool direct
   // The tiles that need least so far, and how many splits since they last needed a
   // twentieth less.
   std::vector<IRect> best{area};
-  int64_t least = 4 * Pixels(area) + Footprint(root, area, direct);  // as one tile
+  int64_t least = 4 * area.Pixels() + Footprint(root, area, direct);  // as one tile
   int idle = 0;
   std::vector<IRect> tiles;
   while (idle < 3) {
@@ -65,7 +59,7 @@ std::vector<IRect> DrawPlan::Tiles(LxGroup& root, const IRect& area, bool direct
         const IRect t{area.left + int(int64_t(w) * c / cols), area.top + int(int64_t(h) * r / rows),
                       area.left + int(int64_t(w) * (c + 1) / cols), area.top + int(int64_t(h) * (r + 1) / rows)};
         tiles.push_back(t);
-        most = std::max(most, 4 * Pixels(t) + Footprint(root, t, direct));
+        most = std::max(most, 4 * t.Pixels() + Footprint(root, t, direct));
       }
     if (most <= budget) return tiles;
     // Effects that reach far beyond a tile cost about as much however small it is:

@@ -220,20 +220,17 @@ void LxShape::ClipEffects(const IRect& A, bool outer) {
 
 int64_t LxShape::MaskBytes(const IRect& A) {
   ClipEffects(A, true);
-  const auto pixels = [](const IRect& r) { return r.IsEmpty() ? int64_t(0) : int64_t(r.Width()) * r.Height(); };
-  // A blur of radius b keeps a ring of 2b + 1 rows of sums, 16-bit where they fit.
-  const auto blurred = [&](const IRect& r, float radius) {
-    const int64_t b = std::max<int64_t>(0, std::lround(radius));
-    const int64_t sum = (2 * b + 1) * 255 <= 0xFFFF ? 2 : 4;
-    return r.IsEmpty() ? 0 : pixels(r) + std::max<int64_t>(0, r.Width() - 2 * b) * (2 * b + 1) * sum;
+  // A mask of r blurred by radius, with the blur's own memory.
+  const auto blurred = [](const IRect& r, float radius) {
+    return r.IsEmpty() ? 0 : r.Pixels() + LxAlpha::BlurBytes(r.Width(), r.Height(), radius);
   };
   // The stroke and the gloss draw through masks of the area at most.
-  int64_t most = glitter.enable || stroke.enable ? pixels(A) : 0;
+  int64_t most = glitter.enable || stroke.enable ? A.Pixels() : 0;
   if (emboss.enable) most = std::max(most, blurred(emboss.work, emboss.BlurRadius()));
   for (const SoftEffect* e : {static_cast<const SoftEffect*>(&outshad), static_cast<const SoftEffect*>(&inshad),
                               static_cast<const SoftEffect*>(&inglow), static_cast<const SoftEffect*>(&outglow)})
     if (e->enable) most = std::max(most, blurred(e->work, e->CappedRadius()));
-  return blurred(rclip, blur > 0 ? blur : 0) + most;
+  return blurred(rclip, blur) + most;
 }
 
 int LxShape::PaintCache(const IRect& A, bool outer) {
