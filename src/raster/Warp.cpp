@@ -35,19 +35,25 @@ void SetFilter(pixman_image_t* s, double sx, double sy) {
 // back in pixman's fixed point, rounded as pixman rounds it, with its translation kept
 // in 64 bits: blocks far from the origin shift it by whole pixels without rounding it
 // again, so every pixel samples the source exactly where one warp of it all would.
+// An entry too large for any block (or not a number) is held as kTooLarge.
 struct WideFixed {
+  static constexpr int64_t kTooLarge = int64_t(1) << 62;
   int64_t m[2][3];
   explicit WideFixed(const pixman_f_transform& back) {
     for (int r = 0; r < 2; r++)
-      for (int c = 0; c < 3; c++) m[r][c] = static_cast<int64_t>(std::floor(back.m[r][c] * 65536.0 + 0.5));
+      for (int c = 0; c < 3; c++) {
+        const double v = std::floor(back.m[r][c] * 65536.0 + 0.5);
+        m[r][c] = std::fabs(v) < 0x1p48 ? static_cast<int64_t>(v) : kTooLarge;
+      }
   }
 };
 
-// Draws into dst's w x h area at (x, y) what back maps there from src, the source
-// seen only through its area from (which must hold everything the area samples).
-// False when pixman refuses the views or the shifted transform.
-bool WarpBlock(SImage& dst, int x, int y, int w, int h, const SImage& src, const IRect& from, const WideFixed& back,
-               double sx, double sy) {
+// Draws into dst's w x h area at (x, y) what back maps there from src (dst's top-left
+// lies at origin in back's space), the source seen only through its area from (which
+// must hold everything the area samples). False when pixman refuses the views or the
+// shifted transform.
+bool WarpBlock(SImage& dst, int x, int y, int w, int h, IPoint origin, const SImage& src, const IRect& from,
+               const WideFixed& back, double sx, double sy) {
   if (from.IsEmpty()) {
     // Nothing of the source reaches the block: it becomes transparent.
     for (int r = 0; r < h; r++) std::memset(dst.buf + size_t(y + r) * dst.w + x, 0, size_t(w) * 4);
@@ -56,10 +62,11 @@ bool WarpBlock(SImage& dst, int x, int y, int w, int h, const SImage& src, const
   pixman_transform fixed;
   pixman_transform_init_identity(&fixed);
   const int corner[2] = {from.left, from.top};
+  const int64_t bx = int64_t(origin.x) + x, by = int64_t(origin.y) + y;
   for (int r = 0; r < 2; r++) {
-    const int64_t shift = back.m[r][2] + back.m[r][0] * x + back.m[r][1] * y - (int64_t(corner[r]) << 16);
-    if (std::abs(back.m[r][0]) > INT32_MAX || std::abs(back.m[r][1]) > INT32_MAX || std::abs(shift) > INT32_MAX)
-      return false;
+    if (std::abs(back.m[r][0]) > INT32_MAX || std::abs(back.m[r][1]) > INT32_MAX) return false;
+    const int64_t shift = back.m[r][2] + back.m[r][0] * bx + back.m[r][1] * by - (int64_t(corner[r]) << 16);
+    if (std::abs(shift) > INT32_MAX) return false;
     fixed.matrix[r][0] = static_cast<pixman_fixed_t>(back.m[r][0]);
     fixed.matrix[r][1] = static_cast<pixman_fixed_t>(back.m[r][1]);
     fixed.matrix[r][2] = static_cast<pixman_fixed_t>(shift);
@@ -80,7 +87,7 @@ bool WarpBlock(SImage& dst, int x, int y, int w, int h, const SImage& src, const
 
 }  // namespace
 
-bool WarpAffine(SImage& dst, const SImage& src, const Matrix4& m) {
+bool WarpAffine(SImage& dst, const SImage& src, const Matrix4& m, IPoint origin) {
   if (!dst.buf || !src.buf) return false;
   // pixman maps destination pixels back to source pixels with column vectors.
   pixman_f_transform forward;
@@ -98,19 +105,19 @@ bool WarpAffine(SImage& dst, const SImage& src, const Matrix4& m) {
   const WideFixed fixed(back);
   const IRect whole{0, 0, src.w, src.h};
   if (std::max({dst.w, dst.h, src.w, src.h}) < 2 * kPixmanBlock - 1)
-    return WarpBlock(dst, 0, 0, dst.w, dst.h, src, whole, fixed, sx, sy);
+    return WarpBlock(dst, 0, 0, dst.w, dst.h, origin, src, whole, fixed, sx, sy);
   // Larger than pixman draws at once: blocks of the destination small enough that the
   // source area each one samples (its corners mapped back, widened by the kernel's
   // reach) stays within a block too.
-  const double s = std::max({sx, sy, 1.0});
+  const double s = std::min(std::max({sx, sy, 1.0}), 1e6);  // beyond, a picture is far below a pixel
   const int reach = static_cast<int>(std::ceil(4 * s)) + 2;
   const int side = std::max(16, std::min(kPixmanBlock, static_cast<int>((kPixmanBlock - 2 * reach) / (1.5 * s))));
   for (int y = 0; y < dst.h; y += side)
     for (int x = 0; x < dst.w; x += side) {
       const int w = std::min(side, dst.w - x), h = std::min(side, dst.h - y);
       double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-      for (const double cx : {double(x), double(x + w)})
-        for (const double cy : {double(y), double(y + h)}) {
+      for (const double cx : {double(origin.x) + x, double(origin.x) + x + w})
+        for (const double cy : {double(origin.y) + y, double(origin.y) + y + h}) {
           const double u = back.m[0][0] * cx + back.m[0][1] * cy + back.m[0][2];
           const double v = back.m[1][0] * cx + back.m[1][1] * cy + back.m[1][2];
           x0 = std::min(x0, u), x1 = std::max(x1, u), y0 = std::min(y0, v), y1 = std::max(y1, v);
@@ -120,7 +127,7 @@ bool WarpAffine(SImage& dst, const SImage& src, const Matrix4& m) {
       IRect from{clampx(std::floor(x0) - reach), clampy(std::floor(y0) - reach), clampx(std::ceil(x1) + reach),
                  clampy(std::ceil(y1) + reach)};
       if (from.IsEmpty()) from = IRect{};
-      if (!WarpBlock(dst, x, y, w, h, src, from, fixed, sx, sy)) return false;
+      if (!WarpBlock(dst, x, y, w, h, origin, src, from, fixed, sx, sy)) return false;
     }
   return true;
 }

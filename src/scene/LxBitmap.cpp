@@ -83,7 +83,10 @@ int LxBitmap::Update(const Matrix4& m0, const Matrix4&, const Matrix4& mo) {
 
 bool LxBitmap::Draw(SImage& out, const IRect& r) const {
   if (!si || !out.Create(r.Width(), r.Height())) return false;
-  if (!raster::WarpAffine(out, *si, dmatrix * Matrix4::Translation(float(-r.left), float(-r.top)))) return false;
+  // The picture is placed from its own corner, whatever part of it r is: every part
+  // then samples the picture exactly where drawing all of it would.
+  const Matrix4 placed = dmatrix * Matrix4::Translation(float(-vrect.left), float(-vrect.top));
+  if (!raster::WarpAffine(out, *si, placed, IPoint{r.left - vrect.left, r.top - vrect.top})) return false;
   CHECKED_T("gimg.ColorShift(cshift,opacity)", (out.ColorShift(cshift, opacity), true));
   return true;
 }

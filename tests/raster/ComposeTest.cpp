@@ -160,30 +160,34 @@ TEST(Overlay, ImagesOfTensOfThousandsOfPixelsASide) {
   }
 }
 
-// Counts the pixels of whole that differ by more than one in a channel from the same
-// warp drawn in windows of 2000 x 2000 (each small enough to be drawn at once).
+// Counts the pixels of whole that differ from the same warp drawn in windows of 2000 x
+// 2000, each with its own origin (and small enough to be drawn at once).
 int DifferencesFromWindows(const SImage& whole, const SImage& src, const Matrix4& m) {
   int off = 0;
   for (int y0 = 0; y0 < whole.h; y0 += 2000)
     for (int x0 = 0; x0 < whole.w; x0 += 2000) {
       SImage part;
       if (!part.Create(std::min(2000, whole.w - x0), std::min(2000, whole.h - y0), 0) ||
-          !raster::WarpAffine(part, src, m * Matrix4::Translation(float(-x0), float(-y0))))
+          !raster::WarpAffine(part, src, m, IPoint{x0, y0}))
         return -1;
       for (int y = 0; y < part.h; y++)
         for (int x = 0; x < part.w; x++) {
-          const uint32_t a = *part.Pixel(x, y), b = *whole.Pixel(x0 + x, y0 + y);
-          for (int c = 0; c < 32; c += 8) off += std::abs(int(a >> c & 255) - int(b >> c & 255)) > 1;
+          off += *part.Pixel(x, y) != *whole.Pixel(x0 + x, y0 + y);
         }
     }
   return off;
 }
 
+// Stretched by factors the fixed point cannot hold exactly, slanted and moved.
+Matrix4 Slanted() {
+  Matrix4 m = Matrix4::Scaling(3.7f, 1.3f) * Matrix4::Translation(0.3f, 40.0f);
+  m.m[0][1] = 0.011f;  // each source column 0.011 pixels lower than the one before
+  return m;
+}
+
 TEST(Warp, ImagesOfTensOfThousandsOfPixelsASide) {
   // Pictures moved by fractions of a pixel, shrunk or grown across tens of thousands of
   // pixels are drawn in blocks; their seams do not show.
-  // The matrices are exact in the library's fixed point, so that the windows' own
-  // rounding cannot differ.
   SImage wide, narrow;
   ASSERT_TRUE(wide.Create(40000, 6, 0));
   for (int y = 0; y < wide.h; y++)
@@ -199,12 +203,15 @@ TEST(Warp, ImagesOfTensOfThousandsOfPixelsASide) {
   };
   const Case cases[] = {{"moved", wide, Matrix4::Translation(10.25f, 2.5f), 40020, 10},
                         {"shrunk", wide, Matrix4::Scaling(0.5f, 0.5f) * Matrix4::Translation(0.125f, 0), 20010, 4},
-                        {"grown", narrow, Matrix4::Scaling(4.0f, 2.0f), 36010, 12}};
+                        {"grown", narrow, Matrix4::Scaling(4.0f, 2.0f), 36010, 12},
+                        {"slanted", narrow, Slanted(), 33400, 150}};
   for (const Case& c : cases) {
     SImage out;
     ASSERT_TRUE(out.Create(c.w, c.h, 0));
     ASSERT_TRUE(raster::WarpAffine(out, c.src, c.m)) << c.what;
-    EXPECT_NE(*out.Pixel(c.w / 2, c.h / 2), 0u) << c.what;
+    int drawn = 0;  // in the middle column
+    for (int y = 0; y < c.h; y++) drawn += *out.Pixel(c.w / 2, y) != 0;
+    EXPECT_GT(drawn, 0) << c.what;
     EXPECT_EQ(DifferencesFromWindows(out, c.src, c.m), 0) << c.what;
   }
 }

@@ -49,9 +49,20 @@ TEST(DrawPlan, StripsAndTilesShowWhatTheWholeShows) {
     SCOPED_TRACE(name);
     LxScene doc;
     ASSERT_TRUE(DesignForm::FromString(doc, ReadFile(Fixture(name))));
+    if (doc.objs.size() == 7) {
+      // The fixture design ends in a clipping mask that leaves nothing to see: its
+      // embossed shape goes at the bottom, the next one cuts into it and the last is
+      // drawn atop what is left.
+      doc.objs[0]->blend = Blend::kOverlay;
+      doc.objs[5]->blend = Blend::kIntersection;
+      doc.objs[6]->blend = Blend::kKnockout;
+    }
     IRect r;
     const SImage whole = DrawWhole(doc, scale, r);
     ASSERT_GT(r.Width(), 300);
+    int shown = 0;
+    for (int i = 0; i < whole.w * whole.h; i++) shown += whole.buf[i] >> 24 != 0;
+    ASSERT_GT(shown, whole.w * whole.h / 20) << "too little to compare";
     // A budget that keeps the whole in one piece, one that needs a few tiles, and one
     // that needs the smallest tiles.
     const int64_t whole_cost = DrawPlan::Footprint(doc, r, true);
