@@ -19,6 +19,7 @@
 #include "scene/LxText.h"
 #include "ui/canvas/MainView.h"
 #include "ui/canvas/Ruler.h"
+#include "ui/commands/DocEditor.h"
 #include "ui/controls/drawn/ViewScroll.h"
 
 namespace {
@@ -91,7 +92,9 @@ void BM_DragFrame(benchmark::State& state) {
     view.CreateChild(&main, IRect{20, 40, kW + 20, kH + 40}, 5);
     LxScene doc;
     Design(doc);
-    view.SetScene(&doc);
+    ui::DocEditor editor;
+    editor.Attach(&doc, &main);
+    view.SetScene(&doc, &editor);
     view.DrawToBuf(kW, kH);  // the caches fill once, as on screen
     doc.SelectOnly(doc.objs[22].get());
     doc.selected = 1;
@@ -105,7 +108,7 @@ void BM_DragFrame(benchmark::State& state) {
       view.si.Copy(screen, IPoint{0, 0});
       benchmark::DoNotOptimize(screen.buf);
     }
-    view.SetScene(nullptr);
+    view.SetScene(nullptr, nullptr);
     doc.objs.clear();
   }
   FtLib::FreeFt();

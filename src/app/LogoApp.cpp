@@ -92,11 +92,11 @@ bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
   const bool recovered = OfferRecovery();
   // 12: the file of the command line, or the template library.
   if (recovered) {
-    mwnd.Post(msg::kUDocChange, 1);
+    mwnd.editor.Changed(ui::kChangeContent | ui::kChangeSelection | ui::kChangeTitle);
   } else if (!file.empty()) {
-    if (!mwnd.OpenProject(file)) mwnd.Post(msg::kUDocChange, 1);
+    if (!mwnd.OpenProject(file)) mwnd.editor.Changed(ui::kChangeContent | ui::kChangeTitle);
   } else if (templates_at_start) {
-    mwnd.Post(msg::kUMenuFile, MainWnd::kFileTemplates);
+    mwnd.Post(msg::kUCommand, ui::CmdId(ui::Cmd::kTemplateLibrary));
   } else {
     mwnd.ResetZoom();
   }
@@ -146,7 +146,8 @@ void LogoApp::InstallReportPresenter(ReportPresenter next) {
 int LogoApp::ExitInstance() {
   // The document with its history and saved copy goes before the font library whose
   // FreeType handle its outlines use.
-  mwnd.view.SetScene(nullptr);
+  mwnd.view.SetScene(nullptr, nullptr);
+  mwnd.editor.Attach(nullptr, nullptr);
   if (scene && App().gscene == scene.get()) App().gscene = nullptr;
   scene.reset();
   // The style library's entries go with the font library.

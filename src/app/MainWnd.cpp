@@ -47,11 +47,11 @@ bool MainWnd::CreateToolWindows() {
   bool ok = tobjs.Create(this, IRect{c.left + 25, c.top + T + 25, c.left + 25 + 5 * (cell + 8), c.bottom - 30});
   tobjs.SetLimits(4 * cell + 40, 300, 1000, 4000);
   const int sw = static_cast<int>(200 * s);
-  ok = ok && tstyles.Create(this, IRect{c.right - 25 - sw, c.top + T + 25, c.right - 25, c.bottom - 30}, &Doc());
+  ok = ok && tstyles.Create(this, IRect{c.right - 25 - sw, c.top + T + 25, c.right - 25, c.bottom - 30}, &editor);
   tstyles.SetLimits(sw, 300, 1000, 4000);
   const int w = 20 + 3 * static_cast<int>(110 * s);
   const int left = c.left + c.Width() / 2 - w / 2, top = c.top + static_cast<int>(40 * s) / 2;
-  ok = ok && tedit.Create(this, IRect{left, top, left + w, top + 10 + 2 * static_cast<int>(30 * s) + static_cast<int>(25 * s)}, &Doc());
+  ok = ok && tedit.Create(this, IRect{left, top, left + w, top + 10 + 2 * static_cast<int>(30 * s) + static_cast<int>(25 * s)}, &editor);
   tedit.ShowButtons(Doc().IsSel());
   Activate();
   return ok;
@@ -93,7 +93,8 @@ bool MainWnd::OnCreate() {
     for (int i = 0; i < std::abs(notches); i++) ScaleAdd(notches > 0 ? 0 : 1);
     view.KeepPointAt(at, before);
   };
-  view.SetScene(App().gscene);
+  editor.Attach(App().gscene, this);
+  view.SetScene(App().gscene, &editor);
   for (int n = 0; n < 3 && ok; n++) {
     ok = CHECKED_T("bbar[n].Create(this,r0,IDC_BARBTN0+n)", bbar[n].Create(this, none, IDC_BARBTN0 + n));
     if (!ok) break;
@@ -194,54 +195,53 @@ bool MainWnd::MainMenu(int n, int mode) {
 }
 
 bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
+  using ui::Cmd;
+  const ui::CommandState st = CmdState();
   bool ok = true;
-  auto text = [&](int id, const char* t, const char* icon, int flags = 0) {
-    ok = ok && m.AddText(id, t, icon ? icon : "", flags);
-  };
+  auto add = [&](Cmd c, const char* label = nullptr) { ok = ok && ui::Commands::AddTo(m, c, st, label); };
   auto sep = [&] { ok = ok && m.AddSeparator(); };
-  constexpr int kOff = ui::MenuButton::kDisabled;
   if (n == kFileMenu) {
-    text(kFileSaveImage, "Save As...", "disk_2.png");
-    text(kFileWeb, "Save for Web...", "disk_2.png");
-    text(kFileLogoPackage, "Save Logo Package...", "disk_2.png");
-    text(kFilePrintSave, "Save for Print...", "disk_2.png");
+    add(Cmd::kSaveImage);
+    add(Cmd::kSaveWeb);
+    add(Cmd::kSaveLogoPackage);
+    add(Cmd::kSavePrint);
     sep();
-    text(kFileTemplates, "Template Library...", nullptr);
+    add(Cmd::kTemplateLibrary);
     sep();
-    text(kFileNew, "New...", "page.png");
-    text(kFileOpen, "Open Project...", "page_refresh.png");
-    text(kFileSave, "Save Project", "page_save.png");
-    text(kFileSaveAs, "Save Project As...", nullptr);
+    add(Cmd::kNew);
+    add(Cmd::kOpenProject);
+    add(Cmd::kSaveProject);
+    add(Cmd::kSaveProjectAs);
     sep();
-    text(kFileImport, "Import...", "image_add.png");
+    add(Cmd::kImport, "Import...");
     sep();
-    text(kFilePrint, "Print...", "printer_2.png");
-    text(kFilePrintSetup, "Print Setup...", nullptr);
+    add(Cmd::kPrint);
+    add(Cmd::kPrintSetup);
     sep();
-    text(kFileExit, "Exit", nullptr);
+    add(Cmd::kExit);
   } else if (n == kEditMenu) {
-    LxScene& doc = Doc();
-    const bool paste = ui::SceneClipboard::IsClipboardData(this);
-    text(kEditNewText, "New Text...", "table_edit.png");
-    text(kEditNewShape, "New Shape...", "shape_square_add.png");
-    text(kEditImport, "Import Image...", "image_add.png");
+    add(Cmd::kNewText);
+    add(Cmd::kNewShape);
+    add(Cmd::kImport);
     sep();
-    text(kEditUndo, "Undo#Ctrl+Z", "arrow_circle_225.png", doc.CanUndo() ? 0 : kOff);
-    text(kEditRedo, "Redo#Ctrl+Y", "arrow_circle_double_135.png", doc.CanRedo() ? 0 : kOff);
+    add(Cmd::kUndo);
+    add(Cmd::kRedo);
     sep();
-    text(kEditCopy, "Copy", "page_copy.png", doc.IsSel() ? 0 : kOff);
-    text(kEditPaste, "Paste", "page_paste.png", paste ? 0 : kOff);
+    add(Cmd::kCopy);
+    add(Cmd::kPaste);
     sep();
-    text(kEditImageOptions, "Image Options...", nullptr);
+    add(Cmd::kImageOptions);
   } else {
-    text(kHelpOnline, "Online Help...", "help.png");
+    add(Cmd::kHelp);
     sep();
-    text(kHelpFonts, "Add Fonts...", nullptr);
+    add(Cmd::kAddFonts);
     sep();
-    text(kHelpAbout, "About Zenka...", nullptr);
+    add(Cmd::kAbout);
   }
   return ok;
 }
+
+ui::CommandState MainWnd::CmdState() { return ui::CommandState{&Doc(), this}; }
 
 // ---------------------------------------------------------------- zoom
 
@@ -314,9 +314,14 @@ void MainWnd::EnableAll(bool on) {
     if (w->Exists()) w->Enable(on);
 }
 
-void MainWnd::DocumentChanged(bool title) {
+void MainWnd::DocumentChanged(unsigned change) {
+  if (change & ui::kChangeReplaced) {
+    if (styledlg && styledlg->IsShownFlag()) styledlg->Finish(true);
+    Doc().Invalidate();
+  }
+  if (tedit.Exists()) tedit.ShowButtons(Doc().IsSel());
   view.Stale();
-  if (title) UpdateTitle();
+  if (change & ui::kChangeTitle) UpdateTitle();
 }
 
 // ---------------------------------------------------------------- notifications
@@ -353,39 +358,22 @@ intptr_t MainWnd::OnMessage(const Message& m) {
         return CHECKED_T("ScaleClick(nc)", ScaleClick(kScales[id]));
       }
       if (from != mmenu.get()) return 0;
-      if (nmenu == kFileMenu) return CHECKED_T("MenuFile(wParam)", MenuFile(id));
-      if (nmenu == kEditMenu) return CHECKED_T("MenuEdit(wParam)", MenuEdit(id));
-      if (nmenu == kHelpMenu) return CHECKED_T("MenuHelp(wParam)", MenuHelp(id));
-      return 0;
+      return CHECKED_T("RunCommand(wParam)", RunCommand(ui::Commands::FromItem(id)));
     }
     case msg::kUMenuClosed:
       if (mmenu && !mmenu->IsOpen()) nmenu = -1;
       return 0;
-    case msg::kUSelChange:
-      if (tedit.Exists()) tedit.ShowButtons(Doc().IsSel());
-      view.Stale();
-      return 0;
     case msg::kUDocChange:
-      if (tedit.Exists()) tedit.ShowButtons(Doc().IsSel());
-      DocumentChanged(m.a != 0);
+      DocumentChanged(static_cast<unsigned>(m.a));
       return 0;
     case msg::kUCanvasPress:
-      if (tedit.Exists()) tedit.CloseMenu();
+      editor.FinishLive();
       return 0;
     case msg::kULibClick:
       return CHECKED_T("LibControl(LOWORD(wParam),HIWORD(wParam),(int)lParam)",
                        LibControl(static_cast<int>(m.a), static_cast<int>(m.b)));
-    case msg::kUSaveStyle:
-      return SaveStyleTemplate();
-    case msg::kUMenuEdit:
-      return CHECKED_T("MenuEdit(wParam)", MenuEdit(id));
-    case msg::kUMenuFile:
-      return CHECKED_T("MenuFile(wParam)", MenuFile(id));
-    case msg::kUDocReplaced:
-      Doc().Invalidate();
-      view.Stale();
-      if (tedit.Exists()) tedit.ShowButtons(Doc().IsSel());
-      return 0;
+    case msg::kUCommand:
+      return CHECKED_T("RunCommand(wParam)", RunCommand(ui::Commands::FromItem(id)));
     case msg::kUStyleEditor:
       return OpenStyleEditor(static_cast<int>(m.a));
     default:
@@ -398,84 +386,29 @@ bool MainWnd::OpenStyleEditor(int page) {
   // put the editor over that dialog and take its keys: it is dropped.
   if (WindowSystem* ws = WindowSystem::Get(); ws && ws->ModalDepth() > 0) return true;
   if (styledlg && styledlg->IsShownFlag()) styledlg->Finish(true);
-  styledlg = std::make_unique<ui::StyleDlg>(&Doc(), page);
+  editor.FinishLive();
+  styledlg = std::make_unique<ui::StyleDlg>(&editor, page);
   return styledlg->Open(this);
 }
 
 // ---------------------------------------------------------------- keys
 
 bool MainWnd::OnKeyPreview(const KeyEvent& e) {
-  // While a dialog runs modally its own keys come first: a shortcut there would change
-  // the document under the dialog (Ctrl+C in an edit line would reorder the design).
-  if (WindowSystem* ws = WindowSystem::Get(); ws && ws->ModalDepth() > 0) return false;
-  if (!e.down || !IsEnabled()) return false;
-  if (e.code == key::kF1 && !e.mods) {
-    if (WindowSystem* ws = WindowSystem::Get()) ws->OpenWebPage("help");
+  if (!e.down) return false;
+  WindowSystem* ws = WindowSystem::Get();
+  const ui::Command* c = ui::Commands::ForKey(e.code, e.mods);
+  // Help answers everywhere, over a modal dialog too.
+  if (c && c->cmd == ui::Cmd::kHelp) return RunCommand(c->cmd), true;
+  // While a dialog runs modally its own keys come first, and a focused text field
+  // takes its editing keys: a shortcut there would change the document under it.
+  if (ws && (ws->ModalDepth() > 0 || ws->TextInputFocused())) return false;
+  if (!IsEnabled()) return false;
+  if (c) {
+    CHECKED_T("RunCommand(shortcut)", RunCommand(c->cmd));
     return true;
   }
-  if (e.Alt()) {
-    switch (e.code) {
-      case 'S':
-        SaveStyleTemplate();
-        return true;
-      case 'R':
-      case 'T':
-      case 'U':
-        return true;
-      default:
-        break;
-    }
-  }
-  if (!e.Ctrl()) return false;
-  // An open tool menu holds the selection's colours and a pending transform: it is
-  // committed and closed before a shortcut changes the document under it.
-  switch (e.code) {
-    case key::kDelete: case 'C': case 'F': case 'D': case 'G': case 'U': case 'Z': case 'Y':
-      if (tedit.Exists()) tedit.CloseMenu();
-      break;
-    default:
-      break;
-  }
-  switch (e.code) {
-    case key::kDelete:
-      Edit([](LxScene& d) { d.Delete(); });
-      Post(msg::kUSelChange);
-      return true;
-    case 'C':
-      Edit([](LxScene& d) { d.MoveForward(); });
-      return true;
-    case 'F':
-      Edit([](LxScene& d) { d.MoveBackward(); });
-      return true;
-    case 'D':
-      Edit([](LxScene& d) { d.Duplicate(); });
-      return true;
-    case 'G':
-      Edit([](LxScene& d) { d.Group(d.zoom); });
-      return true;
-    case 'U':
-      Edit([](LxScene& d) { d.Ungroup(); });
-      return true;
-    case 'S':
-      Post(msg::kUStyleEditor, -1);
-      return true;
-    case 'Z':
-      CHECKED_T("MenuEdit(4)", MenuEdit(kEditUndo));
-      return true;
-    case 'Y':
-      CHECKED_T("MenuEdit(5)", MenuEdit(kEditRedo));
-      return true;
-    default:
-      return false;
-  }
-}
-
-void MainWnd::Edit(const std::function<void(LxScene&)>& op) {
-  LxScene& d = Doc();
-  d.PushUndo();
-  op(d);
-  d.Invalidate();
-  view.Stale();
+  // Reserved for the edit window's menus.
+  return e.Alt() && !e.Ctrl() && (e.code == 'R' || e.code == 'T' || e.code == 'U');
 }
 
 // ---------------------------------------------------------------- closing

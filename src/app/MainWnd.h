@@ -23,6 +23,8 @@
 #include "raster/SImage.h"
 #include "ui/canvas/MainView.h"
 #include "ui/canvas/Ruler.h"
+#include "ui/commands/Commands.h"
+#include "ui/commands/DocEditor.h"
 #include "ui/controls/drawn/ViewScroll.h"
 #include "ui/controls/drawn/BarButton.h"
 #include "ui/controls/drawn/ImgLinkButton.h"
@@ -55,19 +57,6 @@ class MainWnd : public plat::Window {
   };
   // The menus of the bar buttons.
   enum : int { kFileMenu = 0, kEditMenu = 1, kHelpMenu = 2 };
-  // File menu items.
-  enum : int {
-    kFileNew = 2, kFileTemplates = 3, kFileOpen = 4, kFileSave = 5, kFileSaveAs = 6,
-    kFileImport = 9, kFilePrintSetup = 11, kFilePrint = 12, kFileExit = 13, kFileWeb = 14,
-    kFilePrintSave = 15, kFileSaveImage = 16, kFileLogoPackage = 17,
-  };
-  // Edit menu items.
-  enum : int {
-    kEditNewText = 1, kEditNewShape = 2, kEditImport = 3, kEditUndo = 4, kEditRedo = 5,
-    kEditCopy = 6, kEditImageOptions = 7, kEditPaste = 8,
-  };
-  // Help menu items.
-  enum : int { kHelpOnline = 1, kHelpAbout = 5, kHelpFonts = 10 };
 
   static constexpr int kScales[10] = {10, 25, 50, 75, 100, 150, 200, 400, 800, 1500};
   static constexpr int kMinW = 750, kMinH = 500;
@@ -84,6 +73,8 @@ class MainWnd : public plat::Window {
   static constexpr const char* kAskSaveText =
       "Zenka Project file was not saved. Would you like to save changes?";
 
+  // The one path of the interface's edits to the document.
+  ui::DocEditor editor;
   // The children.
   ui::MainView view;
   ui::ViewScroll hscr, vscr;
@@ -127,9 +118,11 @@ class MainWnd : public plat::Window {
   // --- menus and commands ---
   // n: the bar button; mode 0 a click, 1 the mouse entered the button.
   bool MainMenu(int n, int mode);
-  bool MenuFile(int id);
-  bool MenuEdit(int id);
-  bool MenuHelp(int id);
+  // Runs a command as its menu item does (a disabled command does nothing). False is
+  // a failure that the caller's checked call reports.
+  bool RunCommand(ui::Cmd c);
+  // The state the commands' "enabled when" tests look at.
+  ui::CommandState CmdState();
   // The menu a bar button opens, built now (the Edit menu's states follow the
   // document).
   bool BuildMenu(int n, ui::SMenu& menu);
@@ -165,8 +158,8 @@ class MainWnd : public plat::Window {
   bool LibControl(int cat, int item);
   // The colours a new library shape takes, one at random.
   static constexpr HslColor kLibColours[4] = {{19, 240, 120}, {141, 240, 106}, {79, 240, 94}, {31, 240, 120}};
-  // After the document changed: the canvas, the title when title is set.
-  void DocumentChanged(bool title);
+  // After the document changed (ui::DocChange bits): every window that shows it.
+  void DocumentChanged(unsigned change);
   // Saves the style of the one selected shape or text in the style library under a
   // name the user gives, and shows it in the styles window.
   bool SaveStyleTemplate();
@@ -200,8 +193,16 @@ class MainWnd : public plat::Window {
   bool ImportImage();
   bool NewText();
   bool NewShape();
-  // A document operation with its undo step, then the canvas repaints.
-  void Edit(const std::function<void(LxScene&)>& op);
+  // A new object of the library's basic circle selected (the style editor's Fill page
+  // follows), or a text line with text and the Text page.
+  bool NewTextLine(const char* text);
+  // The File commands that replace the document.
+  bool OpenTemplates();
+  bool NewDocument();
+  bool OpenChosenProject();
+  bool Center();
+  // The style editor's page of a command (0 when it opens none).
+  static int FormOf(ui::Cmd c);
   LxScene& Doc();
   void EndProgram();
   bool created_ = false;

@@ -47,181 +47,230 @@ constexpr int kFormFill = 2;
 
 }  // namespace
 
-// ---------------------------------------------------------------- File
+// ---------------------------------------------------------------- commands
 
-bool MainWnd::MenuFile(int id) {
+int MainWnd::FormOf(ui::Cmd c) {
+  using ui::Cmd;
+  switch (c) {
+    case Cmd::kStyleEditor: return ui::kFormGeneral;
+    case Cmd::kEditText: return ui::kFormText;
+    case Cmd::kStyleFill: return ui::kFormFill;
+    case Cmd::kStyleDropShadow: return ui::kFormDropShadow;
+    case Cmd::kStyleOuterGlow: return ui::kFormOuterGlow;
+    case Cmd::kStyleInnerShadow: return ui::kFormInnerShadow;
+    case Cmd::kStyleInnerGlow: return ui::kFormInnerGlow;
+    case Cmd::kStyleEmboss: return ui::kFormEmboss;
+    case Cmd::kStyleStroke: return ui::kFormStroke;
+    case Cmd::kStyleGloss: return ui::kFormGloss;
+    case Cmd::kStyleReflection: return ui::kFormReflection;
+    default: return 0;
+  }
+}
+
+bool MainWnd::RunCommand(ui::Cmd c) {
+  using ui::Cmd;
+  if (c == Cmd::kNone) return true;
   WindowSystem* ws = WindowSystem::Get();
-  switch (id) {
-    case kFileSaveImage:
-      return SaveImageAs();
-    case kFileTemplates: {
-      if (AskSave() == 2) return true;
-      ResetZoom();
-      EnableAll(false);
-      ui::ZkTmpLib dlg(Doc());
-      const int code = dlg.DoModal(this);
-      EnableAll(true);
-      // A template is a new project: a later "Save Project" must not write it over the
-      // file of the previous one.
-      if (code == kIdOk) {
-        SetProject("");
-        if (autosave) autosave->Remove();
-      }
-      Post(msg::kUDocReplaced);
-      Post(msg::kUDocChange, 1);
+  // A command ends an open tool menu and any live edit first (one undo step), so that
+  // what they hold always belongs to the document; the view and help leave them be.
+  if (c != Cmd::kHelp && c != Cmd::kZoomIn && c != Cmd::kZoomOut) {
+    if (tedit.Exists()) tedit.CloseMenu();
+    editor.FinishLive();
+  }
+  if (!ui::Commands::Enabled(c, CmdState())) return true;
+  if (const int form = FormOf(c)) return OpenStyleEditor(form);
+  switch (c) {
+    // ---- File
+    case Cmd::kSaveImage: return SaveImageAs();
+    case Cmd::kSaveWeb:
+      ui::SaveWeb::Run(this, Doc());
+      DocumentChanged(ui::kChangeContent);
       return true;
-    }
-    case kFileNew: {
-      if (AskSave() == 2) return true;
-      LxScene& doc = Doc();
-      // The new document's canvas, resolution and background come first.
-      if (!ui::ImgOptDlg::Run(this, doc)) {
-        DocumentChanged(true);
-        return true;
-      }
-      doc.Clear();
-      // A new document is a new project: a later "Save Project" must not write it
-      // over the file of the previous one.
-      SetProject("");
-      if (autosave) autosave->Remove();
-      Post(msg::kUDocChange, 1);
-      ResetZoom();
-      doc.MarkSaved();
-      return true;
-    }
-    case kFileOpen: {
-      if (AskSave() == 2) return true;
-      ResetZoom();
-      FileRequest r;
-      r.title = "Open Zenka Project File";
-      r.filters = ParseFilters(kFilterOpen);
-      r.default_ext = "zenka";
-      r.must_exist = true;
-      const std::optional<std::string> path = ws ? ws->ChooseFile(this, r) : std::nullopt;
-      if (path) OpenProject(*path);
-      return true;
-    }
-    case kFileSave:
+    case Cmd::kSaveLogoPackage: return SaveLogoPackage();
+    case Cmd::kSavePrint: return SaveForPrint();
+    case Cmd::kTemplateLibrary: return OpenTemplates();
+    case Cmd::kNew: return NewDocument();
+    case Cmd::kOpenProject: return OpenChosenProject();
+    case Cmd::kSaveProject:
       SaveProject();
       return true;
-    case kFileSaveAs:
+    case Cmd::kSaveProjectAs:
       SaveProjectAs();
       return true;
-    case kFileImport:
-      return MenuEdit(kEditImport);
-    case kFilePrintSetup:
-      if (ws) ws->ChoosePrinter(this);
-      return true;
-    case kFileExit:
-      Close();  // as the close box: ask, then end
-      return true;
-    case kFileWeb:
-      ui::SaveWeb::Run(this, Doc());
-      DocumentChanged(false);
-      return true;
-    case kFilePrintSave:
-      return SaveForPrint();
-    case kFileLogoPackage:
-      return SaveLogoPackage();
-    case kFilePrint:
+    case Cmd::kImport: return ImportImage();
+    case Cmd::kPrint:
       ui::PrintDlg2::Print(this, Doc());
       view.Stale();
       return true;
-    default:
+    case Cmd::kPrintSetup:
+      if (ws) ws->ChoosePrinter(this);
       return true;
+    case Cmd::kExit:
+      Close();  // as the close box: ask, then end
+      return true;
+    // ---- Edit
+    case Cmd::kNewText: return NewText();
+    case Cmd::kNewShape: return NewShape();
+    case Cmd::kNewTextLine: return NewTextLine("New Text");
+    case Cmd::kUndo: return editor.Undo();
+    case Cmd::kRedo: return editor.Redo();
+    case Cmd::kCopy:
+      ui::SceneClipboard::CopyToClipboard(Doc(), this);
+      return true;
+    case Cmd::kPaste:
+      // The paste takes its own checkpoint before its picture enters the store.
+      ui::SceneClipboard::PasteFromClipboard(editor, this);
+      return true;
+    case Cmd::kImageOptions:
+      ui::ImgOptDlg::Run(this, Doc());
+      DocumentChanged(ui::kChangeContent | ui::kChangeTitle);
+      return true;
+    case Cmd::kSelectAll:
+      editor.Select([](LxScene& d) { d.SelectAll(1); });
+      return true;
+    // ---- the selection
+    case Cmd::kDuplicate: editor.Edit([](LxScene& d) { d.Duplicate(); }); return true;
+    case Cmd::kDelete: editor.Edit([](LxScene& d) { d.Delete(); }); return true;
+    case Cmd::kGroup: editor.Edit([](LxScene& d) { d.Group(d.zoom); }); return true;
+    case Cmd::kUngroup: editor.Edit([](LxScene& d) { d.Ungroup(); }); return true;
+    case Cmd::kBringForward: editor.Edit([](LxScene& d) { d.MoveForward(); }); return true;
+    case Cmd::kSendBackward: editor.Edit([](LxScene& d) { d.MoveBackward(); }); return true;
+    case Cmd::kBringToFront: editor.Edit([](LxScene& d) { d.BringToFront(); }); return true;
+    case Cmd::kSendToBack: editor.Edit([](LxScene& d) { d.SendToBack(); }); return true;
+    case Cmd::kCenter: return Center();
+    // ---- styles
+    case Cmd::kSaveStyle: return SaveStyleTemplate();
+    // ---- view
+    case Cmd::kZoomIn: return CHECKED_T("ScaleAdd(0)", ScaleAdd(0));
+    case Cmd::kZoomOut: return CHECKED_T("ScaleAdd(1)", ScaleAdd(1));
+    // ---- Help
+    case Cmd::kHelp:
+      if (ws) ws->OpenWebPage("help");
+      return true;
+    case Cmd::kAddFonts:
+      ui::InstallFonts::Run(this);
+      return true;
+    case Cmd::kAbout: return ShowAbout();
+    default: return true;
   }
 }
 
-// ---------------------------------------------------------------- Edit
-
-bool MainWnd::MenuEdit(int id) {
-  LxScene& doc = Doc();
-  switch (id) {
-    case kEditNewText:
-      return NewText();
-    case kEditNewShape:
-      return NewShape();
-    case kEditImport:
-      return ImportImage();
-    case kEditUndo:
-      if (!doc.CanUndo()) return true;
-      CHECKED_RC_T("StBase::gscene->Undo()", doc.Undo());
-      Post(msg::kUDocChange, 0);
-      return true;
-    case kEditRedo:
-      if (!doc.CanRedo()) return true;
-      CHECKED_RC_T("StBase::gscene->Redo()", doc.Redo());
-      Post(msg::kUDocChange, 0);
-      return true;
-    case kEditCopy:
-      ui::SceneClipboard::CopyToClipboard(doc, this);
-      return true;
-    case kEditPaste:
-      ui::SceneClipboard::PasteFromClipboard(doc, this);
-      Post(msg::kUDocChange, 0);
-      return true;
-    case kEditImageOptions:
-      ui::ImgOptDlg::Run(this, doc);
-      DocumentChanged(true);
-      return true;
-    default:
-      return true;
+bool MainWnd::OpenTemplates() {
+  if (AskSave() == 2) return true;
+  ResetZoom();
+  EnableAll(false);
+  const std::unique_ptr<LxSceneHolder> before = editor.Snapshot();
+  ui::ZkTmpLib dlg(Doc());
+  const int code = dlg.DoModal(this);
+  EnableAll(true);
+  if (code == kIdOk) {
+    // A template is a new project: a later "Save Project" must not write it over the
+    // file of the previous one. One undo step returns to the previous design, and the
+    // untouched template is not modified work.
+    SetProject("");
+    if (autosave) autosave->Remove();
+    editor.ReplacedFrom(*before);
+  } else {
+    editor.Changed(ui::kChangeContent | ui::kChangeSelection | ui::kChangeReplaced | ui::kChangeTitle);
   }
+  return true;
 }
 
-bool MainWnd::NewText() {
+bool MainWnd::NewDocument() {
+  if (AskSave() == 2) return true;
   LxScene& doc = Doc();
-  doc.Invalidate();
-  LxObj* obj = doc.NewObject(kKindText);  // takes the undo step
-  if (!obj) return false;
-  auto* text = static_cast<LxText*>(obj);
-  text->text = "New Text Line";
-  doc.SelectOnly(obj);
-  doc.Invalidate();
-  Post(msg::kUDocChange, 0);
-  Post(msg::kUStyleEditor, kFormText);
+  // The new document's canvas, resolution and background come first.
+  if (!ui::ImgOptDlg::Run(this, doc)) {
+    DocumentChanged(ui::kChangeContent | ui::kChangeTitle);
+    return true;
+  }
+  doc.Clear();
+  // A new document is a new project: a later "Save Project" must not write it over
+  // the file of the previous one.
+  SetProject("");
+  if (autosave) autosave->Remove();
+  ResetZoom();
+  doc.MarkSaved();
+  editor.Changed(ui::kChangeContent | ui::kChangeSelection | ui::kChangeReplaced | ui::kChangeTitle);
+  return true;
+}
+
+bool MainWnd::OpenChosenProject() {
+  if (AskSave() == 2) return true;
+  ResetZoom();
+  WindowSystem* ws = WindowSystem::Get();
+  FileRequest r;
+  r.title = "Open Zenka Project File";
+  r.filters = ParseFilters(kFilterOpen);
+  r.default_ext = "zenka";
+  r.must_exist = true;
+  const std::optional<std::string> path = ws ? ws->ChooseFile(this, r) : std::nullopt;
+  if (path) OpenProject(*path);
+  return true;
+}
+
+bool MainWnd::Center() {
+  editor.Edit([](LxScene& doc) {
+    CHECKED_RC_T("StBase::gscene->Update()", doc.Update());
+    IRect r;
+    bool first = true;
+    for (const auto& o : doc.objs)
+      if (o->selected) {
+        const IRect g = o->GetRect(true);
+        r = first ? g : IRect{std::min(r.left, g.left), std::min(r.top, g.top), std::max(r.right, g.right), std::max(r.bottom, g.bottom)};
+        first = false;
+      }
+    doc.PreviewMove(-(r.left + r.right) / 2.0f, -(r.top + r.bottom) / 2.0f);
+    if (doc.editing) doc.Commit();
+  });
+  return true;
+}
+
+bool MainWnd::NewText() { return NewTextLine("New Text Line"); }
+
+bool MainWnd::NewTextLine(const char* text) {
+  bool made = false;
+  editor.Edit([&](LxScene& d) {
+    LxObj* obj = d.NewObject(kKindText);
+    if (!obj) return;
+    static_cast<LxText*>(obj)->text = text;
+    d.SelectObject(obj);
+    made = true;
+  });
+  if (!made) return false;
+  Post(msg::kUStyleEditor, ui::kFormText);
   return true;
 }
 
 bool MainWnd::NewShape() {
-  LxScene& doc = Doc();
   const LxObj* entry = Libraries::slib.GetShape(ShapeLib::kBasicCat, ShapeLib::kCircle);
   if (!entry) return false;
-  doc.Invalidate();
-  LxObj* obj = doc.NewObject(entry->type);  // takes the undo step
-  if (!obj) return false;
-  entry->CopyTo(*obj);
-  doc.SelectOnly(obj);
-  obj->transform = Matrix4::Scaling(100, 100);
-  doc.Invalidate();
-  Post(msg::kUDocChange, 0);
-  Post(msg::kUStyleEditor, kFormFill);
+  bool made = false;
+  editor.Edit([&](LxScene& d) { made = d.AddLibraryShape(*entry) != nullptr; });
+  if (!made) return false;
+  Post(msg::kUStyleEditor, ui::kFormFill);
   return true;
 }
 
 bool MainWnd::LibControl(int cat, int item) {
-  LxScene& doc = Doc();
   LxObj* entry = Libraries::slib.GetShape(cat, item);
   if (!entry) return false;
   bool shape_selected = false;
-  for (const auto& o : doc.objs) shape_selected |= o->selected && o->type == kKindShape;
-  if (!shape_selected) {
-    doc.Invalidate();
-    LxObj* obj = doc.NewObject(entry->type);  // takes the undo step
-    if (!obj) return false;
-    entry->CopyTo(*obj);
-    doc.SelectAll(0);
-    doc.SelectOnly(obj);
-    doc.selected = 1;
-    obj->transform = Matrix4::Scaling(100, 100);
+  for (const auto& o : Doc().objs) shape_selected |= o->selected && o->type == kKindShape;
+  if (shape_selected) {
+    // One undo step for all the selected shapes.
+    editor.Edit([&](LxScene& d) { d.ReplaceWithLibraryItem(*entry); });
+    return true;
+  }
+  bool made = false;
+  editor.Edit([&](LxScene& d) {
+    LxObj* obj = d.AddLibraryShape(*entry);
+    if (!obj) return;
     HslColor colour = kLibColours[std::rand() % 4];
     obj->SetParam("styles.gradient.color", style_param::Address(colour));
-  } else {
-    doc.ReplaceWithLibraryItem(*entry);
-  }
-  doc.Invalidate();
-  Post(msg::kUDocChange, 0);
-  return true;
+    made = true;
+  });
+  return made;
 }
 
 bool MainWnd::ImportImage() {
@@ -233,7 +282,6 @@ bool MainWnd::ImportImage() {
   r.must_exist = true;
   const std::optional<std::string> path = ws->ChooseFile(this, r);
   if (!path) return true;
-  LxScene& doc = Doc();
   // The picture is read into a scratch store first, so that a file that does not
   // decode leaves no undo step. The checkpoint comes before the picture enters the
   // program's store: its clean-up frees pictures that nothing refers to yet.
@@ -251,35 +299,20 @@ bool MainWnd::ImportImage() {
     ws->MessageBox(this, "File couldn't be loaded: " + *path, "", Buttons::kOk);
     return true;
   }
-  doc.PushUndo();
-  App().bitman.Adopt(read);
-  doc.Invalidate();
-  LxObj* obj = doc.NewObject(kKindBitmap);
-  if (!obj) return false;
-  static_cast<LxBitmap*>(obj)->bmid = key;
-  obj->objname = FileUtil::Stem(*path);
-  doc.SelectOnly(obj);
-  view.Stale();
-  Post(msg::kUDocChange, 0);
-  return true;
+  bool made = false;
+  editor.Edit([&](LxScene& d) {
+    App().bitman.Adopt(read);
+    LxObj* obj = d.NewObject(kKindBitmap);
+    if (!obj) return;
+    static_cast<LxBitmap*>(obj)->bmid = key;
+    obj->objname = FileUtil::Stem(*path);
+    d.SelectOnly(obj);
+    made = true;
+  });
+  return made;
 }
 
-// ---------------------------------------------------------------- Help
-
-bool MainWnd::MenuHelp(int id) {
-  switch (id) {
-    case kHelpOnline:
-      if (WindowSystem* ws = WindowSystem::Get()) ws->OpenWebPage("help");
-      return true;
-    case kHelpAbout:
-      return ShowAbout();
-    case kHelpFonts:
-      ui::InstallFonts::Run(this);
-      return true;
-    default:
-      return true;
-  }
-}
+// ---------------------------------------------------------------- styles
 
 bool MainWnd::SaveStyleTemplate() {
   const std::optional<std::string> name = ui::GradName::Ask(this, "Save As Style Template", "Style Name:");
@@ -361,9 +394,8 @@ bool MainWnd::OpenProject(const std::string& path) {
   // file instead of writing one over it.
   if (FileUtil::LowerTail(path, 5) == ".json") project_path.clear();
   if (autosave) autosave->Remove();
-  Post(msg::kUDocReplaced);
-  Post(msg::kUDocChange, 1);
   doc.MarkSaved();
+  editor.Changed(ui::kChangeContent | ui::kChangeSelection | ui::kChangeReplaced | ui::kChangeTitle);
   UpdateTitle();
   return true;
 }
@@ -397,7 +429,7 @@ bool MainWnd::SaveForPrint() {
   // The print size comes from the image options in print mode: the resolution and the
   // canvas of a printed page.
   const bool ok = ui::ImgOptDlg::Run(this, doc, 1);
-  DocumentChanged(true);
+  DocumentChanged(ui::kChangeContent | ui::kChangeTitle);
   if (!ok) return true;
   const std::optional<std::string> path =
       ChooseSavePath("Save for Print", kFilterPdf, "pdf", (project_name.empty() ? std::string("logo") : project_name) + ".pdf");

@@ -11,6 +11,7 @@
 #include "platform/api/WindowSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "scene/LxScene.h"
+#include "ui/commands/Commands.h"
 
 using namespace plat;
 
@@ -41,8 +42,9 @@ int Arity(const std::string& verb) {
   if (verb == "click" || verb == "dclick" || verb == "rclick" || verb == "move") return 2;
   if (verb == "drag") return 4;
   if (verb == "wheel") return 3;
-  if (verb == "key" || verb == "wait" || verb == "shot" || verb == "save-project") return 1;
-  if (verb == "type" || verb == "expect-title" || verb == "expect-clipboard") return -1;
+  if (verb == "key" || verb == "wait" || verb == "shot" || verb == "save-project" || verb == "command") return 1;
+  if (verb == "type" || verb == "expect-title" || verb == "expect-clipboard" || verb == "select" || verb == "button")
+    return -1;
   if (verb == "answer") return -2;
   return -3;
 }
@@ -147,8 +149,10 @@ bool ScriptDriver::ParseText(const std::string& text, const std::string& name, s
       unsigned mods;
       if (!ParseKey(s.args[0], code, mods)) return bad("unknown key \"" + s.args[0] + "\"");
     }
-    if (s.verb != "key" && s.verb != "answer" && s.verb != "type" && s.verb != "shot" && s.verb != "expect-title" &&
-        s.verb != "expect-clipboard" && s.verb != "save-project")
+    if (s.verb == "command" && !ui::Commands::FindId(s.args[0]))
+      return bad("unknown command \"" + s.args[0] + "\" (zenka --list-commands lists them)");
+    if (s.verb == "click" || s.verb == "dclick" || s.verb == "rclick" || s.verb == "move" || s.verb == "drag" ||
+        s.verb == "wheel" || s.verb == "wait")
       for (const std::string& a : s.args) {
         char* end = nullptr;
         const long v = std::strtol(a.c_str(), &end, 10);
@@ -253,5 +257,88 @@ void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
     else if (text != s.rest) Fail("the clipboard holds \"" + text + "\", not \"" + s.rest + "\"");
   } else if (v == "save-project") {
     if (!scene.Save(s.args[0])) Fail("File could not be saved: " + s.args[0]);
+  } else if (v == "command") {
+    RunCommand(s.args[0], main);
+  } else if (v == "select") {
+    Select(s.rest, main, scene);
+  } else if (v == "button") {
+    PressButton(s.rest);
   }
+}
+
+void ScriptDriver::RunCommand(const std::string& id, MainWnd& main) {
+  const ui::Command* c = ui::Commands::FindId(id);
+  hl_.Settle();
+  // As its menu item: none can be chosen while a dialog runs modally.
+  if (ws_.ModalDepth() > 0) {
+    const std::string title = ws_.ZOrder().empty() ? std::string() : ws_.ZOrder().back()->Text();
+    Fail("the command \"" + id + "\" cannot run while the dialog \"" + title + "\" is open");
+    return;
+  }
+  // As its menu item: a disabled command cannot be chosen.
+  if (!c || !ui::Commands::Enabled(c->cmd, main.CmdState())) {
+    Fail("the command \"" + id + "\" is disabled now");
+    return;
+  }
+  main.Post(msg::kUCommand, ui::CmdId(c->cmd));
+  hl_.Settle();
+}
+
+void ScriptDriver::Select(const std::string& names, MainWnd& main, LxScene& scene) {
+  hl_.Settle();
+  std::vector<const LxObj*> chosen;
+  const bool all = names == "all", none = names == "none";
+  if (!all && !none) {
+    std::istringstream in(names);
+    for (std::string name; std::getline(in, name, ',');) {
+      const LxObj* found = nullptr;
+      for (const auto& o : scene.objs)
+        if (o->objname == name) found = o.get();
+      if (!found) {
+        Fail("no object of the design is named \"" + name + "\"");
+        return;
+      }
+      chosen.push_back(found);
+    }
+  }
+  main.editor.Select([&](LxScene& d) {
+    d.SelectAll(all ? 1 : 0);
+    for (const LxObj* o : chosen)
+      for (const auto& top : d.objs)
+        if (top.get() == o) top->SetSel(1);
+    if (!chosen.empty()) d.selected = 1;
+  });
+  hl_.Settle();
+}
+
+namespace {
+
+// The visible, enabled child of w (at any depth) whose text is label.
+Window* FindButton(Window* w, const std::string& label) {
+  for (Window* c : w->Children()) {
+    if (!c->IsVisible() || !c->IsEnabled()) continue;
+    if (c->Text() == label) return c;
+    if (Window* in = FindButton(c, label)) return in;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ScriptDriver::PressButton(const std::string& label) {
+  hl_.Settle();
+  // The topmost dialog or tool window: the top-level windows above the main window,
+  // popups left out.
+  const std::vector<Window*>& z = ws_.ZOrder();
+  for (auto it = z.rbegin(); it != z.rend(); ++it) {
+    Window* top = *it;
+    if (top == ws_.MainWindow() || top->Kind() == WindowKind::kPopup || !top->IsVisible()) continue;
+    if (Window* b = FindButton(top, label)) {
+      hl_.Click(HeadlessBackend::Center(b));
+      return;
+    }
+    Fail("the window \"" + top->Text() + "\" has no button \"" + label + "\"");
+    return;
+  }
+  Fail("no dialog or tool window is open for the button \"" + label + "\"");
 }

@@ -18,6 +18,13 @@
 //   expect-title TEXT     the main window's title must be TEXT
 //   expect-clipboard TEXT the clipboard must hold the text TEXT
 //   save-project PATH     writes the document to PATH (the project stays as it is)
+//   command ID            runs a command as its menu item would (zenka --list-commands);
+//                         a disabled command, or one while a dialog is open, fails
+//                         the script
+//   select NAME[,NAME...] selects the top-level objects of these names; select all,
+//                         select none
+//   button LABEL          presses the button with that text in the topmost dialog or
+//                         tool window
 //
 // Steps run in order; a modal dialog opened by a step takes the following steps
 // while it runs. A line that does not parse refuses the whole script; an unexpected
@@ -72,6 +79,9 @@ class ScriptDriver {
 
  private:
   void Run(const Step& s, MainWnd& main, LxScene& scene);
+  void RunCommand(const std::string& id, MainWnd& main);
+  void Select(const std::string& names, MainWnd& main, LxScene& scene);
+  void PressButton(const std::string& label);
   bool Int(const Step& s, size_t i, int& v);
 
   plat::HeadlessBackend& hl_;

@@ -104,7 +104,19 @@ void LxScene::DropUnusedPictures() {
   App().bitman.FreeBitmaps(ub, fb);
 }
 
-bool LxScene::PushUndo() { return undo_.Push(*this); }
+bool LxScene::PushUndo() { return undo_held_ == 0 && undo_.Push(*this); }
+
+bool LxScene::PushUndoFrom(const LxSceneHolder& before) {
+  if (before.SameState(*this)) return false;
+  return undo_.Push(before);
+}
+
+void LxScene::RestoreState(const LxSceneHolder& state) {
+  state.CopyStateTo(*this);
+  focus_ = nullptr;
+  editing = 0;
+  Invalidate();
+}
 
 int LxScene::Undo() {
   if (!undo_.Undo(*this)) return 1;

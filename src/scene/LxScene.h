@@ -83,8 +83,17 @@ class LxScene : public LxSceneHolder {
 
   // ---- undo ----
   // A checkpoint before an edit: whether one was taken (not when nothing changed since
-  // the last).
+  // the last, nor while checkpoints are held).
   bool PushUndo();
+  // While held (a live edit runs), PushUndo takes nothing: the live edit becomes one
+  // step at its end through PushUndoFrom.
+  void HoldUndo(bool on) { undo_held_ += on ? 1 : (undo_held_ > 0 ? -1 : 0); }
+  bool UndoHeld() const { return undo_held_ > 0; }
+  // A checkpoint of an earlier state of this document (the start of a live edit);
+  // false when it is the present state.
+  bool PushUndoFrom(const LxSceneHolder& before);
+  // The document back to an earlier state without a step (a cancelled live edit).
+  void RestoreState(const LxSceneHolder& state);
   // 0 when a step was undone or redone, 1 when there was none (nothing changes then).
   int Undo();
   int Redo();
@@ -94,6 +103,8 @@ class LxScene : public LxSceneHolder {
   // ---- selection ----
   bool IsSel() const { return selected != 0; }
   void SelectAll(int flag);
+  // obj (a top-level object) becomes the whole selection.
+  void SelectObject(const LxObj* obj);
   bool ClickSelect(IPoint point, bool add);
   bool SelectInRect(const IRect& rect);
   void HitTest(IPoint point, std::vector<LxObj*>& list);
@@ -104,6 +115,9 @@ class LxScene : public LxSceneHolder {
 
   // ---- edits of the top-level list ----
   LxObj* NewObject(int kind);
+  // A copy of a library shape on top, 100 pixels across at the origin, the whole
+  // selection; null when it cannot be made.
+  LxObj* AddLibraryShape(const LxObj& entry);
   void Delete();
   void BringToFront();
   void SendToBack();
@@ -165,4 +179,5 @@ class LxScene : public LxSceneHolder {
   UndoStack undo_{[this](std::vector<std::string>& ids) { KeptPictures(ids); }};
   std::unique_ptr<LxSceneHolder> saved_;
   LxText* focus_ = nullptr;
+  int undo_held_ = 0;
 };

@@ -30,6 +30,15 @@ void LxScene::PasteObjects(const LxSceneHolder& from) {
   if (on_selection) on_selection();
 }
 
+LxObj* LxScene::AddLibraryShape(const LxObj& entry) {
+  LxObj* obj = NewObject(entry.type);
+  if (!obj) return nullptr;
+  entry.CopyTo(*obj);
+  obj->transform = Matrix4::Scaling(100, 100);
+  SelectObject(obj);
+  return obj;
+}
+
 LxObj* LxScene::AddPictureObject(const SImage& img, const std::string& name) {
   PushUndo();
   const std::string key = App().bitman.AddImage(img);

@@ -7,6 +7,12 @@
 #include "frame/CallTrace.h"
 #include "scene/LxText.h"
 
+void LxScene::SelectObject(const LxObj* obj) {
+  SelectAll(0);
+  SelectOnly(obj);
+  selected = obj ? 1 : 0;
+}
+
 void LxScene::SelectAll(int flag) {
   SetSel(flag);
   selected = flag;

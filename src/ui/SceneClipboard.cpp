@@ -11,6 +11,7 @@
 #include "raster/SImage.h"
 #include "scene/AppState.h"
 #include "scene/LxScene.h"
+#include "ui/commands/DocEditor.h"
 
 namespace ui {
 namespace {
@@ -53,7 +54,7 @@ bool SceneClipboard::CopyToClipboard(LxScene& scene, plat::Window* window) {
   return CHECKED_T("SetClipboardData(fmt,mh)!=NULL", clip->Put(std::move(data)));
 }
 
-bool SceneClipboard::PasteFromClipboard(LxScene& scene, plat::Window* window) {
+bool SceneClipboard::PasteFromClipboard(DocEditor& editor, plat::Window* window) {
   plat::Clipboard* clip = ClipboardOf(window);
   if (!clip) return false;
 
@@ -70,9 +71,10 @@ bool SceneClipboard::PasteFromClipboard(LxScene& scene, plat::Window* window) {
     LxSceneHolder pasted;
     BitmapMan pictures;
     if (!ClipboardFormat::Read(block.data(), block.size(), pasted, pictures)) return false;
-    scene.PushUndo();
-    App().bitman.Adopt(pictures);
-    scene.PasteObjects(pasted);
+    editor.Edit([&](LxScene& scene) {
+      App().bitman.Adopt(pictures);
+      scene.PasteObjects(pasted);
+    });
     return true;
   }
 
@@ -80,7 +82,9 @@ bool SceneClipboard::PasteFromClipboard(LxScene& scene, plat::Window* window) {
     SImage bmp, img;
     if (!CHECKED_T("hbm!=NULL", clip->GetBitmap(bmp))) return false;
     if (!img.FromHBitmap(bmp)) return false;
-    return scene.AddPictureObject(img, kPictureName) != nullptr;
+    LxObj* obj = nullptr;
+    editor.Edit([&](LxScene& scene) { obj = scene.AddPictureObject(img, kPictureName); });
+    return obj != nullptr;
   }
   return false;
 }

@@ -14,6 +14,8 @@ class LxScene;
 
 namespace ui {
 
+class DocEditor;
+
 class SceneClipboard {
  public:
   static constexpr const char* kPictureName = "image from clipboard";
@@ -24,7 +26,8 @@ class SceneClipboard {
   static bool CopyToClipboard(LxScene& scene, plat::Window* window);
   // The clipboard's objects (on top, at their stored positions, selected) or its
   // bitmap (one bitmap object). False when nothing was added.
-  static bool PasteFromClipboard(LxScene& scene, plat::Window* window);
+  // The paste is one edit of the editor's document.
+  static bool PasteFromClipboard(DocEditor& editor, plat::Window* window);
   // Whether the clipboard offers a bitmap or the private block.
   static bool IsClipboardData(plat::Window* window);
 };

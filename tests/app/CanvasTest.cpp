@@ -197,7 +197,7 @@ TEST_F(CanvasTest, ArrowKeysNudgeWithOneUndoStepPerBurst) {
 }
 
 TEST_F(CanvasTest, TypingIntoTheFocusedText) {
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.Settle();
   auto* t = static_cast<LxText*>(Doc().objs[0].get());
   Click(At(0, 0));
@@ -224,27 +224,27 @@ TEST_F(CanvasTest, ContextMenuListsWhatIsUnderThePoint) {
   hl.RightClick(p);
   ASSERT_TRUE(V().menu && V().menu->IsOpen());
   ui::SMenu& m = *V().menu;
-  EXPECT_TRUE(m.HasId(ui::MainView::kNewText));
-  EXPECT_TRUE(m.HasId(ui::MainView::kSelectAll));
-  EXPECT_FALSE(m.HasId(ui::MainView::kDuplicate));
-  ASSERT_NE(m.GetItem(100), nullptr);
+  EXPECT_TRUE(m.HasId(ui::CmdId(ui::Cmd::kNewText)));
+  EXPECT_TRUE(m.HasId(ui::CmdId(ui::Cmd::kSelectAll)));
+  EXPECT_FALSE(m.HasId(ui::CmdId(ui::Cmd::kDuplicate)));
+  ASSERT_NE(m.GetItem(ui::MainView::kFirstObject), nullptr);
   // 25 characters: "Shape ", the first 11 of the name and "...".
-  EXPECT_EQ(m.GetItem(100)->Text(), "Shape a name of t...");
-  EXPECT_EQ(m.GetItem(101)->Text(), "Shape unnamed");
+  EXPECT_EQ(m.GetItem(ui::MainView::kFirstObject)->Text(), "Shape a name of t...");
+  EXPECT_EQ(m.GetItem(ui::MainView::kFirstObject + 1)->Text(), "Shape unnamed");
   // Choosing the bottom one selects it alone.
-  hl.Click(HeadlessBackend::Center(m.GetItem(100)));
+  hl.Click(HeadlessBackend::Center(m.GetItem(ui::MainView::kFirstObject)));
   EXPECT_EQ(Selected(), std::vector<LxObj*>{Doc().objs[0].get()});
   hl.RightClick(p);
   ui::SMenu& m2 = *V().menu;
-  EXPECT_TRUE(m2.HasId(ui::MainView::kDuplicate));
-  EXPECT_TRUE(m2.HasId(ui::MainView::kToFront));
-  EXPECT_FALSE(m2.HasId(ui::MainView::kToBack));
-  EXPECT_FALSE(m2.HasId(ui::MainView::kGroup));
-  EXPECT_TRUE(m2.HasId(ui::MainView::kSaveStyle));
+  EXPECT_TRUE(m2.HasId(ui::CmdId(ui::Cmd::kDuplicate)));
+  EXPECT_TRUE(m2.HasId(ui::CmdId(ui::Cmd::kBringToFront)));
+  EXPECT_FALSE(m2.HasId(ui::CmdId(ui::Cmd::kSendToBack)));
+  EXPECT_FALSE(m2.HasId(ui::CmdId(ui::Cmd::kGroup)));
+  EXPECT_TRUE(m2.HasId(ui::CmdId(ui::Cmd::kSaveStyle)));
   // Center puts the selection's centre on the canvas centre, as one undo step.
   Doc().objs[0]->transform = Matrix4::Scaling(100, 100) * Matrix4::Translation(60, -30);
   Doc().Invalidate();
-  hl.Click(HeadlessBackend::Center(m2.GetItem(ui::MainView::kCenter)));
+  hl.Click(HeadlessBackend::Center(m2.GetItem(ui::CmdId(ui::Cmd::kCenter))));
   EXPECT_NEAR(X(Doc().objs[0].get()), 0, 1);
   EXPECT_NEAR(Y(Doc().objs[0].get()), 0, 1);
 }

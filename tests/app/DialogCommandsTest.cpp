@@ -42,29 +42,30 @@ class DialogCommandsTest : public AppTest {
 
 TEST_F(DialogCommandsTest, TheMenusOpenTheDialogs) {
   auto flags = [&](int menu, int id) {
+    hl.Advance(WindowSystem::kDoubleClickMs + 1);  // a click, not the second of a double click
     hl.Click(&W().bbar[menu]);
     ui::MenuButton* b = W().mmenu ? W().mmenu->GetItem(id) : nullptr;
     const int f = b ? b->flags : -1;
     hl.Key(key::kEscape);
     return f;
   };
-  for (int id : {MainWnd::kFileWeb, MainWnd::kFilePrintSave, MainWnd::kFilePrint})
+  for (int id : {ui::CmdId(ui::Cmd::kSaveWeb), ui::CmdId(ui::Cmd::kSavePrint), ui::CmdId(ui::Cmd::kPrint)})
     EXPECT_EQ(flags(MainWnd::kFileMenu, id), 0) << id;
-  EXPECT_EQ(flags(MainWnd::kEditMenu, MainWnd::kEditImageOptions), 0);
-  EXPECT_EQ(flags(MainWnd::kHelpMenu, MainWnd::kHelpFonts), 0);
+  EXPECT_EQ(flags(MainWnd::kEditMenu, ui::CmdId(ui::Cmd::kImageOptions)), 0);
+  EXPECT_EQ(flags(MainWnd::kHelpMenu, ui::CmdId(ui::Cmd::kAddFonts)), 0);
 
   Logo();
   std::vector<uint8_t> before;
   ASSERT_TRUE(Doc().SaveBytes(before));
-  EXPECT_EQ(Opened([&] { W().MenuEdit(MainWnd::kEditImageOptions); }), "Image Options");
-  EXPECT_EQ(Opened([&] { W().MenuFile(MainWnd::kFileWeb); }), "Save Image for Web...");
+  EXPECT_EQ(Opened([&] { W().RunCommand(ui::Cmd::kImageOptions); }), "Image Options");
+  EXPECT_EQ(Opened([&] { W().RunCommand(ui::Cmd::kSaveWeb); }), "Save Image for Web...");
   const auto saved = ui::InstallFonts::list_fonts;
   ui::InstallFonts::list_fonts = [](int) { return std::vector<std::string>{"DejaVu Sans"}; };
-  EXPECT_EQ(Opened([&] { W().MenuHelp(MainWnd::kHelpFonts); }), "Install Additional Fonts");
+  EXPECT_EQ(Opened([&] { W().RunCommand(ui::Cmd::kAddFonts); }), "Install Additional Fonts");
   // The edit window's Text menu offers the same.
   EXPECT_EQ(Opened([&] {
               ASSERT_TRUE(W().tedit.ToolMenu(ui::ToolEdit::kText));
-              W().tedit.ClickMenu(3);
+              W().tedit.ClickMenu(ui::CmdId(ui::Cmd::kAddFonts));
             }),
             "Install Additional Fonts");
   ui::InstallFonts::list_fonts = saved;
@@ -77,11 +78,11 @@ TEST_F(DialogCommandsTest, TheMenusOpenTheDialogs) {
 TEST_F(DialogCommandsTest, NewTakesTheImageOptionsFirst) {
   Logo();
   // Cancelled: the design stays.
-  EXPECT_EQ(Opened([&] { W().MenuFile(MainWnd::kFileNew); }), "Image Options");
+  EXPECT_EQ(Opened([&] { W().RunCommand(ui::Cmd::kNew); }), "Image Options");
   EXPECT_EQ(Doc().objs.size(), 1u);
   // Accepted with a new resolution (the design is not resized): an empty document of
   // that resolution.
-  EXPECT_EQ(Opened([&] { W().MenuFile(MainWnd::kFileNew); },
+  EXPECT_EQ(Opened([&] { W().RunCommand(ui::Cmd::kNew); },
                    [&](ui::Dialog& d) {
                      auto* res = d.ItemAs<ui::Selector>(ui::ImgOptDlg::IDC_RES);
                      res->SetValueText("150");
@@ -97,7 +98,7 @@ TEST_F(DialogCommandsTest, SaveForPrintWritesAPdfOfThePrintSize) {
   Logo();
   TempDir dir;
   hl.AnswerFileChooser(dir.File("logo.pdf"));
-  EXPECT_EQ(Opened([&] { W().MenuFile(MainWnd::kFilePrintSave); }, [&](ui::Dialog& d) { hl.Click(d.Item(1)); }),
+  EXPECT_EQ(Opened([&] { W().RunCommand(ui::Cmd::kSavePrint); }, [&](ui::Dialog& d) { hl.Click(d.Item(1)); }),
             "Save for High-Resolution Printing");
   EXPECT_EQ(hl.FileRequests().back().title, "Save for Print");
   EXPECT_EQ(hl.FileRequests().back().default_ext, "pdf");

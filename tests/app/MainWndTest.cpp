@@ -102,21 +102,21 @@ TEST_F(AppTest, EditMenuStatesFollowTheDocument) {
   constexpr int kOff = ui::MenuButton::kDisabled;
   hl.Click(&W().bbar[MainWnd::kEditMenu]);
   ASSERT_EQ(W().nmenu, MainWnd::kEditMenu);
-  EXPECT_EQ(flags(MainWnd::kEditCopy), kOff);
-  EXPECT_EQ(flags(MainWnd::kEditUndo), kOff);
-  EXPECT_EQ(flags(MainWnd::kEditRedo), kOff);
-  EXPECT_EQ(flags(MainWnd::kEditNewText), 0);
+  EXPECT_EQ(flags(ui::CmdId(ui::Cmd::kCopy)), kOff);
+  EXPECT_EQ(flags(ui::CmdId(ui::Cmd::kUndo)), kOff);
+  EXPECT_EQ(flags(ui::CmdId(ui::Cmd::kRedo)), kOff);
+  EXPECT_EQ(flags(ui::CmdId(ui::Cmd::kNewText)), 0);
   // "New Text..." from the menu: one object, selected, one undo step.
-  hl.Click(Mid(*W().mmenu->GetItem(MainWnd::kEditNewText)));
+  hl.Click(Mid(*W().mmenu->GetItem(ui::CmdId(ui::Cmd::kNewText))));
   EXPECT_FALSE(W().mmenu->IsOpen());
   ASSERT_EQ(Doc().objs.size(), 1u);
   EXPECT_EQ(static_cast<LxText*>(Doc().objs[0].get())->text, "New Text Line");
   hl.Click(&W().bbar[MainWnd::kEditMenu]);
-  EXPECT_EQ(flags(MainWnd::kEditCopy), 0);
-  EXPECT_EQ(flags(MainWnd::kEditUndo), 0);
-  EXPECT_EQ(flags(MainWnd::kEditRedo), kOff);
+  EXPECT_EQ(flags(ui::CmdId(ui::Cmd::kCopy)), 0);
+  EXPECT_EQ(flags(ui::CmdId(ui::Cmd::kUndo)), 0);
+  EXPECT_EQ(flags(ui::CmdId(ui::Cmd::kRedo)), kOff);
   // A disabled item chooses nothing and leaves the menu open.
-  hl.Click(Mid(*W().mmenu->GetItem(MainWnd::kEditRedo)));
+  hl.Click(Mid(*W().mmenu->GetItem(ui::CmdId(ui::Cmd::kRedo))));
   EXPECT_TRUE(W().mmenu->IsOpen());
 }
 
@@ -164,8 +164,14 @@ TEST_F(AppTest, MenuNearTheRightEdgeStaysInside) {
 
 TEST_F(AppTest, KeyboardTable) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
+  hl.Settle();
+  // The style editor that a new text opens keeps the keys while its text field has the
+  // focus: the canvas takes them here.
+  ASSERT_TRUE(W().styledlg && W().styledlg->IsShownFlag());
+  W().styledlg->Finish(true);
+  W().view.SetFocus();
   hl.Settle();
   const struct {
     int code;
@@ -174,7 +180,8 @@ TEST_F(AppTest, KeyboardTable) {
   } steps[] = {
       {'D', mod::kCtrl, 3},                 // duplicate
       {'Z', mod::kCtrl, 2},                 // undo
-      {'Z', mod::kCtrl | mod::kAlt, 1},     // Alt held: Z is not one of R to U
+      {'Z', mod::kCtrl | mod::kAlt, 2},     // not a shortcut: the modifiers must match
+      {'Z', mod::kCtrl, 1},                 // undo
       {'Y', mod::kCtrl, 2},                 // redo
       {'R', mod::kAlt, 2},                  // swallowed
       {key::kDelete, mod::kCtrl, 1},        // removes the selection
@@ -211,7 +218,7 @@ TEST_F(AppTest, AskSaveGoesOnOnlyWhenTheWorkIsSafe) {
   };
   for (const auto& c : cases) {
     W().SetProject("");
-    ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+    ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
     ASSERT_TRUE(Doc().IsModified());
     hl.AnswerMessageBox(c.answer);
     if (c.chooser) hl.AnswerFileChooser(c.chooser->empty() ? std::nullopt : c.chooser);
@@ -226,10 +233,10 @@ TEST_F(AppTest, AskSaveGoesOnOnlyWhenTheWorkIsSafe) {
 
 TEST_F(AppTest, ExitStaysWhenTheSaveIsCancelled) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.AnswerMessageBox(answer::kYes);
   hl.AnswerFileChooser(std::nullopt);
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileExit));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kExit));
   EXPECT_TRUE(W().Exists());
   EXPECT_FALSE(ws.Quitting());
   // The close box asks too, and No ends the program.
@@ -243,12 +250,12 @@ TEST_F(AppTest, FailedSaveAsKeepsTheProject) {
   ASSERT_TRUE(Start());
   TempDir dir;
   const std::string first = dir.File("first.zenka");
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.AnswerFileChooser(first);
   ASSERT_TRUE(W().SaveProjectAs());
   hl.Settle();
   EXPECT_EQ(W().Text(), "Zenka Logo Designer: first");
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.AnswerFileChooser(dir.File("gone/second.zenka"));
   EXPECT_FALSE(W().SaveProjectAs());
   EXPECT_EQ(messages.Texts().back(), "File could not be saved: " + dir.File("gone/second.zenka"));
@@ -262,13 +269,13 @@ TEST_F(AppTest, FailedOpenKeepsDocumentHistoryAndProject) {
   TempDir dir;
   const std::string mine = dir.File("mine.zenka"), bad = dir.File("bad.zenka");
   ASSERT_TRUE(WriteFile(bad, "not a project"));
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.AnswerFileChooser(mine);
   ASSERT_TRUE(W().SaveProjectAs());
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.AnswerFileChooser(bad);
   hl.AnswerMessageBox(answer::kNo);  // do not save the second text
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileOpen));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kOpenProject));
   hl.Settle();
   EXPECT_EQ(messages.Texts().back(), "File could not be opened: " + bad);
   EXPECT_EQ(Doc().objs.size(), 2u);
@@ -277,7 +284,7 @@ TEST_F(AppTest, FailedOpenKeepsDocumentHistoryAndProject) {
   EXPECT_EQ(W().project_path, mine);
   EXPECT_EQ(W().Text(), "Zenka Logo Designer: mine");
   // "Save Project" still writes to the project, never to the file that did not open.
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileSave));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kSaveProject));
   EXPECT_EQ(ReadFile(bad), "not a project");
   EXPECT_FALSE(Doc().IsModified());
 }
@@ -285,7 +292,7 @@ TEST_F(AppTest, FailedOpenKeepsDocumentHistoryAndProject) {
 TEST_F(AppTest, OpenProjectTakesItsPathAndName) {
   ASSERT_TRUE(Start());
   hl.AnswerFileChooser(Fixture("design/design.zenka"));
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileOpen));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kOpenProject));
   hl.Settle();
   EXPECT_EQ(W().project_path, Fixture("design/design.zenka"));
   EXPECT_EQ(W().Text(), "Zenka Logo Designer: design");
@@ -294,7 +301,7 @@ TEST_F(AppTest, OpenProjectTakesItsPathAndName) {
   EXPECT_EQ(hl.FileRequests().back().title, "Open Zenka Project File");
   // New: an empty document and a new project (the image options accepted as they are).
   hl.Then([&] { hl.Key(key::kEnter); });
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileNew));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNew));
   hl.Settle();
   EXPECT_TRUE(Doc().objs.empty());
   EXPECT_EQ(W().Text(), "Zenka Logo Designer: New Project");
@@ -309,12 +316,12 @@ namespace {
 
 TEST_F(AppTest, SaveAsWritesThePictureTheNameAsksFor) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   TempDir dir;
   for (const char* name : {"logo.png", "logo.jpg", "logo.webp", "logo.svg"}) {
     hl.AnswerFileChooser(dir.File(name));
     if (std::string(name) == "logo.jpg") hl.Then([&] { hl.Key(key::kEnter); });  // JPEG options: OK
-    ASSERT_TRUE(W().MenuFile(MainWnd::kFileSaveImage));
+    ASSERT_TRUE(W().RunCommand(ui::Cmd::kSaveImage));
     EXPECT_GT(ReadFile(dir.File(name)).size(), 100u) << name;
   }
   EXPECT_EQ(hl.FileRequests().back().title, "Save As");
@@ -325,17 +332,17 @@ TEST_F(AppTest, SaveAsWritesThePictureTheNameAsksFor) {
   EXPECT_EQ(ReadFile(dir.File("logo.svg")).rfind("<?xml", 0), 0u);
   hl.AnswerFileChooser(dir.File("logo.txt"));
   hl.AnswerMessageBox(answer::kOk);
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileSaveImage));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kSaveImage));
   EXPECT_EQ(hl.MessageBoxes().back().text.rfind("File could not be saved: " + dir.File("logo.txt"), 0), 0u);
   EXPECT_FALSE(Exists(dir.File("logo.txt")));
 }
 
 TEST_F(AppTest, SaveLogoPackageWritesIntoTheChosenFolder) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewShape));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewShape));
   TempDir dir;
   hl.AnswerFileChooser(dir.File("pkg"));
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileLogoPackage));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kSaveLogoPackage));
   EXPECT_TRUE(hl.FileRequests().back().pick_folder);
   EXPECT_EQ(hl.FileRequests().back().title, "Save Logo Package");
   for (const char* f : {"logo.svg", "logo.pdf", "logo.png", "favicon.ico", "avatar-400.png", "logo-mono.svg",
@@ -344,12 +351,12 @@ TEST_F(AppTest, SaveLogoPackageWritesIntoTheChosenFolder) {
   // A folder that cannot be made: the file is named and nothing is written.
   ASSERT_TRUE(WriteFile(dir.File("file"), "x"));
   hl.AnswerFileChooser(dir.File("file/pkg"));
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileLogoPackage));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kSaveLogoPackage));
   ASSERT_FALSE(messages.Texts().empty());
   EXPECT_EQ(messages.Texts().back().rfind("File could not be saved: " + dir.File("file/pkg"), 0), 0u);
   // Cancelling the chooser writes nothing.
   hl.AnswerFileChooser(std::nullopt);
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileLogoPackage));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kSaveLogoPackage));
 }
 
 TEST_F(AppTest, ImportMakesAPictureObjectOrSaysWhy) {
@@ -358,13 +365,13 @@ TEST_F(AppTest, ImportMakesAPictureObjectOrSaysWhy) {
   // A file that does not decode says so and leaves no undo step.
   hl.AnswerFileChooser(Fixture("raster/truncated.jpg"));
   hl.AnswerMessageBox(answer::kOk);
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditImport));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kImport));
   EXPECT_TRUE(Doc().objs.empty());
   EXPECT_EQ(hl.MessageBoxes().back().text, "File couldn't be loaded: " + Fixture("raster/truncated.jpg"));
   EXPECT_FALSE(Doc().CanUndo());
   // A picture becomes an object in one undo step, its picture kept in the store.
   hl.AnswerFileChooser(Fixture("raster/rgba.png"));
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileImport));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kImport));
   ASSERT_EQ(Doc().objs.size(), 1u);
   EXPECT_EQ(Doc().objs[0]->type, kKindBitmap);
   EXPECT_EQ(Doc().objs[0]->objname, "rgba");
@@ -376,13 +383,13 @@ TEST_F(AppTest, ImportMakesAPictureObjectOrSaysWhy) {
 
 TEST_F(AppTest, CopyAndPasteThroughTheClipboard) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.Click(&W().bbar[MainWnd::kEditMenu]);
-  EXPECT_EQ(W().mmenu->GetItem(MainWnd::kEditPaste)->flags, ui::MenuButton::kDisabled);
-  hl.Click(HeadlessBackend::Center(W().mmenu->GetItem(MainWnd::kEditCopy)));
+  EXPECT_EQ(W().mmenu->GetItem(ui::CmdId(ui::Cmd::kPaste))->flags, ui::MenuButton::kDisabled);
+  hl.Click(HeadlessBackend::Center(W().mmenu->GetItem(ui::CmdId(ui::Cmd::kCopy))));
   hl.Click(&W().bbar[MainWnd::kEditMenu]);
-  ASSERT_EQ(W().mmenu->GetItem(MainWnd::kEditPaste)->flags, 0);
-  hl.Click(HeadlessBackend::Center(W().mmenu->GetItem(MainWnd::kEditPaste)));
+  ASSERT_EQ(W().mmenu->GetItem(ui::CmdId(ui::Cmd::kPaste))->flags, 0);
+  hl.Click(HeadlessBackend::Center(W().mmenu->GetItem(ui::CmdId(ui::Cmd::kPaste))));
   EXPECT_EQ(Doc().objs.size(), 2u);
 }
 
@@ -394,7 +401,7 @@ namespace {
 
 TEST_F(AppTest, NewShapesComeFromTheShapeLibrary) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewShape));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewShape));
   ASSERT_EQ(Doc().objs.size(), 1u);
   LxObj* circle = Doc().objs[0].get();
   EXPECT_EQ(circle->type, kKindShape);

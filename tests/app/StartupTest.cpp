@@ -70,7 +70,7 @@ TEST_F(AppTest, AutosaveFollowsTheClockAndGoesWithASave) {
   Autosave& as = *app->autosave;
   hl.Advance(Autosave::kDefaultMinutes * 60000);
   EXPECT_FALSE(as.Exists()) << "an unmodified document is not written";
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.Advance(Autosave::kDefaultMinutes * 60000 - 1);
   EXPECT_FALSE(as.Exists());
   hl.Advance(1);
@@ -82,7 +82,7 @@ TEST_F(AppTest, AutosaveFollowsTheClockAndGoesWithASave) {
   EXPECT_EQ(copy.objs.size(), 1u);
   TempDir dir;
   hl.AnswerFileChooser(dir.File("saved.zenka"));
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileSave));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kSaveProject));
   EXPECT_FALSE(as.Exists());
 }
 
@@ -139,7 +139,7 @@ TEST_F(AppTest, AnAutosaveOlderThanItsProjectIsNotOffered) {
 
 TEST_F(AppTest, TheFatalReportSavesModifiedWorkFirst) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   ReportCapture reports;
   const ReportPresenter test_presenter = FatalReport::SetPresenter(nullptr);
   bool saved_before = false;
@@ -155,7 +155,7 @@ TEST_F(AppTest, TheFatalReportSavesModifiedWorkFirst) {
 
 TEST_F(AppTest, AnEndRequestWritesModifiedWorkAndEnds) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   MainWnd::end_requested.store(1);
   hl.Advance(LogoApp::kSignalPollMs);
   EXPECT_TRUE(ws.Quitting());
@@ -171,12 +171,12 @@ namespace {
 
 TEST_F(AppTest, AnEndRequestEndsTheProgramEvenWithADialogOpen) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.Then([&] {
     MainWnd::end_requested.store(1);
     hl.Advance(LogoApp::kSignalPollMs);
   });
-  ASSERT_TRUE(W().MenuHelp(MainWnd::kHelpAbout));  // the about window, modally
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kAbout));  // the about window, modally
   EXPECT_TRUE(ws.Quitting());
   EXPECT_FALSE(W().Exists());
   EXPECT_TRUE(app->autosave->Exists());

@@ -67,7 +67,7 @@ class StyleEditorTest : public AppTest {
 };
 
 TEST_F(StyleEditorTest, PagesFollowTheSelection) {
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.Settle();  // New Text opens the editor on the Text page
   ASSERT_TRUE(W().styledlg);
   EXPECT_EQ(Pages(), (std::vector<std::string>{"General", "Text", "Shape Fill", "Drop Shadow", "Outer Glow",
@@ -94,7 +94,7 @@ TEST_F(StyleEditorTest, PagesFollowTheSelection) {
 }
 
 TEST_F(StyleEditorTest, CancelAfterChangingEveryFieldRestoresTheDesignExactly) {
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.Settle();
   Editor().Finish(true);
   hl.Settle();
@@ -184,7 +184,7 @@ TEST_F(StyleEditorTest, GlossPresetsAndTheCustomEntry) {
 }
 
 TEST_F(StyleEditorTest, WarpAndTheSlidersNumberBox) {
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.Settle();
   ui::ZvForm& page = *Editor().shown;
   ASSERT_EQ(Editor().shown->PageId(), StylePage::fText);

@@ -30,7 +30,7 @@ class TemplateTest : public ScriptTest {
       step(*d);
       if (escape) hl.Key(key::kEscape);
     });
-    ASSERT_TRUE(W().MenuFile(MainWnd::kFileTemplates));
+    ASSERT_TRUE(W().RunCommand(ui::Cmd::kTemplateLibrary));
     hl.Settle();
     EXPECT_EQ(hl.StepsLeft(), 0u);
     EXPECT_EQ(Dlg(), nullptr);
@@ -170,6 +170,8 @@ TEST_F(TemplateTest, AScriptHoversAndAppliesATemplate) {
 
 TEST_F(TemplateTest, ATemplateAppliedOverAProjectIsANewProject) {
   ASSERT_TRUE(Start(Fixture("design/design.zkd")));
+  LxSceneHolder design;
+  Doc().CopyStateTo(design);
   WithDialog(
       [&](ui::ZkTmpLib& d) {
         hl.MouseMove(IPoint{530, 250});
@@ -180,7 +182,16 @@ TEST_F(TemplateTest, ATemplateAppliedOverAProjectIsANewProject) {
   EXPECT_EQ(Doc().objs.size(), 3u);
   EXPECT_TRUE(W().project_path.empty());
   EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
-  EXPECT_TRUE(Doc().IsModified());
+  // The untouched template is not work to save; one undo step brings back the design
+  // it replaced, and redo the template.
+  EXPECT_FALSE(Doc().IsModified());
+  LxSceneHolder applied;
+  Doc().CopyStateTo(applied);
+  hl.Key(key::Letter('z'), mod::kCtrl);
+  EXPECT_TRUE(Doc().SameState(design));
+  EXPECT_FALSE(Doc().CanUndo()) << "the history before the template is not reached";
+  hl.Key(key::Letter('y'), mod::kCtrl);
+  EXPECT_TRUE(Doc().SameState(applied));
 }
 
 TEST_F(TemplateTest, TheProjectButtonsRunTheirFileCommands) {
@@ -194,7 +205,7 @@ TEST_F(TemplateTest, TheProjectButtonsRunTheirFileCommands) {
   // are: an empty new project.
   hl.Then([&] { hl.Click(&Dlg()->blank); });
   hl.Then([&] { hl.Key(key::kEnter); });
-  ASSERT_TRUE(W().MenuFile(MainWnd::kFileTemplates));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kTemplateLibrary));
   hl.Settle();
   EXPECT_EQ(hl.StepsLeft(), 0u);
   EXPECT_TRUE(Doc().objs.empty());

@@ -34,7 +34,7 @@ class ToolsTest : public AppTest {
   }
   void SelectAllObjects() {
     Doc().SelectAll(1);
-    W().Post(msg::kUSelChange);
+    W().editor.Changed(ui::kChangeSelection);
     hl.Settle();
   }
   void Slide(int id, int x) {
@@ -75,7 +75,7 @@ TEST_F(ToolsTest, TheEditWindowShowsItsButtonsOnlyForASelection) {
   SelectAllObjects();
   for (auto& b : E().btn) EXPECT_TRUE(b.IsVisible());
   Doc().SelectAll(0);
-  W().Post(msg::kUSelChange);
+  W().editor.Changed(ui::kChangeSelection);
   hl.Settle();
   EXPECT_FALSE(E().btn[5].IsVisible());
 }
@@ -143,17 +143,25 @@ TEST_F(ToolsTest, ColorsShiftLiveAfterOneUndoStep) {
   auto* a = static_cast<LxShape*>(Square(0, 0));
   a->grad.color = HslColor{200, 100, 120};
   SelectAllObjects();
+  // Opened and closed without a change: no undo step (reopening adds none either).
+  for (int i = 0; i < 2; i++) {
+    ASSERT_TRUE(E().ToolMenu(ui::ToolEdit::kColors));
+    ASSERT_TRUE(E().ToolMenu(ui::ToolEdit::kColors));
+  }
+  EXPECT_FALSE(Doc().CanUndo());
   ASSERT_TRUE(E().ToolMenu(ui::ToolEdit::kColors));
-  EXPECT_TRUE(Doc().CanUndo()) << "the step is taken when the menu opens";
   Slide(1, 200);
   EXPECT_NEAR(a->grad.color.hue, 80.5f, 1e-3);  // 200 + 119.5 - 239
   Slide(3, 0);
   EXPECT_FLOAT_EQ(a->grad.color.lum, 0);
-  // A second click on Colors closes the menu; the step stays.
+  // A second click on Colors closes the menu: the shifts become one step.
   ASSERT_TRUE(E().ToolMenu(ui::ToolEdit::kColors));
   EXPECT_FALSE(E().menu->IsOpen());
+  ASSERT_TRUE(Doc().CanUndo());
   hl.Key(key::Letter('z'), mod::kCtrl);
   EXPECT_FLOAT_EQ(static_cast<LxShape*>(Doc().objs[0].get())->grad.color.hue, 200);
+  EXPECT_FLOAT_EQ(static_cast<LxShape*>(Doc().objs[0].get())->grad.color.lum, 120);
+  EXPECT_FALSE(Doc().CanUndo());
 }
 
 // The menu holds the addresses of the selection's colours; a shortcut that replaces
@@ -176,23 +184,24 @@ TEST_F(ToolsTest, ComposeAndStylesMenus) {
   Square(50, 0);
   Doc().objs[0]->SetSel(1);
   Doc().selected = 1;
-  W().Post(msg::kUSelChange);
+  W().editor.Changed(ui::kChangeSelection);
   hl.Settle();
   ASSERT_TRUE(E().ToolMenu(ui::ToolEdit::kCompose));
   ui::SMenu& m = *E().menu;
-  EXPECT_EQ(m.GetItem(1)->flags, 0);                          // can come closer
-  EXPECT_EQ(m.GetItem(2)->flags, ui::MenuButton::kDisabled);  // already at the back
-  EXPECT_EQ(m.GetItem(5)->flags, ui::MenuButton::kDisabled);  // one object: no group
-  hl.Click(HeadlessBackend::Center(m.GetItem(3)));            // bring to front
+  auto item = [](ui::SMenu& menu, ui::Cmd c) { return menu.GetItem(ui::CmdId(c)); };
+  EXPECT_EQ(item(m, ui::Cmd::kBringForward)->flags, 0);                          // can come closer
+  EXPECT_EQ(item(m, ui::Cmd::kSendBackward)->flags, ui::MenuButton::kDisabled);  // already at the back
+  EXPECT_EQ(item(m, ui::Cmd::kGroup)->flags, ui::MenuButton::kDisabled);         // one object: no group
+  hl.Click(HeadlessBackend::Center(item(m, ui::Cmd::kBringToFront)));
   EXPECT_TRUE(Doc().objs[1]->selected);
   ASSERT_TRUE(E().ToolMenu(ui::ToolEdit::kStyles));
-  EXPECT_EQ(E().menu->GetItem(2)->flags, 0);
-  EXPECT_EQ(E().menu->GetItem(3)->icon.buf, nullptr) << "no drop shadow: no tick";
+  EXPECT_EQ(item(*E().menu, ui::Cmd::kStyleFill)->flags, 0);
+  EXPECT_EQ(item(*E().menu, ui::Cmd::kStyleDropShadow)->icon.buf, nullptr) << "no drop shadow: no tick";
   E().CloseMenu();
 }
 
 TEST_F(ToolsTest, TextMenuListsTheFontsAndSetsOne) {
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   hl.Settle();
   ASSERT_TRUE(E().ToolMenu(ui::ToolEdit::kText));
   ASSERT_NE(E().fonts, nullptr);
@@ -321,10 +330,10 @@ namespace app_test {
 namespace {
 
 TEST_F(ToolsTest, EachEditMenuAsDrawn) {
-  ASSERT_TRUE(W().MenuEdit(MainWnd::kEditNewText));
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
   Doc().objs[0]->SetSel(1);
   Doc().selected = 1;
-  W().Post(msg::kUSelChange);
+  W().editor.Changed(ui::kChangeSelection);
   hl.Settle();
   // The Text menu is left out: its list shows the fonts installed on the machine.
   const char* names[] = {"scale", "rotate", "colors", "compose", "styles"};

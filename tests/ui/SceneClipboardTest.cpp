@@ -10,9 +10,11 @@
 #include "scene/ShapeFixtures.h"
 #include "support/TestSupport.h"
 #include "ui/SceneClipboard.h"
+#include "ui/commands/DocEditor.h"
 
 namespace {
 
+using ui::DocEditor;
 using ui::SceneClipboard;
 
 class SceneClipboardTest : public ::testing::Test {
@@ -61,7 +63,9 @@ TEST_F(SceneClipboardTest, CopiedSelectionPastesBackSelectedAtItsPlaceAndAsAnOpa
   LxScene target;
   target.objs.push_back(SquareShape(10, -50, -50));
   target.objs[0]->selected = 1;
-  ASSERT_TRUE(SceneClipboard::PasteFromClipboard(target, nullptr));
+  DocEditor editor;
+  editor.Attach(&target, nullptr);
+  ASSERT_TRUE(SceneClipboard::PasteFromClipboard(editor, nullptr));
   ASSERT_EQ(target.objs.size(), 2u);
   EXPECT_EQ(target.objs[0]->selected, 0);
   EXPECT_EQ(target.objs[1]->objname, "right");
@@ -88,7 +92,9 @@ TEST_F(SceneClipboardTest, PictureFromAnotherProgramPastesAsABitmapObjectThatPai
   // runs the picture clean-up.
   doc.PushUndo();
   doc.objs[0]->transform = SquareShape(10, -60, 0)->transform;
-  ASSERT_TRUE(SceneClipboard::PasteFromClipboard(doc, nullptr));
+  DocEditor editor;
+  editor.Attach(&doc, nullptr);
+  ASSERT_TRUE(SceneClipboard::PasteFromClipboard(editor, nullptr));
   ASSERT_EQ(doc.objs.size(), 2u);
   EXPECT_EQ(doc.objs[1]->objname, SceneClipboard::kPictureName);
   EXPECT_EQ(Paint(doc, 0, 0), 0xFF2040C0u);
@@ -108,7 +114,9 @@ TEST_F(SceneClipboardTest, ForeignDataUnderThePrivateNameIsInvalidAndChangesNoth
     LxScene doc;
     doc.objs.push_back(SquareShape(10, 0, 0));
     MessageCapture msgs;
-    EXPECT_FALSE(SceneClipboard::PasteFromClipboard(doc, nullptr));
+    DocEditor editor;
+    editor.Attach(&doc, nullptr);
+    EXPECT_FALSE(SceneClipboard::PasteFromClipboard(editor, nullptr));
     EXPECT_EQ(msgs.Texts(), std::vector<std::string>{ClipboardFormat::kInvalid});
     EXPECT_EQ(doc.objs.size(), 1u);
     EXPECT_FALSE(doc.CanUndo()) << "a paste that did not read left an undo step";

@@ -5,6 +5,7 @@
 //   zenka --headless --script SCRIPT [FILE]
 //                                      the same program without a display, playing a
 //                                      script (ScriptDriver.h); exit 0 when it passed
+//   zenka --list-commands              every command: ID, label and shortcut by tabs
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "platform/api/WindowSystem.h"
 #include "platform/backends/gtk/GtkBackend.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "ui/commands/Commands.h"
 #include "ui/dialogs/MsgBox.h"
 #include "ui/dialogs/VeriDlg.h"
 
@@ -27,6 +29,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: zenka [FILE]\n"
     "       zenka --headless --script SCRIPT [FILE]\n"
+    "       zenka --list-commands\n"
     "FILE: a project (.zenka, .qv8), a readable design (.zkd) or a JSON design (.json).\n"
     "Without a display, zenka-cli does the work from the command line.\n";
 
@@ -36,12 +39,15 @@ struct Args {
   std::string file;
 };
 
-// 0 parsed, 2 wrong arguments (after the usage), 1 help shown.
+// 0 parsed, 2 wrong arguments (after the usage), 1 help or the commands shown.
 int ParseArgs(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; i++) {
     const std::string s = argv[i];
     if (s == "--help" || s == "-h") {
       std::fputs(kUsage, stdout);
+      return 1;
+    } else if (s == "--list-commands") {
+      std::fputs(ui::Commands::List().c_str(), stdout);
       return 1;
     } else if (s == "--headless") {
       a.headless = true;
@@ -70,7 +76,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<plat::GtkBackend> gtk;
   bool wants_display = true;
   for (int i = 1; i < argc; i++)
-    if (std::strcmp(argv[i], "--headless") == 0) wants_display = false;
+    if (std::strcmp(argv[i], "--headless") == 0 || std::strcmp(argv[i], "--list-commands") == 0) wants_display = false;
   if (wants_display) gtk = plat::GtkBackend::Create(&argc, &argv);
 
   Args args;

@@ -34,18 +34,14 @@ enum : int {
   kULibClick = U(9),       // a library grid was clicked: a category, b item
   kUMenuItem = U(11),      // a: item id, b: the menu
   kUMenuSlider = U(12),    // a: item id, b: slider value
-  kUSelChange = U(13),     // the selection of the document changed
-  kUDocChange = U(14),     // the document changed; a: refresh the title too
+  kUDocChange = U(14),     // the document changed; a: what it touched (ui::DocChange bits)
   kUCanvasPress = U(15),   // the canvas was pressed: the edit tool window refreshes
   kUMenuClosed = U(17),
   kUFieldChange = U(18),   // a style-editor field changed: a key, b value
   kUValueChange = U(19),   // a control's value changed (colour, gradient, gloss)
   kUStyleEditor = U(20),   // open the style editor on form a (-1: its default form)
-  kUMenuEdit = U(22),      // run Edit command a
-  kUSaveStyle = U(23),     // save the selection's style as a style template
-  kUMenuFile = U(24),      // run File command a
   kURightPress = U(25),
-  kUDocReplaced = U(26),   // the document was replaced; also closes the style editor
+  kUCommand = U(27),       // run command a (a ui::Cmd) as its menu item would
 };
 }  // namespace msg
 

@@ -54,6 +54,9 @@ enum : unsigned {
                        // Escape and Enter send the Cancel and Ok commands to it
   kWantKeys = 64,      // the window takes Tab, Escape and Enter itself, even in a dialog
   kDesktopCoords = 128,  // child: the rectangle given to Create is in desktop pixels
+  kTextInput = 256,    // a text field: while it has the focus, the program's shortcuts
+                       // leave its editing keys (Ctrl+C, V, X, Z, A, Delete) to it
+  kEscapeCloses = 512, // popup: Escape closes it, wherever the focus is
 };
 }  // namespace style
 

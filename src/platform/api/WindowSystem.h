@@ -88,6 +88,10 @@ class WindowSystem {
   Window* MainWindow() const { return main_; }
   Window* Active() const { return active_; }
   Window* Focus() const { return focus_; }
+  // Whether the focus is in a text field (style::kTextInput).
+  bool TextInputFocused() const;
+  // Counts the mouse presses: what one press set off shares its number.
+  uint64_t PressSerial() const { return press_serial_; }
   Window* Capture() const { return capture_; }
   // The visible window under a desktop point (null outside the main window).
   Window* WindowAt(IPoint desktop) const;
@@ -225,6 +229,7 @@ class WindowSystem {
   int64_t last_press_time_ = 0;
   IPoint last_press_pos_;
   bool last_was_double_ = false;
+  uint64_t press_serial_ = 0;
   MessageBoxHook msgbox_;
   bool has_printer_ = false;
   PrintPage printer_;

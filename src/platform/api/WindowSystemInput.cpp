@@ -54,6 +54,7 @@ void WindowSystem::NativeMouse(MouseKind kind, IPoint p, unsigned mods, int whee
   Window* target = capture_ ? capture_ : hit;
   if (Defer(Input{0, kind, p, mods, wheel, false, false}, target)) return;
   cursor_pos_ = p;
+  if (IsPress(kind)) press_serial_++;
   // The window that asked for a leave notice gets it when the pointer is over
   // another window, whoever holds the capture.
   if (tracking_ && tracking_ != hit) {
@@ -130,6 +131,14 @@ bool WindowSystem::NativeKey(int code, bool down, bool repeat, unsigned mods) {
   e.down = down;
   e.repeat = repeat;
   e.mods = mods;
+  // Escape closes the open popup menu.
+  if (down && code == key::kEscape && !zorder_.empty()) {
+    Window* top = zorder_.back();
+    if ((top->flags_ & style::kEscapeCloses) && top->IsVisible() && InModalScope(top)) {
+      top->Close();
+      return false;
+    }
+  }
   // Every key press is offered to the main window's shortcuts first.
   if (down && main_ && main_->OnKeyPreview(e)) return false;
   target = focus_ ? focus_ : active_;
@@ -154,6 +163,10 @@ bool WindowSystem::NativeKey(int code, bool down, bool repeat, unsigned mods) {
   if (!target->IsEnabledDeep()) return false;
   target->OnKey(e);
   return true;
+}
+
+bool WindowSystem::TextInputFocused() const {
+  return focus_ && (focus_->flags_ & style::kTextInput) && focus_->IsEnabledDeep();
 }
 
 void WindowSystem::NativeText(uint32_t cp) {

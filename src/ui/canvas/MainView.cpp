@@ -12,6 +12,8 @@
 #include "scene/LxScene.h"
 #include "scene/LxText.h"
 #include "ui/canvas/Ruler.h"
+#include "ui/commands/Commands.h"
+#include "ui/commands/DocEditor.h"
 #include "ui/controls/drawn/ViewScroll.h"
 #include "ui/controls/CtlDraw.h"
 #include "ui/controls/menu/SMenu.h"
@@ -48,8 +50,9 @@ MainView::~MainView() {
   Destroy();
 }
 
-void MainView::SetScene(LxScene* scene) {
+void MainView::SetScene(LxScene* scene, DocEditor* editor) {
   scene_ = scene;
+  editor_ = editor;
   Recenter();
 }
 
@@ -76,6 +79,8 @@ void MainView::SetEnabledView(bool on) {
 
 bool MainView::OnCreate() {
   SetTimer(kTimer, kTickMs);
+  // A double click opens the style editor.
+  SetStyle(style::kDoubleClicks, true);
   return true;
 }
 
@@ -234,7 +239,10 @@ bool MainView::OnMouse(const MouseEvent& e) {
       Move(e.pos, e.mods);
       return true;
     case MouseKind::kLeftUp:
-      Release(e.pos, e.mods);
+      // A release without its press here (the press chose a menu item above the
+      // canvas, or was the second of a double click) changes nothing: it must not
+      // take the focus from the window that press opened.
+      if (mouse != kIdle) Release(e.pos, e.mods);
       return true;
     case MouseKind::kLeftDouble:
       DoubleClick();
@@ -299,9 +307,8 @@ void MainView::Release(IPoint p, unsigned mods) {
   mouse = kIdle;
   SetFocus();
   if (HasCapture()) ReleaseCapture();
-  doc.Invalidate();
   Invalidate();
-  PostMain(msg::kUSelChange);
+  if (editor_) editor_->Changed(kChangeContent | kChangeSelection);
 }
 
 void MainView::EndDrag() {
@@ -320,9 +327,9 @@ void MainView::OnCaptureLost() {
 void MainView::DoubleClick() {
   LxScene& doc = *scene_;
   const int texts = doc.CountSel(kKindText), shapes = doc.CountSel(kKindShape);
-  if (texts == 1 && shapes == 0) PostMain(msg::kUStyleEditor, kFormText);
-  else if (!doc.IsSel()) PostMain(msg::kUStyleEditor, kFormGeneral);
-  else PostMain(msg::kUStyleEditor, kFormFill);
+  if (texts == 1 && shapes == 0) RunCommand(CmdId(Cmd::kEditText));
+  else if (texts + shapes == 0) RunCommand(CmdId(Cmd::kStyleEditor));
+  else RunCommand(CmdId(Cmd::kStyleFill));
 }
 
 void MainView::Wheel(IPoint p, int delta, unsigned mods) {
@@ -452,7 +459,7 @@ LxText* MainView::TypingStep() {
   // Typing is undone by bursts: one step for the presses that follow each other.
   WindowSystem* ws = WindowSystem::Get();
   const int64_t now = ws ? ws->Now() : 0;
-  if (typed_text_ != t || now - typed_time_ > kBurstMs) doc.PushUndo();
+  if ((typed_text_ != t || now - typed_time_ > kBurstMs) && editor_) editor_->Checkpoint();
   typed_text_ = t;
   typed_time_ = now;
   return doc.GetFocusText();
@@ -476,7 +483,7 @@ void MainView::Nudge(int dx, int dy) {
   nudge_.x += dx;
   nudge_.y += dy;
   doc.PreviewMove(nudge_.x * doc.zoom, nudge_.y * doc.zoom);
-  PostMain(msg::kUDocChange, 0);
+  if (editor_) editor_->Changed(kChangeContent);
 }
 
 void MainView::EndNudge() {
@@ -534,124 +541,58 @@ bool MainView::ContextMenu(IPoint at) {
   menu = std::make_unique<SMenu>();
   SMenu& m = *menu;
   bool ok = true;
-  auto text = [&](int id, const char* t, const char* icon = "") { ok = ok && m.AddText(id, t, icon); };
+  const CommandState st{&doc, this};
+  auto add = [&](Cmd c, const char* label = nullptr) { ok = ok && Commands::AddIfEnabled(m, c, st, label); };
   auto sep = [&] { ok = ok && m.AddSeparator(); };
-  const bool sel = doc.IsSel();
-  const int texts = doc.CountSel(kKindText), shapes = doc.CountSel(kKindShape);
-  const int parts = doc.UngroupState();
-  const int count = doc.CountSelected();
-  if (!sel) {
-    text(kNewText, "New Text...", "table_edit.png");
-    text(kNewShape, "New Shape...", "shape_square_add.png");
-    text(kImport, "Import Image...", "image_add.png");
+  if (!doc.IsSel()) {
+    add(Cmd::kNewText);
+    add(Cmd::kNewShape);
+    add(Cmd::kImport);
   } else {
-    text(kEditStyles, "Edit Styles...");
-    if (texts > 0) text(kEditText, "Edit Text...");
+    const bool shape_or_text = doc.CountSel(kKindText) + doc.CountSel(kKindShape) > 0;
+    add(shape_or_text ? Cmd::kStyleFill : Cmd::kStyleEditor, "Edit Styles...");
+    add(Cmd::kEditText);
     sep();
-    text(kDuplicate, "Duplicate#Ctrl+D", "books.png");
-    text(kRemove, "Remove#Ctrl+Del", "cross_circle.png");
-    if (count > 1) text(kGroup, "Group", "shape_handles.png");
-    if (parts != 0) text(kUngroup, "Ungroup", "shape_group.png");
-    if (doc.CanBringToFront()) text(kToFront, "Bring to Front");
-    if (doc.CanSendToBack()) text(kToBack, "Send to Back");
-    text(kCenter, "Center");
+    add(Cmd::kDuplicate);
+    add(Cmd::kDelete);
+    add(Cmd::kGroup);
+    add(Cmd::kUngroup);
+    add(Cmd::kBringToFront);
+    add(Cmd::kSendToBack);
+    add(Cmd::kCenter);
   }
-  if (count == 1 && texts + shapes == 1) {
+  if (Commands::Enabled(Cmd::kSaveStyle, st)) {
     sep();
-    text(kSaveStyle, "Save Style...#Alt+S");
+    add(Cmd::kSaveStyle);
   }
   sep();
-  text(kBackground, "Background...");
+  add(Cmd::kImageOptions, "Background...");
   under.clear();
   doc.HitTest(at, under);
   if (!under.empty()) {
     sep();
-    for (size_t i = 0; i < under.size(); i++) text(kFirstObject + static_cast<int>(i), ObjectLabel(*under[i]).c_str());
+    for (size_t i = 0; i < under.size(); i++)
+      ok = ok && m.AddText(kFirstObject + static_cast<int>(i), ObjectLabel(*under[i]), "");
   }
-  if (!sel) {
+  if (!doc.IsSel()) {
     sep();
-    text(kSelectAll, "Select All...");
+    add(Cmd::kSelectAll);
   }
   return ok && m.CreateAt(this, ToDesktop(at));
 }
 
 bool MainView::ContextCommand(int id) {
-  LxScene& doc = *scene_;
-  switch (id) {
-    case kNewText:
-    case kNewShape:
-    case kImport:
-    case kBackground:
-      PostMain(msg::kUMenuEdit, id);
-      return true;
-    case kEditStyles: {
-      const bool shape_or_text = doc.CountSel(kKindText) + doc.CountSel(kKindShape) > 0;
-      PostMain(msg::kUStyleEditor, shape_or_text ? kFormFill : kFormGeneral);
-      return true;
-    }
-    case kEditText:
-      PostMain(msg::kUStyleEditor, kFormText);
-      return true;
-    case kSaveStyle:
-      PostMain(msg::kUSaveStyle);
-      return true;
-    case kSelectAll:
-      doc.SelectAll(1);
-      break;
-    case kDuplicate:
-      doc.PushUndo();
-      doc.Duplicate();
-      break;
-    case kRemove:
-      doc.PushUndo();
-      doc.Delete();
-      break;
-    case kGroup:
-      doc.PushUndo();
-      doc.Group(doc.zoom);
-      break;
-    case kUngroup:
-      doc.PushUndo();
-      doc.Ungroup();
-      break;
-    case kToFront:
-      doc.PushUndo();
-      doc.BringToFront();
-      break;
-    case kToBack:
-      doc.PushUndo();
-      doc.SendToBack();
-      break;
-    case kCenter: {
-      if (!doc.IsSel()) break;
-      CHECKED_RC_T("StBase::gscene->Update()", doc.Update());
-      IRect r;
-      bool first = true;
-      for (const auto& o : doc.objs)
-        if (o->selected) {
-          const IRect g = o->GetRect(true);
-          r = first ? g : IRect{std::min(r.left, g.left), std::min(r.top, g.top), std::max(r.right, g.right), std::max(r.bottom, g.bottom)};
-          first = false;
-        }
-      doc.PreviewMove(-(r.left + r.right) / 2.0f, -(r.top + r.bottom) / 2.0f);
-      EndDrag();
-      break;
-    }
-    default: {
-      const int i = id - kFirstObject;
-      if (i < 0 || i >= static_cast<int>(under.size())) return true;
-      LxObj* o = under[i];
-      doc.SelectAll(0);
-      doc.SelectOnly(o);
-      doc.selected = 1;
-      break;
-    }
+  const int i = id - kFirstObject;
+  if (i >= 0 && i < static_cast<int>(under.size())) {
+    LxObj* o = under[static_cast<size_t>(i)];
+    if (editor_) editor_->Select([o](LxScene& d) { d.SelectObject(o); });
+    Stale();
+    return true;
   }
-  doc.Invalidate();
-  PostMain(msg::kUSelChange);
-  PostMain(msg::kUDocChange, 0);
-  Stale();
+  RunCommand(id);
   return true;
 }
+
+void MainView::RunCommand(int cmd) { PostMain(msg::kUCommand, cmd); }
 
 }  // namespace ui

@@ -28,6 +28,7 @@ class LxText;
 
 namespace ui {
 
+class DocEditor;
 class Ruler;
 class SMenu;
 class ViewScroll;
@@ -38,16 +39,11 @@ class MainView : public plat::Window {
   static constexpr int kTickMs = 100;
   static constexpr int kBurstMs = 600;   // presses closer than this make one burst
   static constexpr int kStep = 100;      // the scroll bars' step
-  // The style editor's forms that a double click and the menu open.
-  static constexpr int kFormGeneral = 1, kFormFill = 2, kFormText = 11;
   // Mouse states.
   enum : int { kIdle = -1, kPressed = 0, kMoving = 1, kBand = 2 };
-  // Context menu items.
-  enum : int {
-    kNewText = 1, kNewShape = 2, kImport = 3, kSelectAll = 4, kBackground = 7, kDuplicate = 10,
-    kRemove = 11, kGroup = 12, kUngroup = 13, kToFront = 14, kToBack = 15, kCenter = 16,
-    kEditStyles = 20, kEditText = 21, kSaveStyle = 22, kFirstObject = 100,
-  };
+  // The context menu's items are commands (ui::Cmd); the objects under the mouse
+  // follow from this id.
+  static constexpr int kFirstObject = 1000;
 
   // Set by the main window (not owned).
   ViewScroll* hscr = nullptr;
@@ -69,7 +65,8 @@ class MainView : public plat::Window {
   MainView();
   ~MainView() override;
 
-  void SetScene(LxScene* scene);
+  // The document shown and the editor its changes go through.
+  void SetScene(LxScene* scene, DocEditor* editor);
   LxScene* Scene() const { return scene_; }
   IPoint Origin() const { return zpos_; }
   // Scrolls back so that the document's origin sits in the middle of the view.
@@ -125,9 +122,11 @@ class MainView : public plat::Window {
   void AutoScroll();
   void EndDrag();
   void PostMain(int what, intptr_t a = 0);
+  void RunCommand(int cmd);
   void DrawDesk(SImage& img, int dx, int dy);
 
   LxScene* scene_ = nullptr;
+  DocEditor* editor_ = nullptr;
   IPoint zpos_;
   bool enabled_ = true;
   bool tracking_ = false;

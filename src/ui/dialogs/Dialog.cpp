@@ -328,6 +328,11 @@ intptr_t Dialog::OnMessage(const plat::Message& m) {
       if (c->IsEnabledDeep()) Press(id);
       return 0;
     }
+    // Escape in a window with nothing to cancel (an OK button alone) closes it as OK.
+    if (id == plat::kIdCancel) {
+      if (StdControl* ok = Item(plat::kIdOk); ok && ok->IsEnabledDeep()) Press(plat::kIdOk);
+      return 0;
+    }
     if (id == plat::kIdOk) {
       // Enter without an OK button: the default button.
       for (auto& x : controls_)

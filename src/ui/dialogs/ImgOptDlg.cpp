@@ -7,6 +7,7 @@
 #include "frame/CallTrace.h"
 #include "platform/api/WindowSystem.h"
 #include "scene/LxScene.h"
+#include "ui/commands/DocEditor.h"
 #include "ui/controls/standard/CheckBox.h"
 #include "ui/controls/standard/Selector.h"
 
@@ -263,7 +264,7 @@ void ImgOptDlg::OnOK() {
     if ((W != scene_.cwidth && W != scene_.cwidth + 1) || (H != scene_.cheight && H != scene_.cheight + 1)) {
       scene_.cwidth = W;
       scene_.cheight = H;
-      if (Owner()) Owner()->Post(plat::msg::kUDocChange, 1);
+      if (Owner()) Owner()->Post(plat::msg::kUDocChange, kChangeContent | kChangeTitle);
       const float f = std::fmin(static_cast<float>(W) / static_cast<float>(w0), static_cast<float>(H) / static_cast<float>(h0));
       const bool can = w0 > 0 && h0 > 0;
       if (print_mode) {
@@ -275,7 +276,7 @@ void ImgOptDlg::OnOK() {
     }
   }
   // 7.
-  if (Owner()) Owner()->Post(plat::msg::kUDocChange, 1);
+  if (Owner()) Owner()->Post(plat::msg::kUDocChange, kChangeContent | kChangeTitle);
   EndDialog(plat::kIdOk);
 }
 

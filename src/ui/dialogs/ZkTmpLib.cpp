@@ -11,6 +11,7 @@
 #include "platform/api/WindowSystem.h"
 #include "raster/Gradient.h"
 #include "scene/LxText.h"
+#include "ui/commands/Commands.h"
 #include "ui/controls/CtlDraw.h"
 
 namespace ui {
@@ -179,7 +180,7 @@ intptr_t ZkTmpLib::OnMessage(const plat::Message& m) {
       if (view.ApplyTemplate()) EndDialog(plat::kIdOk);
     } else if (id == IDC_TMP_LOAD || id == IDC_TMP_NEW) {
       if (plat::Window* main = ws ? ws->MainWindow() : nullptr)
-        main->Post(plat::msg::kUMenuFile, id == IDC_TMP_LOAD ? kFileOpen : kFileNew);
+        main->Post(plat::msg::kUCommand, CmdId(id == IDC_TMP_LOAD ? Cmd::kOpenProject : Cmd::kNew));
       EndDialog(plat::kIdCancel);
     } else if (id == IDC_TMP_LOGO) {
       if (ws) ws->OpenWebPage("home");

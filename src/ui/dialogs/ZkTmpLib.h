@@ -32,9 +32,6 @@ class ZkTmpLib : public Dialog {
   static constexpr int IDC_TMP_CAT1 = 1376;  // + n: the button of category n
   static constexpr int IDC_TMP_LOGO = 1400;
   static constexpr int kMaxCategories = 20;
-  // The main window's File commands the project buttons post (msg::kUMenuFile).
-  static constexpr int kFileNew = 2;
-  static constexpr int kFileOpen = 4;
   static constexpr const char* kSection = "Tmp";
   static constexpr const char* kTitleFont = "Headache Normal";
   static constexpr const char* kTitleFallback = "Montserrat Bold";

@@ -4,6 +4,7 @@
 #include "frame/Settings.h"
 #include "platform/api/WindowSystem.h"
 #include "scene/LxScene.h"
+#include "ui/commands/DocEditor.h"
 #include "ui/controls/standard/Selector.h"
 
 namespace ui {
@@ -12,7 +13,8 @@ using namespace plat;
 
 int StyleDlg::requested = 1;
 
-StyleDlg::StyleDlg(LxScene* doc, int page) : Dialog(Layout()), doc_(doc) {
+StyleDlg::StyleDlg(DocEditor* editor, int page)
+    : Dialog(Layout()), editor_(editor), doc_(editor ? editor->Doc() : nullptr) {
   if (page != 0) requested = page;
 }
 
@@ -43,7 +45,7 @@ bool StyleDlg::OnInitDialog() {
   const IRect area = Item(IDC_AREA)->Rect();
   std::vector<std::string> names;
   int chosen = -1;
-  for (int id : StylePage::kOrder) {
+  for (int id : kFormOrder) {
     if (!doc_ || doc_->EnableState(id) < 0) continue;
     auto form = std::make_unique<StylePage>(doc_, id);
     if (!CHECKED_T("form->Create(this)", form->Create(this, area))) return false;
@@ -74,7 +76,7 @@ bool StyleDlg::OnInitDialog() {
   }
   MoveTo(IPoint{x, y});
   // Everything done in the editor is one undo step; Cancel goes back to here.
-  if (doc_) doc_->PushUndo();
+  if (editor_) editor_->BeginLive(this, [this] { Finish(true); });
   shown_flag_ = true;
   return true;
 }
@@ -108,29 +110,31 @@ void StyleDlg::OnCommand(int id, int code) {
   }
 }
 
+intptr_t StyleDlg::OnMessage(const Message& m) {
+  if (m.what == msg::kCommand && m.a == kIdCancel && m.b == notify::kClicked) {
+    Finish(false);
+    return 0;
+  }
+  return Dialog::OnMessage(m);
+}
+
 void StyleDlg::OnActivate(bool active, Window* other) {
   Dialog::OnActivate(active, other);
-  // Another window of the program (the main window included) became active: the editor
-  // closes and keeps the changes. Windows it owns (a colour picker, the gradient
-  // editor) keep it open.
-  if (!active && shown_flag_ && other && !other->IsOwnedBy(this)) Finish(true);
+  // Another window of the program (the main window included) or another application
+  // became active: the editor closes and keeps the changes. Windows it owns (a colour
+  // picker, the gradient editor) keep it open.
+  if (!active && shown_flag_ && (!other || !other->IsOwnedBy(this))) Finish(true);
 }
 
 void StyleDlg::Finish(bool keep) {
   if (!shown_flag_) return;
   shown_flag_ = false;
-  if (!keep && doc_ && doc_->CanUndo()) {
-    CHECKED_RC_T("StBase::gscene->Undo()", doc_->Undo());
-    doc_->Invalidate();
-  }
+  // The changes become one undo step, or the document returns to its state at opening.
+  if (editor_) editor_->EndLive(this, keep);
   const IRect r = Rect();
   Settings::Batch batch;
   Settings::WriteInt("StyleDlg", "Cx", (r.left + r.right) / 2);
   Settings::WriteInt("StyleDlg", "Cy", (r.top + r.bottom) / 2);
-  if (Window* owner = Owner()) {
-    owner->Post(msg::kUDocReplaced);
-    owner->Post(msg::kUDocChange, 0);
-  }
   CHECKED_T("DestroyWindow()", (Destroy(), true));
 }
 

@@ -1,8 +1,9 @@
 // StyleDlg: the style editor "Shape & Text Styles", a small modeless dialog with a
 // page list and one page (StylePage) shown at a time. Pages that do not apply to the
-// selection are left out. Opening takes an undo checkpoint: every change made in the
-// editor is one undo step, and "Cancel" returns the document to its state at opening.
-// "Close", or activating a window outside the editor, keeps the changes.
+// selection are left out. The editor is a live edit of the document editor: every
+// change made in it is one undo step, and "Cancel" returns the document exactly to
+// its state at opening. "Close", activating a window outside the editor or another
+// application, or any other edit keeps the changes.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,8 @@ class LxScene;
 
 namespace ui {
 
+class DocEditor;
+
 class StyleDlg : public Dialog {
  public:
   enum : int { IDC_PAGES = 1315, IDC_AREA = 1318, IDC_CLOSE = 1340, IDC_CANCEL = 1350 };
@@ -26,7 +29,7 @@ class StyleDlg : public Dialog {
   StylePage* shown = nullptr;
 
   // page: 0 keeps the requested page, another value becomes it.
-  StyleDlg(LxScene* doc, int page);
+  StyleDlg(DocEditor* editor, int page);
   ~StyleDlg() override;
   static DlgTemplate Layout();
   // Opens the editor over owner (the main window).
@@ -41,10 +44,13 @@ class StyleDlg : public Dialog {
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
   void OnCancel() override { Finish(false); }
+  // Escape (the dialog's cancel command) cancels, as the "Cancel" button does.
+  intptr_t OnMessage(const plat::Message& m) override;
   void OnOK() override {}
   void OnActivate(bool active, plat::Window* other) override;
 
  private:
+  DocEditor* editor_;
   LxScene* doc_;
   bool shown_flag_ = false;
 };

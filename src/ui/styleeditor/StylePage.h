@@ -2,18 +2,19 @@
 // rules of its fields that depend on others.
 #pragma once
 
+#include "ui/commands/StyleForm.h"
 #include "ui/styleeditor/ZvForm.h"
 
 namespace ui {
 
 class StylePage : public ZvForm {
  public:
-  // The form ids, in the order the pages are offered.
+  // The form ids (StyleForm.h), by their short names here.
   enum : int {
-    fGeneral = 1, fGrad = 2, fOutShad = 3, fOutGlow = 4, fInShad = 5, fInGlow = 6, fEmboss = 7, fStroke = 8,
-    fGlitter = 9, fReflect = 10, fText = 11,
+    fGeneral = kFormGeneral, fGrad = kFormFill, fOutShad = kFormDropShadow, fOutGlow = kFormOuterGlow,
+    fInShad = kFormInnerShadow, fInGlow = kFormInnerGlow, fEmboss = kFormEmboss, fStroke = kFormStroke,
+    fGlitter = kFormGloss, fReflect = kFormReflection, fText = kFormText,
   };
-  static constexpr int kOrder[11] = {fGeneral, fText, fGrad, fOutShad, fOutGlow, fInShad, fInGlow, fEmboss, fStroke, fGlitter, fReflect};
   static const char* PageName(int id);
 
   StylePage(LxScene* doc, int id) : ZvForm(doc), id_(id) {}

@@ -6,6 +6,7 @@
 #include "platform/api/WindowSystem.h"
 #include "scene/LxScene.h"
 #include "styles/StyleParam.h"
+#include "ui/commands/DocEditor.h"
 #include "ui/controls/standard/CtlPaint.h"
 #include "ui/dialogs/Dialog.h"
 
@@ -126,7 +127,7 @@ intptr_t ZvForm::OnMessage(const Message& m) {
       Doc()->SetParam(key, v);
       Doc()->Invalidate();
       Window* main = WindowSystem::Get() ? WindowSystem::Get()->MainWindow() : nullptr;
-      if (CHECKED_T("mw!=NULL", main != nullptr)) main->Post(msg::kUDocChange, 0);
+      if (CHECKED_T("mw!=NULL", main != nullptr)) main->Post(msg::kUDocChange, kChangeContent);
     }
     React(dot == std::string::npos ? key : key.substr(dot + 1), v, true);
     return 0;

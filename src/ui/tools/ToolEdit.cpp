@@ -12,9 +12,10 @@
 #include "scene/LxText.h"
 #include "styles/StyleParam.h"
 #include "ui/UiContext.h"
+#include "ui/commands/Commands.h"
+#include "ui/commands/DocEditor.h"
 #include "ui/controls/CtlDraw.h"
 #include "ui/controls/menu/SMenu.h"
-#include "ui/dialogs/InstallFonts.h"
 #include "ui/tools/FontList.h"
 
 namespace ui {
@@ -48,8 +49,9 @@ ToolEdit::~ToolEdit() {
   Destroy();
 }
 
-bool ToolEdit::Create(Window* parent, const IRect& r, LxScene* doc) {
-  doc_ = doc;
+bool ToolEdit::Create(Window* parent, const IRect& r, DocEditor* editor) {
+  editor_ = editor;
+  doc_ = editor ? editor->Doc() : nullptr;
   return CHECKED_T("BaseToolWnd::Create(p,\"Edit Selected Object(s)\",r,BSZ_NONE,\"application_form_edit.png\")",
                    BaseToolWnd::Create(parent, "Edit Selected Object(s)", r, BSZ_NONE, "application_form_edit.png"));
 }
@@ -73,6 +75,10 @@ bool ToolEdit::OnCreate() {
 
 void ToolEdit::PostMain(int what, intptr_t a) {
   if (Owner()) Owner()->Post(what, a);
+}
+
+void ToolEdit::Previewed() {
+  if (editor_) editor_->Changed(kChangeContent);
 }
 
 void ToolEdit::ShowButtons(bool selected) {
@@ -120,11 +126,13 @@ void ToolEdit::MenuClosed() {
   fonts.reset();
   clrs.clear();
   clrs0.clear();
-  nmenu = -1;
-  if (doc_ && doc_->editing) {
-    doc_->Commit();
-    PostMain(msg::kUDocChange, 0);
+  if (nmenu >= 0) {
+    closed_menu_ = nmenu;
+    closed_press_ = WindowSystem::Get() ? WindowSystem::Get()->PressSerial() : 0;
   }
+  nmenu = -1;
+  if (doc_ && doc_->editing) doc_->Commit();
+  if (editor_) editor_->EndLive(this, true);
 }
 
 bool ToolEdit::ToolMenu(int n) {
@@ -132,6 +140,14 @@ bool ToolEdit::ToolMenu(int n) {
   const int was = nmenu;
   if (menu && menu->IsOpen()) CloseMenu();
   if (was == n) return true;  // a second click closes
+  // The press on the button may have closed the menu already (it activated this
+  // window): the same press does not open it again.
+  WindowSystem* ws = WindowSystem::Get();
+  if (ws && closed_menu_ == n && closed_press_ == ws->PressSerial() && ws->PressSerial() != 0) return true;
+  closed_menu_ = -1;
+  // Scale, Rotate, Colors and Text change the document live: one undo step at the end.
+  if (editor_ && (n == kScale || n == kRotate || n == kColors || n == kText))
+    editor_->BeginLive(this, [this] { CloseMenu(); });
   menu = std::make_unique<SMenu>();
   bool ok = false;
   switch (n) {
@@ -167,8 +183,9 @@ bool ToolEdit::InitMenuScale(SMenu& m) {
   keep = true;
   sx = sy = 1;
   TakeCentre();
-  const bool ok = m.AddText(1, "Keep Proportions", "lock.png", MenuButton::kCheck) && m.AddSeparator() && m.AddSlider(2, "Width 100%") &&
-                  m.AddSlider(3, "Height 100%") && m.AddSeparator() && m.AddText(4, "Close", "door_out.png");
+  const bool ok = m.AddText(kKeepItem, "Keep Proportions", "lock.png", MenuButton::kCheck) && m.AddSeparator() &&
+                  m.AddSlider(2, "Width 100%") && m.AddSlider(3, "Height 100%") && m.AddSeparator() &&
+                  m.AddText(kCloseItem, "Close", "door_out.png");
   return ok;
 }
 
@@ -176,62 +193,57 @@ bool ToolEdit::InitMenuRotate(SMenu& m) {
   rotate = fliph = flipv = 0;
   TakeCentre();
   return m.AddSlider(1, "Rotate 0") && m.AddSeparator() && m.AddSlider(2, "Flip (Horizontal) 0") &&
-         m.AddSlider(3, "Flip (Vertical) 0") && m.AddSeparator() && m.AddText(6, "Close", "door_out.png");
+         m.AddSlider(3, "Flip (Vertical) 0") && m.AddSeparator() && m.AddText(kCloseItem, "Close", "door_out.png");
 }
 
 bool ToolEdit::InitMenuColors(SMenu& m) {
-  doc_->PushUndo();
   dh = ds = dl = 0;
   clrs.clear();
   doc_->CollectColors(clrs, true);
   clrs0.clear();
   for (HslColor* c : clrs) clrs0.push_back(*c);
   return m.AddSlider(1, "Hue: 0") && m.AddSlider(2, "Saturation: 0") && m.AddSlider(3, "Lightness: 0") &&
-         m.AddSeparator() && m.AddText(4, "Advanced...", "lightning.png") && m.AddText(5, "Close", "door_out.png");
+         m.AddSeparator() && Commands::AddTo(m, Cmd::kStyleFill, State(), "Advanced...", "lightning.png") &&
+         m.AddText(kCloseItem, "Close", "door_out.png");
 }
 
 bool ToolEdit::InitMenuCompose(SMenu& m) {
-  LxScene& d = *doc_;
-  constexpr int kOff = MenuButton::kDisabled;
-  const int state = d.UngroupState();
-  bool ok = m.AddText(1, "Bring Closer#Ctrl+C", "shape_move_front.png", d.CanMoveForward() ? 0 : kOff) &&
-            m.AddText(2, "Send Farther#Ctrl+F", "shape_move_back.png", d.CanMoveBackward() ? 0 : kOff) &&
-            m.AddText(3, "Bring to Front", "", d.CanBringToFront() ? 0 : kOff) &&
-            m.AddText(4, "Send to Back", "", d.CanSendToBack() ? 0 : kOff) && m.AddSeparator() &&
-            m.AddText(5, "Group", "shape_handles.png", d.CountSelected() > 1 ? 0 : kOff) &&
-            m.AddText(6, state == 2 ? "Disjoin Shape" : "Ungroup", "shape_group.png", state != 0 ? 0 : kOff) &&
-            m.AddSeparator() && m.AddText(7, "Remove#Ctrl+Del", "cross_circle.png") &&
-            m.AddText(8, "Duplicate#Ctrl+D", "books.png") && m.AddSeparator() && m.AddText(9, "Close", "door_out.png");
-  return ok;
+  const CommandState st = State();
+  auto add = [&](Cmd c, const char* label = nullptr) { return Commands::AddTo(m, c, st, label); };
+  const char* ungroup = doc_->UngroupState() == 2 ? "Disjoin Shape" : nullptr;
+  return add(Cmd::kBringForward) && add(Cmd::kSendBackward) && add(Cmd::kBringToFront) && add(Cmd::kSendToBack) &&
+         m.AddSeparator() && add(Cmd::kGroup) && add(Cmd::kUngroup, ungroup) && m.AddSeparator() &&
+         add(Cmd::kDelete) && add(Cmd::kDuplicate) && m.AddSeparator() && m.AddText(kCloseItem, "Close", "door_out.png");
 }
 
 bool ToolEdit::InitMenuStyles(SMenu& m) {
   LxScene& d = *doc_;
+  const CommandState st = State();
   const bool shape_or_text = d.CountSel(kKindShape) + d.CountSel(kKindText) > 0;
-  constexpr int kOff = MenuButton::kDisabled;
-  const int off = shape_or_text ? 0 : kOff;
-  auto tick = [&](const char* key) { return Enabled(d, key) ? "tick_circle.png" : ""; };
-  return m.AddText(1, "General...#Ctrl S", "application_view_detail.png") && m.AddSeparator() &&
-         m.AddText(2, "Fill Shape...", shape_or_text ? "tick_circle.png" : "", off) &&
-         m.AddText(3, "Drop Shadow...", tick("styles.outshad.enable"), off) &&
-         m.AddText(4, "Outer Glow...", tick("styles.outglow.enable"), off) &&
-         m.AddText(5, "Inner Shadow...", tick("styles.inshad.enable"), off) &&
-         m.AddText(6, "Inner Glow...", tick("styles.inglow.enable"), off) &&
-         m.AddText(8, "Stroke...", tick("styles.stroke.enable"), off) &&
-         m.AddText(9, "Gloss...", tick("styles.glitter.enable")) &&
-         m.AddText(10, "Reflection...", tick("styles.reflect.enable")) && m.AddSeparator() &&
-         m.AddText(11, "Close", "door_out.png");
+  // A page's item is ticked when its effect is on.
+  auto page = [&](Cmd c, const char* key) {
+    const char* icon = (key ? Enabled(d, key) : shape_or_text) ? "tick_circle.png" : "";
+    return Commands::AddTo(m, c, st, nullptr, icon);
+  };
+  return Commands::AddTo(m, Cmd::kStyleEditor, st, "General...") && m.AddSeparator() &&
+         page(Cmd::kStyleFill, nullptr) && page(Cmd::kStyleDropShadow, "styles.outshad.enable") &&
+         page(Cmd::kStyleOuterGlow, "styles.outglow.enable") && page(Cmd::kStyleInnerShadow, "styles.inshad.enable") &&
+         page(Cmd::kStyleInnerGlow, "styles.inglow.enable") && page(Cmd::kStyleStroke, "styles.stroke.enable") &&
+         page(Cmd::kStyleGloss, "styles.glitter.enable") && page(Cmd::kStyleReflection, "styles.reflect.enable") &&
+         m.AddSeparator() && m.AddText(kCloseItem, "Close", "door_out.png");
 }
 
 bool ToolEdit::InitMenuText(SMenu& m) {
-  doc_->PushUndo();
   const bool text = doc_->CountSel(kKindText) > 0;
   const float s = StBase::ui_scale;
+  const CommandState st = State();
   // The font list: every font of the library, drawn in its own face.
-  return m.AddText(1, text ? "Styles..." : "New Line", "") && m.AddSeparator() &&
-         m.AddList(static_cast<int>(275 * s), static_cast<int>(200 * s)) && m.AddSeparator() &&
-         m.AddText(3, "Add Fonts...", "") && m.AddSeparator() && m.AddText(4, "Close", "door_out.png");
+  return (text ? Commands::AddTo(m, Cmd::kEditText, st, "Styles...", "") : Commands::AddTo(m, Cmd::kNewTextLine, st)) &&
+         m.AddSeparator() && m.AddList(static_cast<int>(275 * s), static_cast<int>(200 * s)) && m.AddSeparator() &&
+         Commands::AddTo(m, Cmd::kAddFonts, st) && m.AddSeparator() && m.AddText(kCloseItem, "Close", "door_out.png");
 }
+
+CommandState ToolEdit::State() { return CommandState{doc_, this}; }
 
 // ---------------------------------------------------------------- sliders
 
@@ -257,7 +269,7 @@ bool ToolEdit::Scale(int id, int x) {
     sy = p / 100.0f;
   }
   if (doc_->IsSel()) doc_->PreviewScale(sx, sy, cx, cy, false);
-  PostMain(msg::kUDocChange, 0);
+  Previewed();
   return true;
 }
 
@@ -282,7 +294,7 @@ bool ToolEdit::Rotate(int id, int x) {
     flipv = rad;
   }
   PreviewRotation();
-  PostMain(msg::kUDocChange, 0);
+  Previewed();
   return true;
 }
 
@@ -309,29 +321,22 @@ bool ToolEdit::Colors(int id, int x) {
     c.lum = std::clamp(c.lum + dl, 0.0f, 240.0f);
     *clrs[i] = c;
   }
-  doc_->Invalidate();
   doc_->InvalidateSel();
-  PostMain(msg::kUDocChange, 0);
+  Previewed();
   return true;
 }
 
 // ---------------------------------------------------------------- commands
 
 bool ToolEdit::ClickMenu(int id) {
-  switch (nmenu) {
-    case kScale: return CHECKED_T("ClickMenuScale((int)wParam)", ClickMenuScale(id));
-    case kCompose: return ClickMenuCompose(id);
-    case kStyles: return ClickMenuStyles(id);
-    case kText: return ClickMenuText(id);
-    case kColors:
-      if (id == 4) PostMain(msg::kUStyleEditor, fGrad);
-      return true;
-    default: return true;
-  }
+  if (nmenu == kScale && id == kKeepItem) return CHECKED_T("ClickMenuScale((int)wParam)", ClickMenuScale(id));
+  const Cmd c = Commands::FromItem(id);
+  if (c != Cmd::kNone) PostMain(msg::kUCommand, CmdId(c));
+  return true;
 }
 
 bool ToolEdit::ClickMenuScale(int id) {
-  if (id != 1 || !menu) return true;
+  if (id != kKeepItem || !menu) return true;
   keep = !keep;
   menu->ShowIcon(keep);
   if (keep) {
@@ -339,51 +344,6 @@ bool ToolEdit::ClickMenuScale(int id) {
     CHECKED_T("menu->SetSPos(3,100)", menu->SetSPos(3, 100));
     CHECKED_T("Scale(2,100)", Scale(2, 100));
   }
-  return true;
-}
-
-bool ToolEdit::ClickMenuCompose(int id) {
-  LxScene& d = *doc_;
-  if (id < 1 || id > 8) return true;
-  d.PushUndo();
-  switch (id) {
-    case 1: d.MoveForward(); break;
-    case 2: d.MoveBackward(); break;
-    case 3: d.BringToFront(); break;
-    case 4: d.SendToBack(); break;
-    case 5: d.Group(d.zoom); break;
-    case 6: d.Ungroup(); break;
-    case 7: d.Delete(); break;
-    default: d.Duplicate(); break;
-  }
-  d.Invalidate();
-  PostMain(msg::kUSelChange);
-  PostMain(msg::kUDocChange, 0);
-  return true;
-}
-
-bool ToolEdit::ClickMenuStyles(int id) {
-  if (id != 11) PostMain(msg::kUStyleEditor, id);
-  return true;
-}
-
-bool ToolEdit::ClickMenuText(int id) {
-  if (id == 3) {
-    InstallFonts::Run(nullptr);  // over the main window
-    return true;
-  }
-  if (id != 1) return true;
-  LxScene& d = *doc_;
-  if (d.CountSel(kKindText) == 0) {
-    d.Invalidate();
-    LxObj* obj = d.NewObject(kKindText);  // takes the undo step
-    if (!obj) return false;
-    static_cast<LxText*>(obj)->text = "New Text";
-    d.SelectOnly(obj);
-    d.selected = 1;
-    PostMain(msg::kUDocChange, 0);
-  }
-  PostMain(msg::kUStyleEditor, fText);
   return true;
 }
 
@@ -408,8 +368,7 @@ intptr_t ToolEdit::OnToolMessage(const Message& m) {
       if (menu && m.b == reinterpret_cast<intptr_t>(menu.get())) MenuClosed();
       return 0;
     case msg::kUValueChange:  // the font list set a font
-      doc_->Invalidate();
-      PostMain(msg::kUDocChange, 0);
+      Previewed();
       return 0;
     default:
       return 0;

@@ -2,11 +2,12 @@
 // Rotate, Colors, Compose, Styles, Text), each opening a menu of sliders and commands
 // on the selection, and a hint in their place while nothing is selected.
 //
-// Scale and rotation preview through the document's live offset and are applied, as
-// one undo step, when the menu closes; colour shifts are applied live after the undo
-// step the Colors menu records when it opens. Any command of the main window that
-// changes the document first closes the open menu (CloseMenu), so the colours the
-// Colors menu holds always belong to the document.
+// Scale and rotation preview through the document's live offset, colour shifts and
+// fonts change the document at once; each menu is one live edit of the document
+// editor, one undo step when it closes (none when nothing changed). Any other edit
+// first closes the open menu (CloseMenu), so the colours the Colors menu holds always
+// belong to the document. The menus' commands (order, group, styles, ...) are the
+// program's commands: the main window runs them.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "frame/HslColor.h"
 #include "raster/SImage.h"
+#include "ui/commands/Commands.h"
 #include "ui/controls/drawn/DlgButton.h"
 #include "ui/tools/BaseToolWnd.h"
 
@@ -24,14 +26,15 @@ namespace ui {
 
 class SMenu;
 class FontList;
+class DocEditor;
 
 class ToolEdit : public BaseToolWnd {
  public:
   static constexpr int IDC_EDITBTN0 = 1240;
   static constexpr int TOOLEDIT_BUTTONS = 6;
   enum : int { kScale = 0, kRotate = 1, kColors = 2, kCompose = 3, kStyles = 4, kText = 5 };
-  // The style editor's forms.
-  enum : int { fGeneral = 1, fGrad = 2, fText = 11 };
+  // The menus' own items (the others are commands).
+  enum : int { kKeepItem = 1, kCloseItem = 1000 };
 
   DlgButton btn[TOOLEDIT_BUTTONS];
   std::unique_ptr<SMenu> menu;
@@ -49,8 +52,8 @@ class ToolEdit : public BaseToolWnd {
   ToolEdit();
   ~ToolEdit() override;
 
-  // The window over parent at r (desktop pixels); the document it edits.
-  bool Create(plat::Window* parent, const IRect& r, LxScene* doc);
+  // The window over parent at r (desktop pixels); the editor of the document.
+  bool Create(plat::Window* parent, const IRect& r, DocEditor* editor);
   void ShowButtons(bool selected);
   bool ToolMenu(int n);
   // Closes the open menu (its pending scale or rotation becomes one undo step).
@@ -76,15 +79,20 @@ class ToolEdit : public BaseToolWnd {
   bool InitMenuStyles(SMenu& m);
   bool InitMenuText(SMenu& m);
   bool ClickMenuScale(int id);
-  bool ClickMenuCompose(int id);
-  bool ClickMenuStyles(int id);
-  bool ClickMenuText(int id);
   void TakeCentre();
   void PreviewRotation();
   void MenuClosed();
   bool DrawBackground(int dx, int dy);
   void PostMain(int what, intptr_t a = 0);
+  // A live change was made: the document draws again.
+  void Previewed();
+  CommandState State();
   LxScene* doc_ = nullptr;
+  DocEditor* editor_ = nullptr;
+  // The menu that the latest press closed: a press on its own button closes it
+  // without opening it again.
+  int closed_menu_ = -1;
+  uint64_t closed_press_ = 0;
 };
 
 }  // namespace ui

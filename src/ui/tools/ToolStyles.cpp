@@ -7,6 +7,7 @@
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
 #include "scene/LxText.h"
+#include "ui/commands/DocEditor.h"
 #include "ui/controls/menu/SMenu.h"
 
 namespace ui {
@@ -20,14 +21,11 @@ ToolStyles::~ToolStyles() {
   Destroy();
 }
 
-bool ToolStyles::Create(Window* parent, const IRect& r, LxScene* doc) {
-  doc_ = doc;
+bool ToolStyles::Create(Window* parent, const IRect& r, DocEditor* editor) {
+  editor_ = editor;
+  doc_ = editor ? editor->Doc() : nullptr;
   return CHECKED_T("BaseToolWnd::Create(p,\"Styles Library\",r,BSZ_ALL,\"application_view_gallery.png\")",
                    BaseToolWnd::Create(parent, "Styles Library", r, BSZ_ALL, "application_view_gallery.png"));
-}
-
-void ToolStyles::PostMain(int what, intptr_t a) {
-  if (Owner()) Owner()->Post(what, a);
 }
 
 bool ToolStyles::OnCreate() {
@@ -56,11 +54,8 @@ bool ToolStyles::TakeVariant(int u, int v, IPoint at) {
   held = Libraries::stlib.GetVariant(stylelib.style, u, v, stylelib.Columns(), stylelib.Rows(), doc_);
   if (!held) return true;
   if (doc_->CountSel(kKindShape) + doc_->CountSel(kKindText) > 0) {
-    doc_->PushUndo();
-    doc_->ApplyStyle(*held);
-    doc_->Invalidate();
+    editor_->Edit([this](LxScene& d) { d.ApplyStyle(*held); });
     held.reset();
-    PostMain(msg::kUDocChange, 0);
     return true;
   }
   if (menu && menu->IsOpen()) menu->Close();
@@ -73,34 +68,23 @@ bool ToolStyles::TakeVariant(int u, int v, IPoint at) {
 }
 
 bool ToolStyles::ApplyHeld(int id) {
-  LxScene& d = *doc_;
   if (held && (id == kNewShape || id == kNewText)) {
-    LxObj* obj = nullptr;
-    d.Invalidate();
-    if (id == kNewShape) {
-      const LxObj* entry = Libraries::slib.GetShape(ShapeLib::kBasicCat, ShapeLib::kRoundedSquare);
-      if (entry) {
-        obj = d.NewObject(entry->type);  // takes the undo step
-        if (obj) {
-          entry->CopyTo(*obj);
-          obj->transform = Matrix4::Scaling(100, 100);
-        }
+    editor_->Edit([&](LxScene& d) {
+      LxObj* obj = nullptr;
+      if (id == kNewShape) {
+        const LxObj* entry = Libraries::slib.GetShape(ShapeLib::kBasicCat, ShapeLib::kRoundedSquare);
+        if (entry) obj = d.AddLibraryShape(*entry);
+      } else {
+        obj = d.NewObject(kKindText);
+        if (obj) static_cast<LxText*>(obj)->text = "New Text";
       }
-    } else {
-      obj = d.NewObject(kKindText);
-      if (obj) static_cast<LxText*>(obj)->text = "New Text";
-    }
-    if (obj) {
-      d.SelectAll(0);
-      d.SelectOnly(obj);
-      d.selected = 1;
-      d.ApplyStyle(*held);
-      d.Invalidate();
-    }
+      if (obj) {
+        d.SelectObject(obj);
+        d.ApplyStyle(*held);
+      }
+    });
   }
   held.reset();
-  PostMain(msg::kUDocChange, 0);
-  PostMain(msg::kUSelChange);
   return true;
 }
 

@@ -16,6 +16,8 @@ class LxScene;
 
 namespace ui {
 
+class DocEditor;
+
 class SMenu;
 
 class ToolStyles : public BaseToolWnd {
@@ -32,7 +34,8 @@ class ToolStyles : public BaseToolWnd {
 
   ToolStyles();
   ~ToolStyles() override;
-  bool Create(plat::Window* parent, const IRect& r, LxScene* doc);
+  // The window over parent at r; the editor of the document its styles go to.
+  bool Create(plat::Window* parent, const IRect& r, DocEditor* editor);
   // Fills the selector again and chooses the first style.
   void Reload();
   // A click on the variant in column u, row v.
@@ -46,8 +49,8 @@ class ToolStyles : public BaseToolWnd {
   intptr_t OnToolMessage(const plat::Message& m) override;
 
  private:
-  void PostMain(int what, intptr_t a = 0);
   LxScene* doc_ = nullptr;
+  DocEditor* editor_ = nullptr;
 };
 
 }  // namespace ui

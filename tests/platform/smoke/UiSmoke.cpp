@@ -12,6 +12,7 @@
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
 #include "ui/SceneClipboard.h"
+#include "ui/commands/DocEditor.h"
 #include "ui/controls/standard/ListBox.h"
 #include "ui/controls/standard/TrackBar.h"
 #include "ui/dialogs/Dialog.h"
@@ -146,7 +147,9 @@ int RunPaste(const std::string& data_dir, int* argc, char*** argv) {
     Say("pasted nothing");
     return 0;
   }
-  ui::SceneClipboard::PasteFromClipboard(doc, nullptr);
+  ui::DocEditor editor;
+  editor.Attach(&doc, nullptr);
+  ui::SceneClipboard::PasteFromClipboard(editor, nullptr);
   std::string names;
   for (const auto& o : doc.objs) names += (names.empty() ? "" : ",") + o->objname;
   Say("pasted objects:" + std::to_string(doc.objs.size()) + " names:" + names);

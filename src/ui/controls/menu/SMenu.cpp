@@ -144,7 +144,7 @@ bool SMenu::Open(Window* parent, IRect r) {
   p.kind = WindowKind::kPopup;
   p.parent = parent;
   p.rect = r;
-  p.flags = style::kVisible;
+  p.flags = style::kVisible | style::kEscapeCloses;
   open_ = true;
   if (!Window::Create(p)) {
     open_ = false;

@@ -23,6 +23,7 @@ bool IsWordChar(char c) { return c != ' ' && c != '\n' && c != '\r' && c != '\t'
 bool EditLine::OnCreate() {
   SetCursor(plat::Cursor::kIBeam);
   SetStyle(plat::style::kDoubleClicks, true);
+  SetStyle(plat::style::kTextInput, true);
   if (IsMultiLine() && !IsReadOnly()) SetStyle(plat::style::kWantKeys, true);
   text_ = Text();
   caret_ = anchor_ = Length();
@@ -43,6 +44,7 @@ void EditLine::SetValueText(const std::string& t) {
   SetText(t);
   caret_ = anchor_ = Length();
   scroll_x_ = top_line_ = 0;
+  has_undo_ = typing_run_ = false;
   EnsureVisible();
   Changed();
 }
@@ -215,6 +217,14 @@ bool EditLine::Insert(const std::string& raw) {
     if (Utf8::Count(t) > room) t.resize(Utf8::ByteOffset(t, std::max(room, 0)));
   }
   if (t.empty() && a == b) return false;
+  // Ctrl+Z returns to the text before this edit; characters typed one after another
+  // are one edit.
+  const bool typing = a == b && Utf8::Count(t) == 1;
+  if (!(typing && typing_run_)) {
+    undo_text_ = text_;
+    has_undo_ = true;
+  }
+  typing_run_ = typing;
   const size_t ba = Utf8::ByteOffset(text_, a), bb = Utf8::ByteOffset(text_, b);
   text_.replace(ba, bb - ba, t);
   SetText(text_);
@@ -372,6 +382,16 @@ bool EditLine::OnKey(const plat::KeyEvent& e) {
         return true;
       case 'V':
         if (!ro) Paste();
+        return true;
+      case 'Z':
+        // The edit undone comes back with a second Ctrl+Z.
+        if (ro || !has_undo_) return true;
+        std::swap(text_, undo_text_);
+        typing_run_ = false;
+        SetText(text_);
+        caret_ = anchor_ = Length();
+        EnsureVisible();
+        Changed();
         return true;
       default:
         break;

@@ -111,6 +111,9 @@ class EditLine : public StdControl {
   void FocusNext(bool forward);
 
   std::string text_;
+  std::string undo_text_;  // the text before the last edit (Ctrl+Z)
+  bool has_undo_ = false;
+  bool typing_run_ = false;  // the last edit was one typed character
   unsigned options_ = 0;
   int limit_ = 0;
   int caret_ = 0;
