@@ -38,11 +38,31 @@ bool SettleColor(HslColor& c) {
   return true;
 }
 
+// A stored value brought into the key range l..h of a field that stores key * mul.
+float ClampStored(float v, int l, int h, double mul) {
+  return static_cast<float>(std::clamp<double>(v, std::min(l * mul, h * mul), std::max(l * mul, h * mul)));
+}
+
 }  // namespace
 
+bool StyleField::KeyRange(int& l, int& h) const {
+  int dh = 0;
+  switch (kind) {
+    case FieldKind::kInteger: dh = 1; break;
+    case FieldKind::kNumber:
+    case FieldKind::kLightness: dh = 100; break;
+    case FieldKind::kAngle: dh = 360; break;
+    default: return false;
+  }
+  l = hi < lo ? 0 : static_cast<int>(lo);
+  h = hi < lo ? dh : static_cast<int>(hi);
+  return true;
+}
+
 bool StyleField::Settle(int32_t& v) const {
-  const double l = hi < lo ? 0 : lo, h = hi < lo ? 1 : hi;
-  v = static_cast<int32_t>(std::clamp<double>(v, l, h));
+  int l = 0, h = 0;
+  KeyRange(l, h);
+  v = std::clamp(v, l, h);
   return true;
 }
 
@@ -53,12 +73,21 @@ bool StyleField::Settle(float& v) const {
     if (std::fabs(v) > 1e4f) v = static_cast<float>(std::remainder(static_cast<double>(v), 2 * M_PI));
     return true;
   }
-  const double l = hi < lo ? 0 : lo, h = hi < lo ? 100 : hi;
-  v = static_cast<float>(std::clamp<double>(v, std::min(l * mul, h * mul), std::max(l * mul, h * mul)));
+  int l = 0, h = 0;
+  KeyRange(l, h);
+  v = ClampStored(v, l, h, mul);
   return true;
 }
 
-bool StyleField::Settle(HslColor& v) const { return SettleColor(v); }
+bool StyleField::Settle(HslColor& v) const {
+  if (!SettleColor(v)) return false;
+  if (kind == FieldKind::kLightness) {
+    int l = 0, h = 0;
+    KeyRange(l, h);
+    v.lum = ClampStored(v.lum, l, h, mul);
+  }
+  return true;
+}
 
 bool StyleField::Settle(Gradient& v) const {
   if (v.colors.size() < 2 || v.opacs.size() < 2) return false;

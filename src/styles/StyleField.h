@@ -63,13 +63,18 @@ struct StyleField {
   CompareWhen when = CompareWhen::kAlways;  // when equality compares the field
   double mul = 1;                           // kNumber, kLightness: stored value = key value * mul
   const char* key = nullptr;                // the style key's field, when it is not the name
-  // kNumber, kInteger: the range of the key value that the style editor offers (by
-  // default 0..100 for a number, 0..1 for an integer); values read from files are
-  // brought into it.
+  // kNumber, kLightness, kInteger, kAngle: the range of the key value that the style
+  // editor offers (see KeyRange); values read from files are brought into it, but for
+  // angles, which only turn.
   double lo = 0;
   double hi = -1;
 
   const char* KeyName() const { return key ? key : name; }
+
+  // The range of the key value that the style editor offers: lo..hi, or by default
+  // 0..100 for a number or a lightness, 0..1 for an integer and a whole turn, 0..360
+  // degrees, for an angle. False for a colour, a gradient or points, which have none.
+  bool KeyRange(int& l, int& h) const;
 
   // Whether the kind suits a member of type T.
   template <class T>
@@ -100,9 +105,9 @@ struct StyleField {
   void Read(ArchiveIn& ar, Points& v) const;
 
   // ---- values read from outside ----
-  // Whether the value can be drawn: false for a number that is not finite; numbers
-  // and choices are brought into the field's range, colours into 0..240, gradient
-  // stops into 0..1.
+  // Whether the value can be drawn: false for a number that is not finite; numbers,
+  // lightnesses and choices are brought into the field's range (KeyRange), colours
+  // into 0..240, gradient stops into 0..1.
   [[nodiscard]] bool Settle(int32_t& v) const;
   [[nodiscard]] bool Settle(float& v) const;
   [[nodiscard]] bool Settle(HslColor& v) const;

@@ -10,6 +10,7 @@
 // the step that failed.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frame/Archive.h"
@@ -60,6 +61,16 @@ class StyleRecord {
     if (!known) return 0;
     if constexpr (requires { Self().enable; }) return Self().enable;
     return 1;
+  }
+
+  // The entry of the field list whose key is field (its name without regard to letter
+  // case), or none.
+  static std::optional<StyleField> FindField(const std::string& field) {
+    std::optional<StyleField> found;
+    R::Fields([&](const StyleField& f, auto) {
+      if (!found && style_param::Is(field, f.KeyName())) found = f;
+    });
+    return found;
   }
 
   // Sets a field from its key value; false for an unknown field.
