@@ -89,7 +89,7 @@ bool MainWnd::OnCreate() {
   hscr.notify = &view;
   vscr.notify = &view;
   view.zoom_request = [this](int notches, IPoint at) {
-    const float before = Doc().zoom;
+    const float before = view.Zoom();
     for (int i = 0; i < std::abs(notches); i++) ScaleAdd(notches > 0 ? 0 : 1);
     view.KeepPointAt(at, before);
   };
@@ -274,16 +274,10 @@ bool MainWnd::ScaleClick(int n) {
   if (n == nscale) return true;
   vscale.SetText(Percent(n));
   vscale.RedrawNow();
-  LxScene& doc = Doc();
-  const float z = static_cast<float>(n) / 100.0f;
-  if (doc.zoom != z) {
-    doc.zoom = z;
-    doc.Invalidate();
-  }
+  view.SetZoom(static_cast<float>(n) / 100.0f);
   nscale = n;
   hscr.Invalidate();
   vscr.Invalidate();
-  view.Stale();
   return true;
 }
 
@@ -291,11 +285,7 @@ void MainWnd::ResetZoom() {
   nscale = 100;
   vscale.SetText(Percent(100));
   vscale.Invalidate();
-  LxScene& doc = Doc();
-  if (doc.zoom != 1.0f) {
-    doc.zoom = 1.0f;
-    doc.Invalidate();
-  }
+  view.SetZoom(1.0f);
   view.Recenter();
 }
 

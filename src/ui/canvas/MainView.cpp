@@ -56,6 +56,16 @@ void MainView::SetScene(LxScene* scene, DocEditor* editor) {
   Recenter();
 }
 
+float MainView::Zoom() const { return scene_ ? scene_->zoom : 1.0f; }
+
+void MainView::SetZoom(float z) {
+  if (scene_ && scene_->zoom != z) {
+    scene_->zoom = z;
+    scene_->Invalidate();
+  }
+  Stale();
+}
+
 void MainView::Recenter() {
   if (hscr) hscr->SetPos(0);
   if (vscr) vscr->SetPos(0);

@@ -69,6 +69,10 @@ class MainView : public plat::Window {
   void SetScene(LxScene* scene, DocEditor* editor);
   LxScene* Scene() const { return scene_; }
   IPoint Origin() const { return zpos_; }
+  // The view scale (1: a document pixel a view pixel). The view is the one writer of
+  // the scale and the frames' phase that the document draws its canvas at.
+  float Zoom() const;
+  void SetZoom(float z);
   // Scrolls back so that the document's origin sits in the middle of the view.
   void Recenter();
   // Accepts input or not; disabling ends a press and repaints.
