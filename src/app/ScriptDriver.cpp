@@ -302,11 +302,8 @@ void ScriptDriver::Select(const std::string& names, MainWnd& main, LxScene& scen
     }
   }
   main.editor.Select([&](LxScene& d) {
-    d.SelectAll(all ? 1 : 0);
-    for (const LxObj* o : chosen)
-      for (const auto& top : d.objs)
-        if (top.get() == o) top->SetSel(1);
-    if (!chosen.empty()) d.selected = 1;
+    if (all) d.SelectAll(1);
+    else d.SelectObjects(chosen);
   });
   hl_.Settle();
 }

@@ -105,6 +105,8 @@ class LxScene : public LxSceneHolder {
   void SelectAll(int flag);
   // obj (a top-level object) becomes the whole selection.
   void SelectObject(const LxObj* obj);
+  // These top-level objects become the selection (none: nothing selected).
+  void SelectObjects(const std::vector<const LxObj*>& list);
   bool ClickSelect(IPoint point, bool add);
   bool SelectInRect(const IRect& rect);
   void HitTest(IPoint point, std::vector<LxObj*>& list);

@@ -13,6 +13,14 @@ void LxScene::SelectObject(const LxObj* obj) {
   selected = obj ? 1 : 0;
 }
 
+void LxScene::SelectObjects(const std::vector<const LxObj*>& list) {
+  SelectAll(0);
+  for (const auto& o : objs)
+    if (std::find(list.begin(), list.end(), o.get()) != list.end()) o->SetSel(1);
+  selected = list.empty() ? 0 : 1;
+  if (selected) FocusNext(true);
+}
+
 void LxScene::SelectAll(int flag) {
   SetSel(flag);
   selected = flag;

@@ -19,6 +19,8 @@ StyleDlg::StyleDlg(DocEditor* editor, int page)
 }
 
 StyleDlg::~StyleDlg() {
+  // An editor that goes without Finish leaves no live edit behind that names it.
+  if (editor_) editor_->EndLive(this, true);
   forms.clear();
   Destroy();
 }

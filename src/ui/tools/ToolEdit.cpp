@@ -44,6 +44,7 @@ bool Enabled(LxScene& doc, const char* key) {
 ToolEdit::ToolEdit() = default;
 
 ToolEdit::~ToolEdit() {
+  if (editor_) editor_->EndLive(this, true);
   fonts.reset();
   menu.reset();
   Destroy();
