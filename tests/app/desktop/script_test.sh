@@ -25,6 +25,13 @@ expect() {
   [ -z "$pattern" ] || grep -q -- "$pattern" "$WORK/err" || fail "zenka $*: stderr lacks \"$pattern\": $(cat "$WORK/err")"
 }
 
+# The command list: a line a command, without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$ZENKA" --list-commands >"$WORK/commands" 2>"$WORK/err" ||
+  fail "zenka --list-commands: exit $? ($(head -3 "$WORK/err"))"
+grep -qx "$(printf 'undo\tUndo\tCtrl+Z')" "$WORK/commands" || fail "--list-commands lacks undo: $(head -3 "$WORK/commands")"
+[ "$(awk -F'\t' 'NF != 3' "$WORK/commands" | wc -l)" = "0" ] || fail "--list-commands: a line without three fields"
+[ "$(wc -l <"$WORK/commands")" -ge 40 ] || fail "--list-commands lists $(wc -l <"$WORK/commands") commands"
+
 expect 1 "use zenka-cli" --
 [ "$(wc -l <"$WORK/err")" = "1" ] || fail "more than one line without a display: $(cat "$WORK/err")"
 expect 2 "unknown option --bogus" -- --bogus
