@@ -323,7 +323,7 @@ intptr_t MainWnd::OnMessage(const Message& m) {
       if (id >= IDC_BARBTN0 && id < IDC_BARBTN0 + 3) return CHECKED_T("MainMenu(wParam,0)", MainMenu(id - IDC_BARBTN0, 0));
       if (id == IDC_SCALEBTN0) return CHECKED_T("ScaleMenu()", ScaleMenu());
       if (id == IDC_SCALEBTN1 || id == IDC_SCALEBTN2)
-        return CHECKED_T("ScaleAdd(wParam-IDC_SCALEBTN1)", ScaleAdd(id - IDC_SCALEBTN1));
+        return CHECKED_T("RunCommand(zoom)", RunCommand(id == IDC_SCALEBTN1 ? ui::Cmd::kZoomIn : ui::Cmd::kZoomOut));
       if (id == IDC_TMP_LOGO2) {
         if (WindowSystem* ws = WindowSystem::Get()) ws->OpenWebPage("home");
       }
