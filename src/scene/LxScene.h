@@ -27,7 +27,6 @@ class LxScene : public LxSceneHolder {
   // Runtime state.
   int32_t clickc = 0;   // cycles through stacked objects under repeated clicks
   int32_t editing = 0;  // a live selection transform is pending
-  int32_t phase = 0;    // frame phase 0..9; negative hides the frames
   float zoom = 1.0f;
   IPoint zpos;
   Matrix4 pms;  // pending style scale
@@ -151,7 +150,10 @@ class LxScene : public LxSceneHolder {
   using LxGroup::Render;
   using LxGroup::Update;
   int Update();
-  int Render(SImage& img, IPoint pos, bool focus);
+  // The canvas picture: the design, the selection's frames dashed from phase (0..9;
+  // negative hides them) and, with focus, the caret of the focused text (shown while
+  // phase is above 5). The frame phase is the canvas view's.
+  int Render(SImage& img, IPoint pos, bool focus, int phase);
 
   // ---- style pages ----
   int EnableState(int page);

@@ -17,7 +17,7 @@ int LxScene::Update() {
   return CHECKED_RC_T("LxGroup::Update(m0,ms,mo)", LxGroup::Update(m0, ms, mo));
 }
 
-int LxScene::Render(SImage& img, IPoint pos, bool focus) {
+int LxScene::Render(SImage& img, IPoint pos, bool focus, int phase) {
   zpos = pos;
   const int rc = CHECKED_RC_T("LxGroup::Render(img,zpos)", LxGroup::Render(img, zpos));
   if (!editing && phase >= 0)

@@ -201,19 +201,20 @@ TEST_F(DocumentTest, EnableStateFollowsTheSelection) {
 TEST_F(DocumentTest, RenderDrawsTheSelectionFrameOnlyWhileNotEditing) {
   Add(IRect{10, 10, 30, 30});
   doc.Update();
+  int phase = 0;
   auto render = [&]() {
     SImage img;
     img.Create(50, 50, 0xFF808080u);
-    doc.Render(img, IPoint{}, false);
+    doc.Render(img, IPoint{}, false, phase);
     EXPECT_TRUE(doc.valid);
     return std::vector<uint32_t>(img.buf, img.buf + 50 * 50);
   };
   const auto plain = render();
   doc.SelectAll(1);
   EXPECT_NE(render(), plain);
-  doc.phase = -1;
+  phase = -1;
   EXPECT_EQ(render(), plain);
-  doc.phase = 0;
+  phase = 0;
   doc.PreviewMove(0, 0);
   EXPECT_EQ(render(), plain);
 }

@@ -137,7 +137,7 @@ bool MainView::DrawToBuf(int dx, int dy) {
   if (vrul) vrul->SetScale(doc.zoom, static_cast<float>(zpos_.y));
   if (!CHECKED_T("MakeBackground(dx,dy,zpos)", MakeBackground(dx, dy, zpos_))) return false;
   if (!CHECKED_T("bi.Copy(&si)", bi.Copy(&si))) return false;
-  CHECKED_RC_T("StBase::gscene->Render(si,zpos,GetFocus()==this)", doc.Render(si, zpos_, HasFocus()));
+  CHECKED_RC_T("StBase::gscene->Render(si,zpos,GetFocus()==this)", doc.Render(si, zpos_, HasFocus(), phase_));
   if (mouse == kBand) {
     const IRect r = Normalised(press, cur);
     si.DashRect(r.left, r.top, r.Width(), r.Height(), 0);
@@ -295,7 +295,7 @@ void MainView::Move(IPoint p, unsigned mods) {
   if (mouse == kMoving && doc.IsSel()) {
     doc.PreviewMove(static_cast<float>(cur.x - press.x), static_cast<float>(cur.y - press.y));
   } else if (mouse == kBand) {
-    doc.phase = tick;
+    phase_ = tick;
     doc.Invalidate();
   }
   Markers(p, Inside(canvas, p));
@@ -457,7 +457,7 @@ bool MainView::OnKey(const KeyEvent& e) {
   }
   if (!used) return false;
   tick = 5;
-  scene_->phase = 5;
+  phase_ = 5;
   Stale();
   return true;
 }
@@ -481,7 +481,7 @@ void MainView::OnChar(uint32_t cp) {
   if (!t) return;
   t->KeyInput(static_cast<int>(cp), true);
   tick = 5;
-  scene_->phase = 5;
+  phase_ = 5;
   Stale();
 }
 
@@ -513,7 +513,7 @@ void MainView::OnTimer(int id) {
   if (nudging_ && ws && ws->Now() - nudge_time_ >= kBurstMs) EndNudge();
   AutoScroll();
   if (scene_->IsSel()) {
-    scene_->phase = tick;
+    phase_ = tick;
     Stale();
   }
 }

@@ -70,7 +70,7 @@ class MainView : public plat::Window {
   LxScene* Scene() const { return scene_; }
   IPoint Origin() const { return zpos_; }
   // The view scale (1: a document pixel a view pixel). The view is the one writer of
-  // the scale and the frames' phase that the document draws its canvas at.
+  // the scale that the document draws its canvas at; the frames' phase is its own.
   float Zoom() const;
   void SetZoom(float z);
   // Scrolls back so that the document's origin sits in the middle of the view.
@@ -131,6 +131,7 @@ class MainView : public plat::Window {
 
   LxScene* scene_ = nullptr;
   DocEditor* editor_ = nullptr;
+  int phase_ = 0;  // the selection frames' dash phase (0..9), the caret shows above 5
   IPoint zpos_;
   bool enabled_ = true;
   bool tracking_ = false;
