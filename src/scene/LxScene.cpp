@@ -47,7 +47,7 @@ void LxScene::MarkSaved() {
 bool LxScene::IsModified() const { return !objs.empty() && !(saved_ && SameState(*saved_)); }
 
 void LxScene::ResetRuntime() {
-  clickc = editing = valid = 0;
+  editing = valid = 0;
   zpos = IPoint{};
   zoom = 1.0f;
   pms = Matrix4{};

@@ -25,7 +25,6 @@ class LxText;
 class LxScene : public LxSceneHolder {
  public:
   // Runtime state.
-  int32_t clickc = 0;   // cycles through stacked objects under repeated clicks
   int32_t editing = 0;  // a live selection transform is pending
   float zoom = 1.0f;
   IPoint zpos;
@@ -106,7 +105,9 @@ class LxScene : public LxSceneHolder {
   void SelectObject(const LxObj* obj);
   // These top-level objects become the selection (none: nothing selected).
   void SelectObjects(const std::vector<const LxObj*>& list);
-  bool ClickSelect(IPoint point, bool add);
+  // Selects the object under a view point (add: to the selection). cycle is the
+  // caller's count of repeated clicks, which picks the next object down a stack.
+  bool ClickSelect(IPoint point, bool add, int& cycle);
   bool SelectInRect(const IRect& rect);
   void HitTest(IPoint point, std::vector<LxObj*>& list);
   bool IsOverSelection(IPoint point);

@@ -31,7 +31,7 @@ void LxScene::SelectAll(int flag) {
   if (on_selection) on_selection();
 }
 
-bool LxScene::ClickSelect(IPoint p, bool add) {
+bool LxScene::ClickSelect(IPoint p, bool add, int& clickc) {
   Refreshed();
   if (!add) {
     SetSel(0);

@@ -74,12 +74,13 @@ TEST_F(DocumentTest, RepeatedClicksCycleThroughStackedObjects) {
   LxObj* top = Add(IRect{40, 40, 60, 60}, 30);
   Add(IRect{200, 200, 220, 220}, 40);  // elsewhere
   doc.Update();
+  int cycle = 0;  // the canvas view's count of repeated clicks
   for (LxObj* expected : {top, middle, bottom, top}) {
-    EXPECT_TRUE(doc.ClickSelect(IPoint{50, 50}, false));
+    EXPECT_TRUE(doc.ClickSelect(IPoint{50, 50}, false, cycle));
     EXPECT_EQ(doc.CountSelected(), 1);
     EXPECT_TRUE(expected->selected);
   }
-  EXPECT_FALSE(doc.ClickSelect(IPoint{500, 500}, false));
+  EXPECT_FALSE(doc.ClickSelect(IPoint{500, 500}, false, cycle));
   EXPECT_EQ(doc.CountSelected(), 0);
   std::vector<LxObj*> hits;
   doc.HitTest(IPoint{30, 30}, hits);

@@ -288,7 +288,7 @@ void MainView::Move(IPoint p, unsigned mods) {
     if (doc.IsOverSelection(press)) {
       mouse = kMoving;
     } else {
-      doc.ClickSelect(p, (mods & mod::kCtrl) != 0);
+      doc.ClickSelect(p, (mods & mod::kCtrl) != 0, click_cycle_);
       mouse = doc.IsSel() ? kMoving : kBand;
     }
   }
@@ -312,7 +312,7 @@ void MainView::Release(IPoint p, unsigned mods) {
   } else if (mouse == kMoving) {
     EndDrag();
   } else if (mouse == kPressed) {
-    doc.ClickSelect(p, (mods & mod::kCtrl) != 0);
+    doc.ClickSelect(p, (mods & mod::kCtrl) != 0, click_cycle_);
   }
   mouse = kIdle;
   SetFocus();

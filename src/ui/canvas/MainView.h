@@ -132,6 +132,7 @@ class MainView : public plat::Window {
   LxScene* scene_ = nullptr;
   DocEditor* editor_ = nullptr;
   int phase_ = 0;  // the selection frames' dash phase (0..9), the caret shows above 5
+  int click_cycle_ = 0;  // repeated clicks pick the objects down a stack in turn
   IPoint zpos_;
   bool enabled_ = true;
   bool tracking_ = false;
