@@ -250,9 +250,18 @@ TEST_F(ToolsTest, TheStylesWindowAppliesVariants) {
   t.Resize(210 + 20, t.Height());
   EXPECT_EQ(t.stylelib.Columns(), 5);
   EXPECT_FLOAT_EQ(t.stylelib.CellW(), 42);
-  // With nothing selected a click offers the variant for a new text.
+  // With nothing selected a click offers the variant for a new text; dismissed, the
+  // variant it held goes with the menu.
   t.combo.Choose(1);
   hl.Settle();
+  hl.Click(HeadlessBackend::Center(&t.stylelib));
+  ASSERT_TRUE(t.menu && t.menu->IsOpen());
+  ASSERT_NE(t.held, nullptr);
+  hl.Key(key::kEscape);
+  EXPECT_FALSE(t.menu->IsOpen());
+  EXPECT_EQ(t.held, nullptr);
+  EXPECT_TRUE(Doc().objs.empty());
+  hl.Advance(WindowSystem::kDoubleClickMs + 1);
   hl.Click(HeadlessBackend::Center(&t.stylelib));
   ASSERT_TRUE(t.menu && t.menu->IsOpen());
   hl.Click(HeadlessBackend::Center(t.menu->GetItem(ui::ToolStyles::kNewText)));

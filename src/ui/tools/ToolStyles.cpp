@@ -136,6 +136,11 @@ intptr_t ToolStyles::OnToolMessage(const Message& m) {
     case msg::kUMenuItem:
       if (menu && m.b == reinterpret_cast<intptr_t>(menu.get())) return ApplyHeld(static_cast<int>(m.a));
       return 0;
+    case msg::kUMenuClosed:
+      // Dismissed without a choice (Escape, a click elsewhere): the variant goes now,
+      // while the fonts its outlines were made with are still there.
+      if (menu && m.b == reinterpret_cast<intptr_t>(menu.get())) held.reset();
+      return 0;
     default:
       return 0;
   }
