@@ -207,6 +207,15 @@ TEST_F(StyleEditorTest, WarpAndTheSlidersNumberBox) {
   ParamValue v = 0;
   Doc().GetParam("text.spacing", v);
   EXPECT_EQ(v, 25);
+  // Typed into the box of a slider that goes below 0: the minus sign is taken.
+  auto* italic = static_cast<ui::FcSlider*>(page.FindCtrl("italic"));
+  italic->edit.SetFocus();
+  hl.Key('A', mod::kCtrl);
+  hl.Type("-40");
+  hl.Settle();
+  Doc().GetParam("text.italic", v);
+  EXPECT_EQ(v, -40);
+  EXPECT_EQ(italic->slider.GetValue(), -40);
   // Activating the main window closes the editor and keeps the change.
   hl.Click(HeadlessBackend::Center(&W().view));
   EXPECT_FALSE(Editor().IsShownFlag());

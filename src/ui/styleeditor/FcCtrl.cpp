@@ -44,7 +44,7 @@ bool FcSlider::Create(Window* f, const IRect& r, int& next_id) {
                  slider.Create(format_, v1_, v2_, "", sr, f, next_id++)))
     return false;
   slider.notify = f;
-  edit.SetOptions(EditLine::kNumber);
+  edit.SetOptions(EditLine::kNumber | (v1_ < 0 ? EditLine::kSigned : 0u));
   return CHECKED_T("edit.CreateEx(WS_EX_CLIENTEDGE,_T(\"EDIT\"),\"\",WS_CHILD|WS_VISIBLE|WS_TABSTOP|ES_AUTOHSCROLL,GetRect(0,szx),form,cid)",
                    edit.Make(f, er, next_id++, "", style::kVisible | style::kTabStop));
 }

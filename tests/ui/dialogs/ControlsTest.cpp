@@ -252,6 +252,30 @@ TEST_F(DlgControlsTest, ReadOnlyAndNumberFields) {
   bool ok = false;
   EXPECT_EQ(d.GetItemInt(102, &ok), 12);
   EXPECT_TRUE(ok);
+  hl.Key(key::kHome);
+  hl.Type("-");
+  EXPECT_EQ(d.GetItemText(102), "12") << "a field of whole numbers takes no sign";
+  hl.Key('Z', mod::kCtrl);  // the field's own undo: back to before the typing
+  EXPECT_EQ(d.GetItemText(102), "");
+
+  // A signed number field: one minus sign, in front only.
+  auto* sn = d.ItemAs<ui::EditLine>(102);
+  sn->SetOptions(ui::EditLine::kNumber | ui::EditLine::kSigned);
+  const struct {
+    const char* start;
+    int home;  // 1: the caret at the start before typing
+    const char* typed;
+    const char* result;
+  } cases[] = {
+      {"", 0, "-50", "-50"}, {"5", 0, "-", "5"},   {"12", 1, "-", "-12"},
+      {"-12", 1, "-", "-12"}, {"-12", 1, "3", "-12"}, {"", 0, "4-2", "42"},
+  };
+  for (const auto& c : cases) {
+    sn->SetValueText(c.start);
+    if (c.home) hl.Key(key::kHome);
+    hl.Type(c.typed);
+    EXPECT_EQ(d.GetItemText(102), c.result) << c.start << " + " << c.typed;
+  }
 }
 
 TEST_F(DlgControlsTest, MultiLineFieldWrapsAndScrolls) {

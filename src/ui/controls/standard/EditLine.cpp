@@ -207,8 +207,23 @@ bool EditLine::Insert(const std::string& raw) {
     const size_t nl = t.find_first_of("\r\n");
     if (nl != std::string::npos) t.resize(nl);
   }
-  if ((options_ & kNumber) && t.find_first_not_of("0123456789") != std::string::npos) return false;
   auto [a, b] = Selection();
+  if (options_ & kNumber) {
+    // A signed number takes one minus sign, in front: typed or pasted at the start of
+    // a text that has none after what is replaced.
+    std::string digits = t;
+    const bool minus = (options_ & kSigned) && !digits.empty() && digits[0] == '-';
+    if (minus) {
+      const std::string rest = text_.substr(Utf8::ByteOffset(text_, b));
+      if (a != 0 || (!rest.empty() && rest[0] == '-')) return false;
+      digits.erase(0, 1);
+    }
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
+    // Digits never go in front of the sign.
+    if (!digits.empty() && !minus && a == 0 && b < Length() && text_[Utf8::ByteOffset(text_, b)] == '-' &&
+        (options_ & kSigned))
+      return false;
+  }
   {
     // A huge paste from another program would freeze the field's layout: typing and
     // pasting stop at the limit.
@@ -402,7 +417,7 @@ bool EditLine::OnKey(const plat::KeyEvent& e) {
 
 void EditLine::OnChar(uint32_t cp) {
   if (IsReadOnly() || cp < 32 || cp == 127 || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return;
-  if ((options_ & kNumber) && (cp < '0' || cp > '9')) return;
+  if ((options_ & kNumber) && (cp < '0' || cp > '9') && !(cp == '-' && (options_ & kSigned))) return;
   std::string one;
   Utf8::Append(one, cp);
   Insert(one);

@@ -28,6 +28,7 @@ class EditLine : public StdControl {
     kMultiLine = 1,
     kReadOnly = 2,
     kNumber = 4,  // only the digits 0 to 9 can be typed or pasted
+    kSigned = 8,  // with kNumber: a minus sign may lead the number
   };
   // Options before or after creation.
   void SetOptions(unsigned options);
