@@ -204,6 +204,14 @@ TEST_F(StyleEditorTest, WarpAndTheSlidersNumberBox) {
   bold->edit.SetValueText("25");
   hl.Settle();
   EXPECT_EQ(bold->GetValue(), 25);
+  // The caption says what the box says, also between the slider's steps.
+  ASSERT_GT(bold->slider.step, 1);
+  EXPECT_EQ(bold->slider.Caption(), "Char Spacing, (25%)");
+  bold->edit.SetValueText("5");
+  hl.Settle();
+  EXPECT_EQ(bold->slider.Caption(), "Char Spacing, (5%)");
+  bold->edit.SetValueText("25");
+  hl.Settle();
   ParamValue v = 0;
   Doc().GetParam("text.spacing", v);
   EXPECT_EQ(v, 25);

@@ -29,6 +29,7 @@ bool Slider2::Create(const std::string& fmt, int lo, int hi, const std::string& 
   maximum = std::max(lo, hi);
   step = StepFor(r.Width(), minimum, maximum);
   position = 0;
+  value_ = minimum;
   CreateParams p;
   p.kind = WindowKind::kChild;
   p.parent = parent;
@@ -41,10 +42,15 @@ bool Slider2::Create(const std::string& fmt, int lo, int hi, const std::string& 
 
 void Slider2::SetPosition(int p) {
   position = std::clamp(p, 0, MaxPosition());
+  value_ = position * step + minimum;
   if (Exists()) Invalidate();
 }
 
-void Slider2::SetValue(int v) { SetPosition((v - minimum) / step); }
+void Slider2::SetValue(int v) {
+  v = std::clamp(v, minimum, maximum);
+  SetPosition((v - minimum) / step);
+  value_ = v;
+}
 
 std::string Slider2::Caption() const {
   // The format's "%d" is the value and "%%" a percent sign; anything else is shown as it is.

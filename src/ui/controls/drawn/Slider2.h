@@ -31,8 +31,10 @@ class Slider2 : public plat::Window {
               const IRect& r, plat::Window* parent, int id);
   // The step for a range on a control of width w.
   static int StepFor(int w, int minimum, int maximum);
-  int GetValue() const { return position * step + minimum; }
-  // Sets the position for v (rounded down to a step) and repaints; no notification.
+  // The value: the one set, or where a drag or a key left the position.
+  int GetValue() const { return value_; }
+  // Sets v (within the range) and the position for it (rounded down to a step), and
+  // repaints; no notification. The caption shows v itself.
   void SetValue(int v);
   // The caption as drawn.
   std::string Caption() const;
@@ -50,6 +52,7 @@ class Slider2 : public plat::Window {
   int MaxPosition() const { return (maximum - minimum) / step; }
   void SetPosition(int p);
 
+  int value_ = 0;
   bool dragging_ = false;
   int64_t last_digit_ = 0;
   bool typing_ = false;
