@@ -215,6 +215,13 @@ TEST_F(StyleEditorTest, WarpAndTheSlidersNumberBox) {
   ParamValue v = 0;
   Doc().GetParam("text.spacing", v);
   EXPECT_EQ(v, 25);
+  // Emptied to be typed again, the box changes nothing until it holds a number.
+  bold->edit.SetFocus();
+  hl.Key('A', mod::kCtrl);
+  hl.Key(key::kBackspace);
+  hl.Settle();
+  Doc().GetParam("text.spacing", v);
+  EXPECT_EQ(v, 25);
   // Typed into the box of a slider that goes below 0: the minus sign is taken.
   auto* italic = static_cast<ui::FcSlider*>(page.FindCtrl("italic"));
   italic->edit.SetFocus();
@@ -224,6 +231,17 @@ TEST_F(StyleEditorTest, WarpAndTheSlidersNumberBox) {
   Doc().GetParam("text.italic", v);
   EXPECT_EQ(v, -40);
   EXPECT_EQ(italic->slider.GetValue(), -40);
+  // Up and Down step the value in the box, Shift by ten, within the range.
+  hl.Key(key::kUp);
+  hl.Key(key::kDown, mod::kShift);
+  hl.Settle();
+  Doc().GetParam("text.italic", v);
+  EXPECT_EQ(v, -49);
+  EXPECT_EQ(italic->edit.Text(), "-49");
+  for (int i = 0; i < 7; i++) hl.Key(key::kDown, mod::kShift);
+  hl.Settle();
+  Doc().GetParam("text.italic", v);
+  EXPECT_EQ(v, -100);
   // Activating the main window closes the editor and keeps the change.
   hl.Click(HeadlessBackend::Center(&W().view));
   EXPECT_FALSE(Editor().IsShownFlag());

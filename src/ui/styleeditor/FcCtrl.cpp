@@ -45,6 +45,14 @@ bool FcSlider::Create(Window* f, const IRect& r, int& next_id) {
     return false;
   slider.notify = f;
   edit.SetOptions(EditLine::kNumber | (v1_ < 0 ? EditLine::kSigned : 0u));
+  // Up and Down in the box step the value (Shift: by ten), as the slider's keys do.
+  edit.on_key = [this](const KeyEvent& k) {
+    if (k.code != key::kUp && k.code != key::kDown) return false;
+    const int by = (k.code == key::kUp ? 1 : -1) * (k.Shift() ? 10 : 1);
+    const int v = std::clamp(static_cast<int>(GetValue()) + by, v1_, v2_);
+    edit.SetValueText(std::to_string(v));  // told to the field as a typed value
+    return true;
+  };
   return CHECKED_T("edit.CreateEx(WS_EX_CLIENTEDGE,_T(\"EDIT\"),\"\",WS_CHILD|WS_VISIBLE|WS_TABSTOP|ES_AUTOHSCROLL,GetRect(0,szx),form,cid)",
                    edit.Make(f, er, next_id++, "", style::kVisible | style::kTabStop));
 }
