@@ -84,7 +84,7 @@ void MenuButton::Draw(SImage& dc, const IRect& r) {
     CtlDraw::Bevel(dc, band, 15, 2, 20);
   }
   DrawIcon(dc, 7, (h - 16) / 2);
-  const uint32_t ink = !enabled ? kGrey : flags == kRed ? kRedInk : RGB_MAKE(0, 0, 0);
+  const uint32_t ink = flags == kCaption ? kCaptionInk : !enabled ? kGrey : flags == kRed ? kRedInk : RGB_MAKE(0, 0, 0);
   CtlPaint::Text(dc, IRect{30, 0, std::max(31, menu_width - 15), h}, Label(Text()), LXT_LEFT, ink);
   const std::string keys = Shortcut(Text());
   if (!keys.empty())

@@ -24,6 +24,9 @@ class MenuButton : public BaseButton {
   static constexpr int kSliderMax = 200;
   static constexpr uint32_t kHighlight = RGB_MAKE(214, 230, 237);
   static constexpr uint32_t kGrey = RGB_MAKE(150, 150, 150);
+  // A slider's caption, which carries its value: dark enough to read (better than
+  // 4.5:1 on the menu's lightest and darkest ground), unlike a disabled item.
+  static constexpr uint32_t kCaptionInk = RGB_MAKE(80, 80, 80);
   static constexpr uint32_t kRedInk = RGB_MAKE(200, 0, 0);
 
   Kind kind = Kind::kText;
