@@ -59,7 +59,7 @@ bool GradPresets::Save() {
 bool GradPresets::SaveFile(const std::string& path) const {
   std::vector<uint8_t> out;
   if (!Pack(out)) out.clear();
-  return LibraryFile::Write(path, out);
+  return LibraryFile::Write(path, out, kSaveMessage);
 }
 
 std::vector<std::string> GradPresets::SelectorNames() const {

@@ -23,6 +23,8 @@ class GradPresets {
  public:
   static constexpr const char* kFileName = "gset.dat";
   static constexpr const char* kCustom = "Custom";
+  // What a failed write of the presets says before the path.
+  static constexpr const char* kSaveMessage = "Gradient presets file could not be saved: ";
   static constexpr uint32_t kVersion = 1;
 
   std::vector<GradPreset> list;

@@ -20,9 +20,9 @@ bool LibraryFile::Read(const std::string& path, uint32_t magic, FileKind kind, c
   return true;
 }
 
-bool LibraryFile::Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool LibraryFile::Write(const std::string& path, const std::vector<uint8_t>& bytes, const char* message) {
   if (bytes.empty() || !FileUtil::WriteAtomic(path, bytes.data(), bytes.size())) {
-    UserMessage::Show(kSaveMessage + path);
+    UserMessage::Show(message + path);
     return false;
   }
   return true;

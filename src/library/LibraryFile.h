@@ -25,6 +25,7 @@ class LibraryFile {
                                    const Loader& load);
   // Reads the file at path and unpacks it; false after the open message.
   [[nodiscard]] static bool Read(const std::string& path, uint32_t magic, FileKind kind, const Loader& load);
-  // Writes bytes atomically; false after the save message.
-  [[nodiscard]] static bool Write(const std::string& path, const std::vector<uint8_t>& bytes);
+  // Writes bytes atomically; false after the save message (message + path).
+  [[nodiscard]] static bool Write(const std::string& path, const std::vector<uint8_t>& bytes,
+                                  const char* message = kSaveMessage);
 };

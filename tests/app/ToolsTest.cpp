@@ -236,9 +236,9 @@ TEST_F(ToolsTest, TheObjectsWindowGridAndItsCategory) {
   hl.Settle();
   EXPECT_EQ(Settings::GetInt("Objs", "cat", -1), t.combo.Current());
   ASSERT_TRUE(Settings::WriteInt("Objs", "cat", -1));
-  EXPECT_EQ(ui::ToolObjects::StoredCategory(), 8);
+  EXPECT_EQ(ui::ToolObjects::StoredCategory(), 0);
   ASSERT_TRUE(Settings::WriteInt("Objs", "cat", 1000));
-  EXPECT_EQ(ui::ToolObjects::StoredCategory(), 8);
+  EXPECT_EQ(ui::ToolObjects::StoredCategory(), 0);
 }
 
 TEST_F(ToolsTest, TheStylesWindowAppliesVariants) {

@@ -63,4 +63,14 @@ TEST(GradPresets, AFileThatDoesNotLoadLeavesTheListAndNamesThePath) {
   }
 }
 
+TEST(GradPresets, AFailedWriteNamesThePresetsFile) {
+  TempDir d;
+  GradPresets presets;
+  presets.Add(Ramp(20, 0), "Ember");
+  const std::string path = d.File("no-such-folder/gset.dat");
+  MessageCapture messages;
+  EXPECT_FALSE(presets.SaveFile(path));
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Gradient presets file could not be saved: " + path});
+}
+
 }  // namespace

@@ -19,7 +19,8 @@ bool ToolObjects::Create(Window* parent, const IRect& r) {
 int ToolObjects::StoredCategory() {
   const int n = Libraries::slib.CountCats();
   int cat = Settings::GetInt("Objs", "cat", kDefaultCategory);
-  if (cat < 0 || cat >= n) cat = kDefaultCategory < n ? kDefaultCategory : 0;
+  // A stored category that the library does not have opens the first.
+  if (cat < 0 || cat >= n) cat = 0;
   return cat;
 }
 
