@@ -163,6 +163,12 @@ class CommandsTest : public AppTest {
     Doc().Invalidate();
     return Doc().objs.back().get();
   }
+  // A square, selected, with the edit window's buttons showing.
+  void SelectedSquare() {
+    Square(0, "square");
+    W().editor.Select([](LxScene& d) { d.SelectAll(1); });
+    hl.Settle();
+  }
   ui::StyleDlg* Editor() { return W().styledlg && W().styledlg->IsShownFlag() ? W().styledlg.get() : nullptr; }
   ui::FcEditLine* TextField() {
     for (const auto& c : Editor()->shown->ctrl)
@@ -225,10 +231,7 @@ TEST_F(CommandsTest, AFocusedTextFieldKeepsTheEditingKeys) {
 // The edit window's Styles items, the Colors menu's "Advanced..." and a double click on
 // an object open the style editor on their pages; the editor stays open.
 TEST_F(CommandsTest, EveryWayToTheStyleEditorOpensIt) {
-  Square(0, "square");
-  Doc().SelectAll(1);
-  W().editor.Changed(ui::kChangeSelection);
-  hl.Settle();
+  SelectedSquare();
   const struct {
     int menu;
     Cmd item;
@@ -262,10 +265,7 @@ TEST_F(CommandsTest, EveryWayToTheStyleEditorOpensIt) {
 // already closed it by activating the window (as a desktop does); Escape closes a
 // menu and the about window; F1 answers over a modal dialog.
 TEST_F(CommandsTest, MenusCloseByTheirButtonAndEscapeAndHelpAnswersOverADialog) {
-  Square(0, "square");
-  Doc().SelectAll(1);
-  W().editor.Changed(ui::kChangeSelection);
-  hl.Settle();
+  SelectedSquare();
   ui::ToolEdit& e = W().tedit;
   hl.Click(&e.btn[ui::ToolEdit::kColors]);
   ASSERT_TRUE(e.menu && e.menu->IsOpen());
@@ -303,8 +303,7 @@ TEST_F(CommandsTest, MenusCloseByTheirButtonAndEscapeAndHelpAnswersOverADialog) 
 // The style editor closes, keeping its changes, when another application becomes
 // active; and any other edit ends it first as one undo step.
 TEST_F(CommandsTest, TheStyleEditorEndsWhenTheProgramIsLeftOrAnotherEditComes) {
-  Square(0, "square");
-  Doc().SelectAll(1);
+  SelectedSquare();
   ASSERT_TRUE(W().RunCommand(Cmd::kStyleDropShadow));
   hl.Settle();
   ASSERT_NE(Editor(), nullptr);

@@ -29,7 +29,7 @@ bool AText(const CommandState& s) { return !s.doc || s.doc->CountSel(kKindText) 
 bool OneShapeOrText(const CommandState& s) {
   return !s.doc || (s.doc->CountSelected() == 1 && s.doc->CountSel(kKindShape) + s.doc->CountSel(kKindText) == 1);
 }
-bool Nothing(const CommandState& s) { return !s.doc || !s.doc->IsSel(); }
+bool NoSelection(const CommandState& s) { return !s.doc || !s.doc->IsSel(); }
 
 constexpr unsigned C = mod::kCtrl, A = mod::kAlt;
 
@@ -56,7 +56,7 @@ const std::vector<Command> kTable = {
     {Cmd::kCopy, "copy", "Copy", "page_copy.png", 0, 0, "", Selection},
     {Cmd::kPaste, "paste", "Paste", "page_paste.png", 0, 0, "", Clipboard},
     {Cmd::kImageOptions, "image-options", "Image Options...", ""},
-    {Cmd::kSelectAll, "select-all", "Select All...", "", 0, 0, "", Nothing},
+    {Cmd::kSelectAll, "select-all", "Select All...", "", 0, 0, "", NoSelection},
     // The selection
     {Cmd::kDuplicate, "duplicate", "Duplicate", "books.png", 'D', C, "Ctrl+D", Selection},
     {Cmd::kDelete, "delete", "Remove", "cross_circle.png", key::kDelete, C, "Ctrl+Del", Selection},

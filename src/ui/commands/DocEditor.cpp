@@ -34,8 +34,7 @@ void DocEditor::Changed(unsigned change) {
 
 void DocEditor::Edit(const std::function<void(LxScene&)>& op, unsigned change) {
   if (!doc_) return;
-  FinishLive();
-  doc_->PushUndo();
+  Checkpoint();
   op(*doc_);
   Changed(change | kChangeContent);
 }
@@ -88,13 +87,9 @@ bool DocEditor::EndLive(const void* owner, bool keep) {
   doc_->HoldUndo(false);
   std::unique_ptr<LxSceneHolder> before = std::move(live_before_);
   if (!before) return true;
-  if (keep) {
-    doc_->PushUndoFrom(*before);
-    Changed(kChangeContent | kChangeSelection);
-  } else {
-    doc_->RestoreState(*before);
-    Changed(kChangeContent | kChangeSelection);
-  }
+  if (keep) doc_->PushUndoFrom(*before);
+  else doc_->RestoreState(*before);
+  Changed(kChangeContent | kChangeSelection);
   return true;
 }
 

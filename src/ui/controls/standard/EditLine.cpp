@@ -208,21 +208,16 @@ bool EditLine::Insert(const std::string& raw) {
     if (nl != std::string::npos) t.resize(nl);
   }
   auto [a, b] = Selection();
-  if (options_ & kNumber) {
-    // A signed number takes one minus sign, in front: typed or pasted at the start of
-    // a text that has none after what is replaced.
-    std::string digits = t;
-    const bool minus = (options_ & kSigned) && !digits.empty() && digits[0] == '-';
-    if (minus) {
-      const std::string rest = text_.substr(Utf8::ByteOffset(text_, b));
-      if (a != 0 || (!rest.empty() && rest[0] == '-')) return false;
-      digits.erase(0, 1);
-    }
-    if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
-    // Digits never go in front of the sign.
-    if (!digits.empty() && !minus && a == 0 && b < Length() && text_[Utf8::ByteOffset(text_, b)] == '-' &&
-        (options_ & kSigned))
-      return false;
+  if ((options_ & kNumber) && !(options_ & kSigned) && t.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  if ((options_ & kNumber) && (options_ & kSigned)) {
+    // A signed field holds digits after at most one leading minus sign: an edit that
+    // would make anything else is refused.
+    std::string after = text_;
+    const size_t ba = Utf8::ByteOffset(after, a), bb = Utf8::ByteOffset(after, b);
+    after.replace(ba, bb - ba, t);
+    const size_t from = !after.empty() && after[0] == '-' ? 1 : 0;
+    if (after.find_first_not_of("0123456789", from) != std::string::npos) return false;
   }
   {
     // A huge paste from another program would freeze the field's layout: typing and
