@@ -39,22 +39,101 @@ MainWnd::~MainWnd() {
   Destroy();
 }
 
-bool MainWnd::CreateToolWindows() {
+MainWnd::ToolPlaces MainWnd::DefaultToolPlaces(int w, int h) {
   const float s = StBase::ui_scale;
   const int T = BandHeight();
-  const IRect c = DesktopRect();
   const int cell = static_cast<int>(8 * s) + static_cast<int>(35 * s);
-  bool ok = tobjs.Create(this, IRect{c.left + 25, c.top + T + 25, c.left + 25 + 5 * (cell + 8), c.bottom - 30});
+  ToolPlaces p;
+  p.objs = IRect{25, T + 25, 25 + 5 * (cell + 8), std::max(T + 25 + 300, h - 30)};
+  const int sw = static_cast<int>(200 * s);
+  p.styles = IRect{w - 25 - sw, T + 25, w - 25, std::max(T + 25 + 300, h - 30)};
+  const int ew = 20 + 3 * static_cast<int>(110 * s);
+  const int eh = 10 + 2 * static_cast<int>(30 * s) + static_cast<int>(25 * s);
+  // In the band between the zoom controls and the logo's divider, centred where it
+  // can be; below the band when the window is too narrow for that.
+  const int lo = BarRight() + 10, hi = w - 131 - 10;
+  int left = w / 2 - ew / 2, top = static_cast<int>(40 * s) / 2;
+  if (lo + ew <= hi) {
+    left = std::clamp(left, lo, hi - ew);
+  } else {
+    left = std::max(0, std::min(left, w - ew));
+    top = T + 25;
+  }
+  p.edit = IRect{left, top, left + ew, top + eh};
+  return p;
+}
+
+int MainWnd::BarRight() {
+  const float s = StBase::ui_scale;
+  const int B = static_cast<int>(100 * s);
+  const int m = (static_cast<int>(40 * s) - static_cast<int>(30 * s)) / 2;
+  const int u = static_cast<int>(40 * s) / 2;
+  return static_cast<int>(B * 4.0) + u - m;
+}
+
+bool MainWnd::CreateToolWindows() {
+  const float s = StBase::ui_scale;
+  const ToolPlaces p = DefaultToolPlaces(Width(), Height());
+  const int cell = static_cast<int>(8 * s) + static_cast<int>(35 * s);
+  bool ok = tobjs.Create(this, p.objs);
   tobjs.SetLimits(4 * cell + 40, 300, 1000, 4000);
   const int sw = static_cast<int>(200 * s);
-  ok = ok && tstyles.Create(this, IRect{c.right - 25 - sw, c.top + T + 25, c.right - 25, c.bottom - 30}, &editor);
+  ok = ok && tstyles.Create(this, p.styles, &editor);
   tstyles.SetLimits(sw, 300, 1000, 4000);
-  const int w = 20 + 3 * static_cast<int>(110 * s);
-  const int left = c.left + c.Width() / 2 - w / 2, top = c.top + static_cast<int>(40 * s) / 2;
-  ok = ok && tedit.Create(this, IRect{left, top, left + w, top + 10 + 2 * static_cast<int>(30 * s) + static_cast<int>(25 * s)}, &editor);
+  ok = ok && tedit.Create(this, p.edit, &editor);
   tedit.ShowButtons(Doc().IsSel());
+  tool_placed_[0] = tobjs.Rect();
+  tool_placed_[1] = tstyles.Rect();
+  tool_placed_[2] = tedit.Rect();
   Activate();
   return ok;
+}
+
+void MainWnd::PlaceToolWindows() {
+  const ToolPlaces p = DefaultToolPlaces(Width(), Height());
+  Window* tools[3] = {&tobjs, &tstyles, &tedit};
+  const IRect places[3] = {p.objs, p.styles, p.edit};
+  for (int i = 0; i < 3; i++) {
+    Window& t = *tools[i];
+    if (!t.Exists()) continue;
+    IRect to = t.Rect() == tool_placed_[i] ? places[i] : KeptInside(t.Rect(), ClientRect());
+    if (to != t.Rect()) t.Move(to);
+    if (t.Rect() == places[i]) tool_placed_[i] = t.Rect();
+  }
+}
+
+IRect MainWnd::FreeArea() const {
+  const IRect v = view.Rect();
+  constexpr int kGap = 12;
+  IRect f{v.left + kGap, v.top + kGap, v.right - kGap, v.bottom - kGap};
+  if (tobjs.Exists() && tobjs.IsVisible()) f.left = std::max(f.left, tobjs.Rect().right + kGap);
+  if (tstyles.Exists() && tstyles.IsVisible()) f.right = std::min(f.right, tstyles.Rect().left - kGap);
+  if (tedit.Exists() && tedit.IsVisible()) f.top = std::max(f.top, tedit.Rect().bottom + kGap);
+  // Too little left between the tool windows: the design takes the whole view.
+  if (f.Width() < 240 || f.Height() < 180) f = IRect{v.left + kGap, v.top + kGap, v.right - kGap, v.bottom - kGap};
+  return f;
+}
+
+void MainWnd::FitDesign() {
+  if (!App().gscene || !created_) return;
+  const IRect b = Doc().ExportRect(1.0f);
+  const IRect v = view.Rect(), f = FreeArea();
+  // The design is drawn around the view's centre: each side gets what lies between
+  // the centre and the free area's edge on that side.
+  const IPoint c{(v.left + v.right) / 2, (v.top + v.bottom) / 2};
+  double z = 1.0;
+  auto fit = [&z](int room, int extent) {
+    if (extent > 0) z = std::min(z, room > 0 ? static_cast<double>(room) / extent : 0.0);
+  };
+  fit(c.x - f.left, -b.left);
+  fit(f.right - c.x, b.right);
+  fit(c.y - f.top, -b.top);
+  fit(f.bottom - c.y, b.bottom);
+  // In whole steps of five percent, never below ten.
+  const int n = std::max(10, static_cast<int>(z * 100 + 1e-6) / 5 * 5);
+  SetScale(n);
+  view.Recenter();
+  auto_fit_ = true;
 }
 
 LxScene& MainWnd::Doc() { return *App().gscene; }
@@ -145,6 +224,8 @@ void MainWnd::SizeControls() {
   at(scale1, x40, m, u - m, u - m);
   at(scale2, x40, u, u - m, T - m - u);
   at(logo, W - 110, (static_cast<int>(40 * s) - 34) / 2, 90, 34);
+  PlaceToolWindows();
+  if (auto_fit_) FitDesign();
   Invalidate();
 }
 
@@ -271,17 +352,23 @@ bool MainWnd::ScaleMenu() {
 bool MainWnd::ScaleAdd(int k) { return CHECKED_T("ScaleClick(nc)", ScaleClick(ScaleStep(nscale, k))); }
 
 bool MainWnd::ScaleClick(int n) {
-  if (n == nscale) return true;
+  auto_fit_ = false;
+  SetScale(n);
+  return true;
+}
+
+void MainWnd::SetScale(int n) {
+  if (n == nscale) return;
   vscale.SetText(Percent(n));
   vscale.RedrawNow();
   view.SetZoom(static_cast<float>(n) / 100.0f);
   nscale = n;
   hscr.Invalidate();
   vscr.Invalidate();
-  return true;
 }
 
 void MainWnd::ResetZoom() {
+  auto_fit_ = false;
   nscale = 100;
   vscale.SetText(Percent(100));
   vscale.Invalidate();
@@ -308,6 +395,8 @@ void MainWnd::DocumentChanged(unsigned change) {
   if (change & ui::kChangeReplaced) {
     if (styledlg && styledlg->IsShownFlag()) styledlg->Finish(true);
     Doc().Invalidate();
+    // A design that opens is shown whole, clear of the tool windows.
+    FitDesign();
   }
   if (tedit.Exists()) tedit.ShowButtons(Doc().IsSel());
   view.Stale();

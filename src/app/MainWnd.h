@@ -112,6 +112,24 @@ class MainWnd : public plat::Window {
   bool CreateToolWindows();
   // Lays the children out for the client size.
   void SizeControls();
+  // Where the tool windows go in a client area of w x h: the objects library at the
+  // left, the styles library at the right, the edit window in the band clear of the
+  // bar's buttons and the logo (below the band when the band has no room for it).
+  struct ToolPlaces {
+    IRect objs, styles, edit;
+  };
+  static ToolPlaces DefaultToolPlaces(int w, int h);
+  // After a resize: tool windows still where the program put them go to their places
+  // for the new size; those the user moved or sized stay, kept inside.
+  void PlaceToolWindows();
+  // The right end of the bar's buttons and zoom controls, in client pixels.
+  static int BarRight();
+  // The part of the canvas view, in client pixels, that the shown tool windows leave
+  // free (the whole view when they leave too little).
+  IRect FreeArea() const;
+  // Zooms (at most 100%) so that the design, centred in the view, lies in the free
+  // area; the zoom then follows the window's size until the user zooms.
+  void FitDesign();
   // The band's height int(40 * UI scale).
   static int BandHeight();
 
@@ -205,5 +223,9 @@ class MainWnd : public plat::Window {
   static int FormOf(ui::Cmd c);
   LxScene& Doc();
   void EndProgram();
+  // Sets the zoom in percent (the box, the view).
+  void SetScale(int n);
   bool created_ = false;
+  IRect tool_placed_[3];   // where the program last put each tool window
+  bool auto_fit_ = false;  // the zoom was fitted to the window, not chosen
 };

@@ -211,6 +211,9 @@ TEST_F(PlatformTest, MainWindowFollowsTheNativeWindow) {
   m.SetMinSize(750, 500);
   m.Maximize();
   EXPECT_TRUE(hl.MainMaximised());
+  // The new size comes later, as the window manager's event.
+  EXPECT_EQ(ws.Surface().w, 750);
+  hl.Settle();
   EXPECT_EQ(ws.Surface().w, hl.Screen().width);
   EXPECT_EQ(ws.Surface().h, hl.Screen().height);
   m.Move({0, 0, 600, 400});  // below the minimum size

@@ -1,5 +1,7 @@
 #include "platform/api/Window.h"
 
+#include <cstdlib>
+
 #include "platform/api/WindowSystem.h"
 
 namespace plat {
@@ -102,6 +104,33 @@ IRect Window::DesktopRect() const {
     r.bottom += p->rect_.top;
   }
   return r;
+}
+
+IRect Window::KeptInside(const IRect& r, const IRect& area) {
+  int dx = 0, dy = 0;
+  if (r.right > area.right) dx = area.right - r.right;
+  if (r.left + dx < area.left) dx = area.left - r.left;
+  if (r.bottom > area.bottom) dy = area.bottom - r.bottom;
+  if (r.top + dy < area.top) dy = area.top - r.top;
+  return r.Moved(dx, dy);
+}
+
+void Window::OnMainResized(const IRect& before, const IRect& after) {
+  if (kind_ == WindowKind::kPopup) {
+    Close();
+    return;
+  }
+  if (kind_ != WindowKind::kDialog && kind_ != WindowKind::kTool) return;
+  IRect r = rect_;
+  const int cx = (before.left + before.right) - (r.left + r.right);
+  const int cy = (before.top + before.bottom) - (r.top + r.bottom);
+  // Centred then (within a pixel's rounding): centred now.
+  if (kind_ == WindowKind::kDialog && std::abs(cx) <= 2 && std::abs(cy) <= 2) {
+    const int x = (after.left + after.right - r.Width()) / 2, y = (after.top + after.bottom - r.Height()) / 2;
+    r = IRect{x, y, x + r.Width(), y + r.Height()};
+  }
+  r = KeptInside(r, after);
+  if (r != rect_) Move(r);
 }
 
 IPoint Window::ToDesktop(IPoint p) const {

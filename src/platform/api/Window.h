@@ -118,6 +118,9 @@ class Window {
   IRect Rect() const { return rect_; }
   IRect ClientRect() const { return IRect{0, 0, rect_.Width(), rect_.Height()}; }
   IRect DesktopRect() const;
+  // r moved (not resized) as little as it takes to lie inside area; a rectangle
+  // larger than area keeps its top-left corner at area's.
+  static IRect KeptInside(const IRect& r, const IRect& area);
   int Width() const { return rect_.Width(); }
   int Height() const { return rect_.Height(); }
   IPoint ToDesktop(IPoint p) const;
@@ -243,6 +246,11 @@ class Window {
     (void)h;
   }
   virtual void OnMove() {}
+  // Top-level windows: the main window's client area changed from before to after
+  // (a maximise, a resize by the user or the window manager). The default keeps a
+  // dialog or tool window inside the new area, a dialog that was centred stays
+  // centred, and a popup (a menu, a picker) closes.
+  virtual void OnMainResized(const IRect& before, const IRect& after);
   virtual void OnShow(bool shown) { (void)shown; }
   virtual void OnEnable(bool on) { (void)on; }
   // other: the window that loses or takes the activation (null: none of ours).

@@ -182,6 +182,7 @@ void WindowSystem::NativeResized(int w, int h) {
   const IRect r{0, 0, w, h};
   const SImage& surface = compositor_.Surface();
   if (main_->rect_ == r && surface.w == w && surface.h == h) return;
+  const IRect before = main_->rect_;
   main_->rect_ = r;
   compositor_.Create(w, h);
   main_->backing_.Free();
@@ -190,6 +191,13 @@ void WindowSystem::NativeResized(int w, int h) {
   Damage(r);
   const WinId mh = main_->handle_;
   main_->OnSize(w, h);
+  // The top-level windows over the main window follow its new area (by handle: a
+  // popup closes, which can take others with it).
+  std::vector<WinId> tops;
+  for (Window* t : zorder_)
+    if (t != main_) tops.push_back(t->handle_);
+  for (WinId id : tops)
+    if (Window* t = Find(id); t && main_) t->OnMainResized(before, r);
   if (Find(mh)) UpdateCursor();
   Schedule();
 }

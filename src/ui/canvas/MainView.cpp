@@ -67,6 +67,7 @@ void MainView::SetZoom(float z) {
 }
 
 void MainView::Recenter() {
+  page_size_ = IPoint{};
   if (hscr) hscr->SetPos(0);
   if (vscr) vscr->SetPos(0);
   Stale();
@@ -152,13 +153,14 @@ bool MainView::MakeBackground(int dx, int dy, IPoint zpos) {
   if (doc.fixed) {
     page = b.Moved(zpos.x, zpos.y);
   } else {
-    if (page_for_view_ != IPoint{dx, dy} || page_size_.x <= 0) {
+    if (page_for_view_ != IPoint{dx, dy} || page_for_zoom_ != doc.zoom || page_size_.x <= 0) {
       const int h = std::max(std::abs(b.left), std::abs(b.right));
       const int v = std::max(std::abs(b.top), std::abs(b.bottom));
       const int m = std::max(h, 4 * v / 3);
       const int n = h > 4 * v / 3 ? 3 * h / 4 : v;
       page_size_ = IPoint{std::max(dx / 20 + 2 * m, 400), std::max(dy / 20 + 2 * n, 300)};
       page_for_view_ = IPoint{dx, dy};
+      page_for_zoom_ = doc.zoom;
     }
     page = IRect{zpos.x - page_size_.x / 2, zpos.y - page_size_.y / 2, zpos.x - page_size_.x / 2 + page_size_.x,
                  zpos.y - page_size_.y / 2 + page_size_.y};

@@ -73,7 +73,8 @@ class MainView : public plat::Window {
   // the scale that the document draws its canvas at; the frames' phase is its own.
   float Zoom() const;
   void SetZoom(float z);
-  // Scrolls back so that the document's origin sits in the middle of the view.
+  // Scrolls back so that the document's origin sits in the middle of the view; an
+  // unfixed canvas's page is made anew for the design (a design was opened).
   void Recenter();
   // Accepts input or not; disabling ends a press and repaints.
   void SetEnabledView(bool on);
@@ -145,8 +146,11 @@ class MainView : public plat::Window {
     int transparent = -1;
     bool fixed = false;
   } made_;
-  IPoint page_size_;      // the page of an unfixed canvas, kept while the view size is
+  // The page of an unfixed canvas: made for the design when it is shown first, and
+  // again when the view's size or scale changes (not while objects move).
+  IPoint page_size_;
   IPoint page_for_view_{-1, -1};
+  float page_for_zoom_ = 0;
   // Nudging and typing bursts.
   IPoint nudge_;          // document pixels moved in this burst
   bool nudging_ = false;

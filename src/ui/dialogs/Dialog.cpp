@@ -152,7 +152,13 @@ bool Dialog::OnCreate() {
       if (first) seen.push_back(r->Group());
       r->SetStyle(plat::style::kTabStop, first && !(r->Style() & plat::style::kDisabled));
     }
-  return OnInitDialog();
+  if (!OnInitDialog()) return false;
+  // Wherever the dialog placed itself, it stays inside the main window.
+  if (plat::WindowSystem* ws = plat::WindowSystem::Get(); ws && ws->MainWindow() && Kind() == plat::WindowKind::kDialog) {
+    const IRect kept = KeptInside(Rect(), ws->MainWindow()->ClientRect());
+    if (kept != Rect()) Move(kept);
+  }
+  return true;
 }
 
 int Dialog::DoModal(plat::Window* owner) {

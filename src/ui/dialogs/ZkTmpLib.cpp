@@ -57,7 +57,7 @@ int ZkTmpLib::PanelWidth() const { return Scaled(200); }
 int ZkTmpLib::BandHeight() const { return 20 + Scaled(30); }
 int ZkTmpLib::CategoryTop() const { return 20 + 2 * Scaled(20); }
 
-bool ZkTmpLib::OnInitDialog() {
+void ZkTmpLib::Place() {
   // The dialog's own size, centred over the main window.
   plat::WindowSystem* ws = plat::WindowSystem::Get();
   const plat::ScreenInfo screen = ws ? ws->Screen() : plat::ScreenInfo{};
@@ -71,6 +71,12 @@ bool ZkTmpLib::OnInitDialog() {
   }
   const int x = std::max(0, (o.left + o.right - size.x) / 2), y = std::max(0, (o.top + o.bottom - size.y) / 2);
   Move(IRect{x, y, x + size.x, y + size.y});
+}
+
+void ZkTmpLib::OnMainResized(const IRect&, const IRect&) { Place(); }
+
+bool ZkTmpLib::OnInitDialog() {
+  Place();
 
   const IRect none{0, 0, 1, 1};
   if (!CHECKED_T("scr.Create(this,r2,IDC_TMP_SCROLL,1)", scr.Create(this, none, IDC_TMP_SCROLL, 1))) return false;

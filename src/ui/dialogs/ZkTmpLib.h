@@ -61,9 +61,13 @@ class ZkTmpLib : public Dialog {
   intptr_t OnMessage(const plat::Message& m) override;
   bool OnMouse(const plat::MouseEvent& e) override;
   void OnSize(int w, int h) override;
+  // The library keeps its size for the main window's and stays centred over it.
+  void OnMainResized(const IRect& before, const IRect& after) override;
   void PaintClient(SImage& img, const IRect& client) override;
 
  private:
+  // Sized for the screen and the main window, centred over the main window.
+  void Place();
   // The controls' places for the client size, in the dialog's coordinates.
   void LayoutControls();
   // The background behind the controls, painted once per size (the controls draw

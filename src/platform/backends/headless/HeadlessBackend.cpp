@@ -63,12 +63,21 @@ void HeadlessBackend::Fail(const std::string& what) {
 
 void HeadlessBackend::Settle() {
   if (!ws_) return;
-  for (int guard = 0; ws_->HasPending(); guard++) {
+  for (int guard = 0;; guard++) {
     if (guard > 100000) {
       Fail("the messages never settle");
       return;
     }
-    ws_->DispatchPending();
+    if (ws_->HasPending()) {
+      ws_->DispatchPending();
+    } else if (configure_) {
+      // The window manager's answer comes once the program has done what it had to.
+      const IPoint size = *configure_;
+      configure_.reset();
+      ws_->NativeResized(size.x, size.y);
+    } else {
+      break;
+    }
   }
 }
 
@@ -191,6 +200,10 @@ void HeadlessBackend::CloseRequest() {
 
 bool HeadlessBackend::WaitEvents() {
   if (ws_ && ws_->Quitting()) return false;
+  if (configure_) {
+    Settle();
+    return true;
+  }
   if (steps_.empty()) {
     Fail("a loop waits for input and the test has no further step");
     return false;
@@ -227,12 +240,14 @@ void HeadlessBackend::SetMainMinSize(int w, int h) {
 void HeadlessBackend::ShowMain(bool show, bool maximised) {
   main_shown_ = show;
   main_max_ = show && maximised;
-  if (main_max_ && ws_) ws_->NativeResized(screen_.width, screen_.height);
+  // As a window manager does: the new size arrives later, as an event.
+  if (main_max_) configure_ = IPoint{screen_.width, screen_.height};
 }
 
 void HeadlessBackend::ResizeMain(int w, int h) {
   if (!ws_) return;
   main_max_ = false;
+  configure_.reset();
   ws_->NativeResized(w < min_w_ ? min_w_ : w, h < min_h_ ? min_h_ : h);
 }
 

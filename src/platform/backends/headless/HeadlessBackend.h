@@ -8,7 +8,9 @@
 // that never settle) is reported to the failure handler, which a test points at its
 // own failure report; the call then answers "cancelled".
 //
-// Every injection dispatches until nothing is pending (Settle). A modal loop started
+// Every injection dispatches until nothing is pending (Settle). A maximise reaches the
+// program as a window manager sends it: the new size comes as an event once the
+// messages pending have been handled, not during the call. A modal loop started
 // by an injection runs the script steps given with Then, one each time it would wait.
 #pragma once
 
@@ -176,6 +178,7 @@ class HeadlessBackend : public Backend {
   bool main_open_ = false;
   bool main_shown_ = false;
   bool main_max_ = false;
+  std::optional<IPoint> configure_;  // a new size on its way from the "window manager"
   std::string title_;
   int min_w_ = 0;
   int min_h_ = 0;
