@@ -15,6 +15,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # checks against other tools, and the desktop smoke test
   libxml2-utils librsvg2-bin poppler-utils xvfb xauth xdotool xclip x11-apps
+  # the desktop suite: a window manager, screenshots kept as PNG, the layout checker
+  openbox imagemagick python3
   # faces packed into the font library (content/fonts/fonts.list)
   fonts-roboto-unhinted fonts-open-sans fonts-lato fonts-comfortaa fonts-quicksand
   fonts-league-spartan fonts-jetbrains-mono

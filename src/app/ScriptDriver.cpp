@@ -9,7 +9,9 @@
 #include "app/MainWnd.h"
 #include "frame/FileUtil.h"
 #include "platform/api/WindowSystem.h"
-#include "platform/backends/headless/HeadlessBackend.h"
+#include "app/LayoutReport.h"
+#include "platform/api/PageFile.h"
+#include "platform/api/ScriptHost.h"
 #include "scene/LxScene.h"
 #include "ui/commands/Commands.h"
 
@@ -42,7 +44,9 @@ int Arity(const std::string& verb) {
   if (verb == "click" || verb == "dclick" || verb == "rclick" || verb == "move") return 2;
   if (verb == "drag") return 4;
   if (verb == "wheel") return 3;
-  if (verb == "key" || verb == "wait" || verb == "shot" || verb == "save-project" || verb == "command") return 1;
+  if (verb == "key" || verb == "wait" || verb == "shot" || verb == "save-project" || verb == "command" ||
+      verb == "dump-layout")
+    return 1;
   if (verb == "type" || verb == "expect-title" || verb == "expect-clipboard" || verb == "select" || verb == "button")
     return -1;
   if (verb == "answer") return -2;
@@ -61,7 +65,7 @@ bool PrinterNumbers(const std::vector<std::string>& args) {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(HeadlessBackend& hl, WindowSystem& ws) : hl_(hl), ws_(ws) {}
+ScriptDriver::ScriptDriver(ScriptHost& host, WindowSystem& ws) : host_(host), ws_(ws) {}
 
 bool ScriptDriver::ParseKey(const std::string& text, int& code, unsigned& mods) {
   mods = 0;
@@ -178,12 +182,12 @@ void ScriptDriver::Fail(const std::string& what) {
 
 void ScriptDriver::Queue(MainWnd& main, LxScene& scene) {
   for (const Step& s : steps_)
-    hl_.Then([this, s, &main, &scene] {
+    host_.Then([this, s, &main, &scene] {
       if (Failed()) return;
       current_ = s.line;
       Run(s, main, scene);
     });
-  hl_.Then([this] {
+  host_.Then([this] {
     if (!Failed() && ws_.ModalDepth() > 0) Fail("the script ended while a dialog was still open");
     ws_.Quit(Failed() ? 1 : 0);
   });
@@ -197,61 +201,65 @@ void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
     Int(s, 1, b);
     const IPoint p{a, b};
     if (v == "click") {
-      hl_.Click(p);
+      host_.Click(p);
     } else if (v == "dclick") {
-      hl_.Click(p);
-      hl_.MouseMove(p);
-      hl_.Mouse(MouseKind::kLeftDouble, p);
-      hl_.MouseUp(p);
+      host_.Click(p);
+      host_.MouseMove(p);
+      host_.Mouse(MouseKind::kLeftDouble, p);
+      host_.MouseUp(p);
     } else if (v == "rclick") {
-      hl_.RightClick(p);
+      host_.RightClick(p);
     } else if (v == "move") {
-      hl_.MouseMove(p);
+      host_.MouseMove(p);
     } else {
       Int(s, 2, c);
-      hl_.Wheel(p, c * 120);
+      host_.Wheel(p, c * 120);
     }
   } else if (v == "drag") {
     Int(s, 0, a);
     Int(s, 1, b);
     Int(s, 2, c);
     Int(s, 3, d);
-    hl_.MouseMove(IPoint{a, b});
-    hl_.MouseDown(IPoint{a, b});
+    host_.MouseMove(IPoint{a, b});
+    host_.MouseDown(IPoint{a, b});
     // The path in steps of at most 8 pixels, as a hand would move.
     const int n = std::max(1, std::max(std::abs(c - a), std::abs(d - b)) / 8);
     for (int i = 1; i <= n; i++)
-      hl_.MouseMove(IPoint{a + (c - a) * i / n, b + (d - b) * i / n}, mod::kLeftButton);
-    hl_.MouseUp(IPoint{c, d});
+      host_.MouseMove(IPoint{a + (c - a) * i / n, b + (d - b) * i / n}, mod::kLeftButton);
+    host_.MouseUp(IPoint{c, d});
   } else if (v == "key") {
     int code;
     unsigned mods;
     ParseKey(s.args[0], code, mods);
-    hl_.Key(code, mods);
+    host_.Key(code, mods);
   } else if (v == "type") {
-    hl_.Type(s.rest);
+    host_.Type(s.rest);
   } else if (v == "wait") {
     Int(s, 0, a);
-    hl_.Advance(a);
+    host_.Advance(a);
   } else if (v == "answer" && s.args[0] == "printer") {
     if (s.args[1] == "cancel") {
-      hl_.AnswerPrinter(std::nullopt);
+      host_.AnswerPrinter(std::nullopt);
     } else {
-      hl_.AnswerPrinter(PrintPage{std::atoi(s.args[1].c_str()), std::atoi(s.args[2].c_str()),
+      host_.AnswerPrinter(PrintPage{std::atoi(s.args[1].c_str()), std::atoi(s.args[2].c_str()),
                                   static_cast<double>(std::atoi(s.args[3].c_str())), "Script printer"});
-      hl_.SetPrintOutput(s.args.size() == 5 ? s.args[4] : std::string());
+      host_.SetPrintOutput(s.args.size() == 5 ? s.args[4] : std::string());
     }
   } else if (v == "answer") {
-    if (s.args[0] == "cancel") hl_.AnswerFileChooser(std::nullopt);
-    else hl_.AnswerFileChooser(s.rest.substr(s.rest.find(' ') + 1));
+    if (s.args[0] == "cancel") host_.AnswerFileChooser(std::nullopt);
+    else host_.AnswerFileChooser(s.rest.substr(s.rest.find(' ') + 1));
   } else if (v == "shot") {
-    hl_.Settle();
-    if (!HeadlessBackend::WritePng(s.args[0], ws_.Surface())) Fail("File could not be saved: " + s.args[0]);
+    host_.Settle();
+    if (!PageFile::WritePng(s.args[0], ws_.Surface())) Fail("File could not be saved: " + s.args[0]);
+  } else if (v == "dump-layout") {
+    host_.Settle();
+    const std::string json = LayoutReport::Measure(main, ws_).Json();
+    if (!FileUtil::WriteAtomic(s.args[0], json.data(), json.size())) Fail("File could not be saved: " + s.args[0]);
   } else if (v == "expect-title") {
-    hl_.Settle();
+    host_.Settle();
     if (main.Text() != s.rest) Fail("the title is \"" + main.Text() + "\", not \"" + s.rest + "\"");
   } else if (v == "expect-clipboard") {
-    hl_.Settle();
+    host_.Settle();
     std::string text;
     if (!ws_.Clip().GetText(text)) Fail("the clipboard holds no text, not \"" + s.rest + "\"");
     else if (text != s.rest) Fail("the clipboard holds \"" + text + "\", not \"" + s.rest + "\"");
@@ -268,7 +276,7 @@ void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
 
 void ScriptDriver::RunCommand(const std::string& id, MainWnd& main) {
   const ui::Command* c = ui::Commands::FindId(id);
-  hl_.Settle();
+  host_.Settle();
   // As its menu item: none can be chosen while a dialog runs modally.
   if (ws_.ModalDepth() > 0) {
     const std::string title = ws_.ZOrder().empty() ? std::string() : ws_.ZOrder().back()->Text();
@@ -281,11 +289,11 @@ void ScriptDriver::RunCommand(const std::string& id, MainWnd& main) {
     return;
   }
   main.Post(msg::kUCommand, ui::CmdId(c->cmd));
-  hl_.Settle();
+  host_.Settle();
 }
 
 void ScriptDriver::Select(const std::string& names, MainWnd& main, LxScene& scene) {
-  hl_.Settle();
+  host_.Settle();
   std::vector<const LxObj*> chosen;
   const bool all = names == "all", none = names == "none";
   if (!all && !none) {
@@ -305,7 +313,7 @@ void ScriptDriver::Select(const std::string& names, MainWnd& main, LxScene& scen
     if (all) d.SelectAll(1);
     else d.SelectObjects(chosen);
   });
-  hl_.Settle();
+  host_.Settle();
 }
 
 namespace {
@@ -323,7 +331,7 @@ Window* FindButton(Window* w, const std::string& label) {
 }  // namespace
 
 void ScriptDriver::PressButton(const std::string& label) {
-  hl_.Settle();
+  host_.Settle();
   // The topmost dialog or tool window: the top-level windows above the main window,
   // popups left out.
   const std::vector<Window*>& z = ws_.ZOrder();
@@ -331,7 +339,7 @@ void ScriptDriver::PressButton(const std::string& label) {
     Window* top = *it;
     if (top == ws_.MainWindow() || top->Kind() == WindowKind::kPopup || !top->IsVisible()) continue;
     if (Window* b = FindButton(top, label)) {
-      hl_.Click(HeadlessBackend::Center(b));
+      host_.Click(ScriptHost::Center(b));
       return;
     }
     Fail("the window \"" + top->Text() + "\" has no button \"" + label + "\"");

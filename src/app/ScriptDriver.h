@@ -1,4 +1,5 @@
-// ScriptDriver: plays a script on the real program over the headless window system.
+// ScriptDriver: plays a script on the real program, over the headless window system or
+// on the real display (the input goes through the window system as the user's does).
 //
 // One step a line (blank lines and lines starting with "#" are skipped):
 //   click X Y, dclick X Y, rclick X Y, move X Y, drag X1 Y1 X2 Y2, wheel X Y N
@@ -15,6 +16,8 @@
 //                         DPI, its pages written to OUT (a PDF file for a name ending
 //                         in .pdf, else PNG), or a cancelled choice
 //   shot OUT.png          the whole main surface as a PNG file
+//   dump-layout OUT.json  where the bar's buttons, the canvas and the windows over the
+//                         main window are, in its client pixels (LayoutReport.h)
 //   expect-title TEXT     the main window's title must be TEXT
 //   expect-clipboard TEXT the clipboard must hold the text TEXT
 //   save-project PATH     writes the document to PATH (the project stays as it is)
@@ -39,7 +42,7 @@ class MainWnd;
 class LxScene;
 
 namespace plat {
-class HeadlessBackend;
+class ScriptHost;
 class WindowSystem;
 }  // namespace plat
 
@@ -55,7 +58,7 @@ class ScriptDriver {
   // A script file larger than this is refused before it is read.
   static constexpr long kMaxBytes = 1 << 20;
 
-  ScriptDriver(plat::HeadlessBackend& hl, plat::WindowSystem& ws);
+  ScriptDriver(plat::ScriptHost& host, plat::WindowSystem& ws);
 
   // Reads and parses the script. False with a message naming the line.
   bool Load(const std::string& path, std::string& error);
@@ -84,7 +87,7 @@ class ScriptDriver {
   void PressButton(const std::string& label);
   bool Int(const Step& s, size_t i, int& v);
 
-  plat::HeadlessBackend& hl_;
+  plat::ScriptHost& host_;
   plat::WindowSystem& ws_;
   std::vector<Step> steps_;
   std::string path_;

@@ -2,9 +2,11 @@
 //
 //   zenka [FILE]                       the program on the desktop, opening FILE (a
 //                                      project, a readable design or a JSON design)
-//   zenka --headless --script SCRIPT [FILE]
-//                                      the same program without a display, playing a
-//                                      script (ScriptDriver.h); exit 0 when it passed
+//   zenka --script SCRIPT [FILE]       the program on the desktop playing a script
+//                                      (ScriptDriver.h); exit 0 when it passed
+//   zenka --headless [--size WxH] --script SCRIPT [FILE]
+//                                      the same without a display, on a screen of
+//                                      W x H pixels (1024 x 768 unless given)
 //   zenka --list-commands              every command: ID, label and shortcut by tabs
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "app/LogoApp.h"
+#include "app/MainWnd.h"
 #include "app/ScriptDriver.h"
 #include "frame/FileUtil.h"
 #include "frame/CallTrace.h"
@@ -28,13 +31,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zenka [FILE]\n"
-    "       zenka --headless --script SCRIPT [FILE]\n"
+    "       zenka [--headless [--size WxH]] --script SCRIPT [FILE]\n"
     "       zenka --list-commands\n"
     "FILE: a project (.zenka, .qv8), a readable design (.zkd) or a JSON design (.json).\n"
     "Without a display, zenka-cli does the work from the command line.\n";
 
 struct Args {
   bool headless = false;
+  int width = 0, height = 0;  // the headless screen (0: the default)
   std::string script;
   std::string file;
 };
@@ -51,6 +55,17 @@ int ParseArgs(int argc, char** argv, Args& a) {
       return 1;
     } else if (s == "--headless") {
       a.headless = true;
+    } else if (s == "--size" && i + 1 < argc) {
+      int w = 0, h = 0;
+      char tail = 0;
+      if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) != 2 || w < MainWnd::kMinW || h < MainWnd::kMinH ||
+          w > 16384 || h > 16384) {
+        std::fprintf(stderr, "zenka: --size takes WIDTHxHEIGHT, at least %dx%d\n%s", MainWnd::kMinW,
+                     MainWnd::kMinH, kUsage);
+        return 2;
+      }
+      a.width = w;
+      a.height = h;
     } else if (s == "--script" && i + 1 < argc) {
       a.script = argv[++i];
     } else if (!s.empty() && s[0] == '-' && s != "-") {
@@ -63,8 +78,12 @@ int ParseArgs(int argc, char** argv, Args& a) {
       return 2;
     }
   }
-  if (a.headless != !a.script.empty()) {
-    std::fprintf(stderr, "zenka: --headless and --script go together\n%s", kUsage);
+  if (a.headless && a.script.empty()) {
+    std::fprintf(stderr, "zenka: --headless plays a script: give --script\n%s", kUsage);
+    return 2;
+  }
+  if (a.width > 0 && !a.headless) {
+    std::fprintf(stderr, "zenka: --size is the size of the headless screen\n%s", kUsage);
     return 2;
   }
   return 0;
@@ -90,22 +109,32 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<plat::HeadlessBackend> headless;
   plat::Backend* backend = gtk.get();
+  plat::ScriptHost* host = gtk.get();
   if (args.headless) {
-    headless = std::make_unique<plat::HeadlessBackend>();
+    plat::ScreenInfo screen;
+    if (args.width > 0) {
+      // The same physical density as the default screen.
+      screen.width_mm = screen.width_mm * args.width / screen.width;
+      screen.height_mm = screen.height_mm * args.height / screen.height;
+      screen.width = args.width;
+      screen.height = args.height;
+    }
+    headless = std::make_unique<plat::HeadlessBackend>(screen);
     backend = headless.get();
+    host = headless.get();
   }
   plat::WindowSystem ws(*backend);
   LogoApp app;
 
   std::unique_ptr<ScriptDriver> driver;
-  if (headless) {
-    driver = std::make_unique<ScriptDriver>(*headless, ws);
+  if (!args.script.empty()) {
+    driver = std::make_unique<ScriptDriver>(*host, ws);
     std::string error;
     if (!driver->Load(args.script, error)) {
       std::fprintf(stderr, "zenka: %s\n", error.c_str());
       return 2;
     }
-    headless->SetFailureHandler([&driver](const std::string& what) { driver->Fail(what); });
+    host->SetFailureHandler([&driver](const std::string& what) { driver->Fail(what); });
     driver->Queue(app.mwnd, *app.scene);
   }
 

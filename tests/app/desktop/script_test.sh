@@ -35,7 +35,9 @@ grep -qx "$(printf 'undo\tUndo\tCtrl+Z')" "$WORK/commands" || fail "--list-comma
 expect 1 "use zenka-cli" --
 [ "$(wc -l <"$WORK/err")" = "1" ] || fail "more than one line without a display: $(cat "$WORK/err")"
 expect 2 "unknown option --bogus" -- --bogus
-expect 2 "go together" -- --headless
+expect 2 "give --script" -- --headless
+expect 2 "takes WIDTHxHEIGHT" -- --headless --size 640x480 --script x.zs
+expect 2 "size of the headless screen" -- --size 1366x768 --script x.zs
 
 printf 'click 155 20\nclick 150 50\nexpect-title Zenka Logo Designer: design\nsave-project %s\n' \
   "$WORK/out.zenka" >"$WORK/pass.zs"
@@ -48,6 +50,24 @@ head -c 1100000 /dev/zero | tr '\0' '#' >"$WORK/huge.zs"
 expect 2 "is not read" -- --headless --script "$WORK/huge.zs"
 printf 'click 1\n' >"$WORK/bad.zs"
 expect 2 "bad.zs:1: click takes 2 arguments" -- --headless --script "$WORK/bad.zs"
+# The layout for the screen the program has, checked at several sizes: first the
+# template library over a new project, then a design that opens clear of the tool
+# windows (from 1366 x 768 up) and stays so at 200 % zoom within the page.
+CHECK="$(dirname "$0")/check_layout.py"
+for size in 1920x1080 1366x768 1280x1024 1024x768; do
+  W="${size%x*}" H="${size#*x}"
+  clear=""
+  [ "$W" -ge 1366 ] && [ "$H" -ge 768 ] && clear="--design-clear"
+  printf 'dump-layout %s\nkey escape\n' "$WORK/lib-$size.json" >"$WORK/lib.zs"
+  expect 0 "" -- --headless --size "$size" --script "$WORK/lib.zs"
+  python3 "$CHECK" "$WORK/lib-$size.json" --client "$W" "$H" --centred "Zenka: Logo Templates" || fail "layout at $size"
+  printf 'dump-layout %s\ncommand zoom-in\ncommand zoom-in\ndump-layout %s\n' "$WORK/open-$size.json" \
+    "$WORK/zoom-$size.json" >"$WORK/open.zs"
+  expect 0 "" -- --headless --size "$size" --script "$WORK/open.zs" "$DESIGN"
+  python3 "$CHECK" "$WORK/open-$size.json" --client "$W" "$H" $clear || fail "layout of the design at $size"
+  python3 "$CHECK" "$WORK/zoom-$size.json" --client "$W" "$H" || fail "layout zoomed in at $size"
+done
+
 # Nothing of these runs is left to recover.
 [ -z "$(ls -A "$WORK/state/zenka-logo-designer/autosave" 2>/dev/null)" ] || fail "an autosave was left"
 

@@ -1,4 +1,5 @@
 #include "platform/backends/gtk/GtkBackend.h"
+#include "platform/backends/gtk/GtkScript.h"
 
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
@@ -190,6 +191,7 @@ struct GtkBackend::Impl {
   GtkBackend* self = nullptr;
   GtkWidget* window = nullptr;
   GtkWidget* area = nullptr;
+  bool want_maximised = false;  // the program asked for a maximised main window
   guint idle_id = 0;
   guint timer_id = 0;
   int64_t timer_due = -1;
@@ -691,6 +693,7 @@ void GtkBackend::ShowMain(bool show, bool maximised) {
     return;
   }
   gtk_widget_show_all(d_->window);
+  d_->want_maximised = maximised;
   if (maximised) gtk_window_maximize(GTK_WINDOW(d_->window));
   gtk_window_present(GTK_WINDOW(d_->window));
   gtk_widget_grab_focus(d_->area);
@@ -698,6 +701,7 @@ void GtkBackend::ShowMain(bool show, bool maximised) {
 
 void GtkBackend::ResizeMain(int w, int h) {
   if (!d_->window) return;
+  d_->want_maximised = false;
   gtk_window_unmaximize(GTK_WINDOW(d_->window));
   gtk_window_resize(GTK_WINDOW(d_->window), std::max(1, w), std::max(1, h));
 }
@@ -737,8 +741,19 @@ void GtkBackend::ScheduleTimer(int64_t due) {
 }
 
 bool GtkBackend::WaitEvents() {
+  if (ScriptTurn()) return true;
   g_main_context_iteration(nullptr, TRUE);
   return true;
+}
+
+bool GtkBackend::MainSettled() {
+  if (!d_->window || !gtk_widget_get_mapped(d_->window) || !ws_) return false;
+  if (d_->want_maximised) {
+    GdkWindow* gw = gtk_widget_get_window(d_->window);
+    if (!gw || !(gdk_window_get_state(gw) & GDK_WINDOW_STATE_MAXIMIZED)) return false;
+  }
+  const SImage& s = ws_->Surface();
+  return s.w == gtk_widget_get_allocated_width(d_->area) && s.h == gtk_widget_get_allocated_height(d_->area);
 }
 
 void GtkBackend::PollEvents() {
@@ -771,6 +786,7 @@ ScreenInfo GtkBackend::Screen() {
 Clipboard& GtkBackend::Clip() { return d_->clip; }
 
 std::optional<std::string> GtkBackend::ChooseFile(Window*, const FileRequest& r) {
+  if (std::optional<std::string> answer; ScriptedFile(r, answer)) return answer;
   GtkFileChooserNative* fc = gtk_file_chooser_native_new(
       r.title.c_str(), d_->window ? GTK_WINDOW(d_->window) : nullptr,
       r.pick_folder ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
@@ -814,6 +830,7 @@ int GtkBackend::MessageBox(Window*, const std::string& text, const std::string& 
 }
 
 PrintResult GtkBackend::ChoosePrinter(Window*, PrintPage& page) {
+  if (PrintResult answer; ScriptedPrinter(page, answer)) return answer;
   GtkWidget* dlg = gtk_print_unix_dialog_new("Print", d_->window ? GTK_WINDOW(d_->window) : nullptr);
   GtkPrintUnixDialog* pd = GTK_PRINT_UNIX_DIALOG(dlg);
   if (d_->settings) gtk_print_unix_dialog_set_settings(pd, d_->settings);
@@ -850,6 +867,7 @@ PrintResult GtkBackend::ChoosePrinter(Window*, PrintPage& page) {
 }
 
 PrintResult GtkBackend::PrintToPrinter(const std::string& job, const PageDrawer& draw) {
+  if (PrintResult done; ScriptedPrint(draw, done)) return done;
   if (!d_->settings || !d_->page_setup || d_->page.dpi <= 0) return PrintResult::kFailed;
   GtkPrintOperation* op = gtk_print_operation_new();
   gtk_print_operation_set_job_name(op, job.c_str());

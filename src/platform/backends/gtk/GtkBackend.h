@@ -14,10 +14,11 @@
 #include <memory>
 
 #include "platform/api/Backend.h"
+#include "platform/api/ScriptHost.h"
 
 namespace plat {
 
-class GtkBackend : public Backend {
+class GtkBackend : public Backend, public ScriptHost {
  public:
   // Connects to the display; null when there is none.
   static std::unique_ptr<GtkBackend> Create(int* argc = nullptr, char*** argv = nullptr);
@@ -46,11 +47,39 @@ class GtkBackend : public Backend {
   PrintResult PrintToPdf(const std::string& path, const PrintPage& page, const std::string& job,
                          const PageDrawer& draw) override;
 
+  // --- a script played on the display (ScriptHost) ---
+  // Once a step is queued the backend plays a script: each step runs when a loop would
+  // wait, after the display has caught up (the first once the window manager has
+  // shown the main window); choosers and printers take the script's answers.
+  void Then(std::function<void()> step) override;
+  void Settle() override;
+  // Runs the loop for ms of real time.
+  void Advance(int ms) override;
+  void SetFailureHandler(FailureHandler f) override;
+  void AnswerFileChooser(std::optional<std::string> path) override;
+  void AnswerPrinter(std::optional<PrintPage> page) override;
+  void SetPrintOutput(const std::string& path) override;
+
   struct Impl;
+
+ protected:
+  WindowSystem* InputTarget() override { return ws_; }
 
  private:
   GtkBackend();
+  // The script's turn in a loop that would wait: true when a step ran (or the script
+  // failed because nothing was left to run).
+  bool ScriptTurn();
+  // Whether the main window shows as the program asked (maximised when it asked).
+  bool MainSettled();
+  // While a script plays: its answer to a chooser, a printer choice, a print (true
+  // when the script answered, in out).
+  bool ScriptedFile(const FileRequest& r, std::optional<std::string>& out);
+  bool ScriptedPrinter(PrintPage& page, PrintResult& out);
+  bool ScriptedPrint(const PageDrawer& draw, PrintResult& out);
   std::unique_ptr<Impl> d_;
+  struct Script;
+  std::unique_ptr<Script> script_;
 };
 
 }  // namespace plat

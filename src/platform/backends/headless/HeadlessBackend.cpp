@@ -1,12 +1,9 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 
-#include <png.h>
-
 #include <cstdio>
 
 #include "frame/FileUtil.h"
-#include "frame/Utf8.h"
-#include "output/PdfExport.h"
+#include "platform/api/PageFile.h"
 #include "raster/ColorConv.h"
 
 namespace plat {
@@ -94,96 +91,12 @@ void HeadlessBackend::Advance(int ms) {
   Settle();
 }
 
-void HeadlessBackend::MouseMove(IPoint p, unsigned mods) { Mouse(MouseKind::kMove, p, mods); }
-
-void HeadlessBackend::Mouse(MouseKind kind, IPoint p, unsigned mods) {
-  if (!ws_) return;
-  switch (kind) {
-    case MouseKind::kLeftDown:
-    case MouseKind::kLeftDouble:
-      mods |= mod::kLeftButton;
-      break;
-    case MouseKind::kRightDown:
-      mods |= mod::kRightButton;
-      break;
-    case MouseKind::kMiddleDown:
-      mods |= mod::kMiddleButton;
-      break;
-    default:
-      break;
-  }
-  ws_->NativeMouse(kind, p, mods);
-  Settle();
-}
-
-void HeadlessBackend::Click(IPoint p, unsigned mods) {
-  MouseMove(p, mods);
-  Mouse(MouseKind::kLeftDown, p, mods);
-  Mouse(MouseKind::kLeftUp, p, mods);
-}
-
-IPoint HeadlessBackend::Center(const Window* w) {
-  IRect r = w->DesktopRect();
-  return IPoint{r.left + r.Width() / 2, r.top + r.Height() / 2};
-}
-
 void HeadlessBackend::Click(const Window* w, unsigned mods) {
   if (!w || !w->Exists()) {
     Fail("a click on a window that does not exist");
     return;
   }
   Click(Center(w), mods);
-}
-
-void HeadlessBackend::RightClick(IPoint p, unsigned mods) {
-  MouseMove(p, mods);
-  Mouse(MouseKind::kRightDown, p, mods);
-  Mouse(MouseKind::kRightUp, p, mods);
-}
-
-void HeadlessBackend::Wheel(IPoint p, int delta, unsigned mods) {
-  if (!ws_) return;
-  ws_->NativeMouse(MouseKind::kWheel, p, mods, delta);
-  Settle();
-}
-
-void HeadlessBackend::LeaveWindow() {
-  if (!ws_) return;
-  ws_->NativeLeave();
-  Settle();
-}
-
-void HeadlessBackend::KeyDown(int code, unsigned mods, bool repeat) {
-  if (!ws_) return;
-  bool went_on = ws_->NativeKey(code, true, repeat, mods);
-  uint32_t ch = 0;
-  if (!(mods & (mod::kCtrl | mod::kAlt))) {
-    if (code >= 'A' && code <= 'Z')
-      ch = (mods & mod::kShift) ? static_cast<uint32_t>(code) : static_cast<uint32_t>(code - 'A' + 'a');
-    else if (code >= '0' && code <= '9')
-      ch = static_cast<uint32_t>(code);
-    else if (code == key::kSpace)
-      ch = ' ';
-  }
-  if (went_on && ch) ws_->NativeText(ch);
-  Settle();
-}
-
-void HeadlessBackend::KeyUp(int code, unsigned mods) {
-  if (!ws_) return;
-  ws_->NativeKey(code, false, false, mods);
-  Settle();
-}
-
-void HeadlessBackend::Key(int code, unsigned mods) {
-  KeyDown(code, mods);
-  KeyUp(code, mods);
-}
-
-void HeadlessBackend::Type(const std::string& s) {
-  if (!ws_) return;
-  for (uint32_t cp : Utf8::Decode(s)) ws_->NativeText(cp);
-  Settle();
 }
 
 void HeadlessBackend::SetDesktopActive(bool on) {
@@ -300,36 +213,11 @@ PrintResult HeadlessBackend::ChoosePrinter(Window* owner, PrintPage& page) {
   return PrintResult::kDone;
 }
 
-namespace {
-
-// Places strips on a white page.
-class PageImage : public StripSink {
- public:
-  explicit PageImage(SImage& page) : page_(page) {}
-  bool Strip(const SImage& img, int x, int y) override {
-    if (!img.buf) return true;
-    if (!page_.buf) return false;
-    img.Copy(page_, IPoint{x, y});
-    return true;
-  }
-
- private:
-  SImage& page_;
-};
-
-}  // namespace
-
 PrintResult HeadlessBackend::RenderPage(const PrintPage& page, const std::string& job,
                                         const PageDrawer& draw, const std::string& path, bool pdf) {
   SImage img;
-  if (!img.Create(page.width, page.height, ARGB_MAKE(255, 255, 255, 255))) return PrintResult::kFailed;
-  PageImage sink(img);
-  if (!draw(sink)) return PrintResult::kCancelled;
-  // Printed strips are opaque; so is the page.
-  for (size_t i = 0, n = size_t(img.w) * size_t(img.h); i < n; i++) img.buf[i] |= 0xFF000000u;
-  if (!path.empty()) {
-    if (pdf ? !PdfExport::SavePicture(img, page.dpi, path) : !WritePng(path, img)) return PrintResult::kFailed;
-  }
+  const PrintResult r = PageFile::Render(page, draw, path, pdf, img);
+  if (r != PrintResult::kDone) return r;
   last_page_ = std::move(img);
   last_job_ = job;
   pages_++;
@@ -346,16 +234,6 @@ PrintResult HeadlessBackend::PrintToPdf(const std::string& path, const PrintPage
   return RenderPage(page, job, draw, path, true);
 }
 
-bool HeadlessBackend::WritePng(const std::string& path, const SImage& img) {
-  if (!img.buf || img.w <= 0 || img.h <= 0) return false;
-  png_image pi{};
-  pi.version = PNG_IMAGE_VERSION;
-  pi.width = static_cast<png_uint_32>(img.w);
-  pi.height = static_cast<png_uint_32>(img.h);
-  pi.format = PNG_FORMAT_BGRA;
-  int ok = png_image_write_to_file(&pi, path.c_str(), 0, img.buf, img.w * 4, nullptr);
-  png_image_free(&pi);
-  return ok != 0;
-}
+bool HeadlessBackend::WritePng(const std::string& path, const SImage& img) { return PageFile::WritePng(path, img); }
 
 }  // namespace plat

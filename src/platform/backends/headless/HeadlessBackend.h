@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/api/Backend.h"
+#include "platform/api/ScriptHost.h"
 #include "platform/api/WindowSystem.h"
 
 namespace plat {
@@ -43,14 +44,13 @@ class MemoryClipboard : public Clipboard {
   int puts_ = 0;
 };
 
-class HeadlessBackend : public Backend {
+class HeadlessBackend : public Backend, public ScriptHost {
  public:
   explicit HeadlessBackend(ScreenInfo screen = ScreenInfo{});
   ~HeadlessBackend() override;
 
-  using FailureHandler = std::function<void(const std::string& what)>;
   // Without a handler failures are printed to standard error.
-  void SetFailureHandler(FailureHandler f) { fail_ = std::move(f); }
+  void SetFailureHandler(FailureHandler f) override { fail_ = std::move(f); }
   const std::vector<std::string>& Failures() const { return failures_; }
 
   // --- clock ---
@@ -58,46 +58,29 @@ class HeadlessBackend : public Backend {
   int64_t Now() override { return now_; }
   // Moves the clock on by ms, firing every timer that falls due on the way at its
   // own time, with the messages it causes handled in between.
-  void Advance(int ms);
+  void Advance(int ms) override;
 
-  // --- input, in desktop pixels ---
+  // --- input, in desktop pixels (ScriptHost has the rest) ---
 
-  void MouseMove(IPoint p, unsigned mods = 0);
-  void MouseDown(IPoint p, unsigned mods = 0) { Mouse(MouseKind::kLeftDown, p, mods); }
-  void MouseUp(IPoint p, unsigned mods = 0) { Mouse(MouseKind::kLeftUp, p, mods); }
-  void Mouse(MouseKind kind, IPoint p, unsigned mods = 0);
-  // Move there, press and release the left button.
-  void Click(IPoint p, unsigned mods = 0);
-  // The same at the middle of a window (found by its control number with FindDeep);
+  using ScriptHost::Click;
+  // A click at the middle of a window (found by its control number with FindDeep);
   // nothing happens for a window that does not exist.
   void Click(const Window* w, unsigned mods = 0);
-  static IPoint Center(const Window* w);
-  void RightClick(IPoint p, unsigned mods = 0);
-  void Wheel(IPoint p, int delta, unsigned mods = 0);
-  // The pointer leaves the native window.
-  void LeaveWindow();
-  // Press and release a key; letters, digits and the space also type their character
-  // when neither Ctrl nor Alt is held.
-  void Key(int code, unsigned mods = 0);
-  void KeyDown(int code, unsigned mods = 0, bool repeat = false);
-  void KeyUp(int code, unsigned mods = 0);
-  // Types UTF-8 text as characters (a malformed byte as U+FFFD, see Utf8).
-  void Type(const std::string& utf8);
   // The desktop activates another program (false) or ours again (true).
   void SetDesktopActive(bool on);
   // The desktop's close box of the main window.
   void CloseRequest();
   // Dispatches until nothing is pending.
-  void Settle();
+  void Settle() override;
 
   // --- the script of modal loops ---
 
-  void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
+  void Then(std::function<void()> step) override { steps_.push_back(std::move(step)); }
   size_t StepsLeft() const { return steps_.size(); }
 
   // --- scripted answers ---
 
-  void AnswerFileChooser(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+  void AnswerFileChooser(std::optional<std::string> path) override { files_.push_back(std::move(path)); }
   const std::vector<FileRequest>& FileRequests() const { return file_requests_; }
   void AnswerMessageBox(int answer) { boxes_.push_back(answer); }
   struct BoxShown {
@@ -107,10 +90,10 @@ class HeadlessBackend : public Backend {
   };
   const std::vector<BoxShown>& MessageBoxes() const { return boxes_shown_; }
   // The next printer choice: the page it offers, or nullopt for a cancelled choice.
-  void AnswerPrinter(std::optional<PrintPage> page) { printers_.push_back(std::move(page)); }
+  void AnswerPrinter(std::optional<PrintPage> page) override { printers_.push_back(std::move(page)); }
   // Where pages printed on the printer are written: a PDF file when the name ends in
   // ".pdf", else PNG ("" keeps them in memory).
-  void SetPrintOutput(const std::string& png_path) { print_output_ = png_path; }
+  void SetPrintOutput(const std::string& path) override { print_output_ = path; }
   int PagesPrinted() const { return pages_; }
   const SImage& LastPage() const { return last_page_; }
   const std::string& LastJob() const { return last_job_; }
@@ -153,6 +136,9 @@ class HeadlessBackend : public Backend {
 
   // Writes an image as PNG (opaque pixels). Returns success.
   static bool WritePng(const std::string& path, const SImage& img);
+
+ protected:
+  WindowSystem* InputTarget() override { return ws_; }
 
  private:
   void Fail(const std::string& what);
