@@ -45,11 +45,12 @@ int Arity(const std::string& verb) {
   if (verb == "drag") return 4;
   if (verb == "wheel") return 3;
   if (verb == "key" || verb == "wait" || verb == "shot" || verb == "save-project" || verb == "command" ||
-      verb == "dump-layout")
+      verb == "dump-layout" || verb == "screenshot")
     return 1;
   if (verb == "type" || verb == "expect-title" || verb == "expect-clipboard" || verb == "select" || verb == "button")
     return -1;
   if (verb == "answer") return -2;
+  if (verb == "click-in") return -4;
   return -3;
 }
 
@@ -146,6 +147,7 @@ bool ScriptDriver::ParseText(const std::string& text, const std::string& name, s
       if (!ok && printer) return bad("answer printer W H DPI [OUT] or answer printer cancel");
       if (!ok) return bad("answer open PATH, answer save PATH or answer cancel");
     }
+    if (arity == -4 && s.args.size() < 3) return bad(s.verb + " takes X Y TITLE");
     if (arity >= 0 && static_cast<int>(s.args.size()) != arity)
       return bad(s.verb + " takes " + std::to_string(arity) + " argument" + (arity == 1 ? "" : "s"));
     if (s.verb == "key") {
@@ -156,8 +158,9 @@ bool ScriptDriver::ParseText(const std::string& text, const std::string& name, s
     if (s.verb == "command" && !ui::Commands::FindId(s.args[0]))
       return bad("unknown command \"" + s.args[0] + "\" (zenka --list-commands lists them)");
     if (s.verb == "click" || s.verb == "dclick" || s.verb == "rclick" || s.verb == "move" || s.verb == "drag" ||
-        s.verb == "wheel" || s.verb == "wait")
-      for (const std::string& a : s.args) {
+        s.verb == "wheel" || s.verb == "wait" || s.verb == "click-in")
+      for (const std::string& a : s.verb == "click-in" ? std::vector<std::string>(s.args.begin(), s.args.begin() + 2)
+                                                       : s.args) {
         char* end = nullptr;
         const long v = std::strtol(a.c_str(), &end, 10);
         if (a.empty() || *end != 0 || v < -100000 || v > 100000) return bad("\"" + a + "\" is not a number");
@@ -251,6 +254,18 @@ void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
   } else if (v == "shot") {
     host_.Settle();
     if (!PageFile::WritePng(s.args[0], ws_.Surface())) Fail("File could not be saved: " + s.args[0]);
+  } else if (v == "screenshot") {
+    if (!host_.Screenshot(s.args[0])) Fail("File could not be saved: " + s.args[0]);
+  } else if (v == "click-in") {
+    Int(s, 0, a);
+    Int(s, 1, b);
+    const std::string title = s.rest.substr(s.rest.find(' ', s.rest.find(' ') + 1) + 1);
+    host_.Settle();
+    Window* w = nullptr;
+    for (Window* t : ws_.ZOrder())
+      if (t->IsVisible() && t->Text() == title) w = t;
+    if (!w) Fail("no window \"" + title + "\" is shown");
+    else host_.Click(IPoint{w->Rect().left + a, w->Rect().top + b});
   } else if (v == "dump-layout") {
     host_.Settle();
     const std::string json = LayoutReport::Measure(main, ws_).Json();
@@ -332,9 +347,10 @@ Window* FindButton(Window* w, const std::string& label) {
 
 void ScriptDriver::PressButton(const std::string& label) {
   host_.Settle();
-  // The topmost dialog or tool window: the top-level windows above the main window,
-  // popups left out.
+  // The topmost dialog, or the topmost tool window that has the button: the
+  // top-level windows above the main window, popups left out.
   const std::vector<Window*>& z = ws_.ZOrder();
+  std::string seen;
   for (auto it = z.rbegin(); it != z.rend(); ++it) {
     Window* top = *it;
     if (top == ws_.MainWindow() || top->Kind() == WindowKind::kPopup || !top->IsVisible()) continue;
@@ -342,8 +358,12 @@ void ScriptDriver::PressButton(const std::string& label) {
       host_.Click(ScriptHost::Center(b));
       return;
     }
-    Fail("the window \"" + top->Text() + "\" has no button \"" + label + "\"");
-    return;
+    if (top->Kind() == WindowKind::kDialog) {
+      Fail("the window \"" + top->Text() + "\" has no button \"" + label + "\"");
+      return;
+    }
+    seen += (seen.empty() ? "\"" : ", \"") + top->Text() + "\"";
   }
-  Fail("no dialog or tool window is open for the button \"" + label + "\"");
+  if (seen.empty()) Fail("no dialog or tool window is open for the button \"" + label + "\"");
+  else Fail("no button \"" + label + "\" in " + seen);
 }

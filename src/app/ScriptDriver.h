@@ -15,7 +15,11 @@
 //                         the next printer choice: a printable page of W x H pixels at
 //                         DPI, its pages written to OUT (a PDF file for a name ending
 //                         in .pdf, else PNG), or a cancelled choice
+//   click-in X Y TITLE    a click at X, Y of the shown window titled TITLE (its frame's
+//                         pixels: the same place at every screen size)
 //   shot OUT.png          the whole main surface as a PNG file
+//   screenshot OUT.png    the screen as the user sees it (on the display: every window
+//                         with the window manager's frames; headless: the surface)
 //   dump-layout OUT.json  where the bar's buttons, the canvas and the windows over the
 //                         main window are, in its client pixels (LayoutReport.h)
 //   expect-title TEXT     the main window's title must be TEXT
@@ -27,7 +31,7 @@
 //   select NAME[,NAME...] selects the top-level objects of these names; select all,
 //                         select none
 //   button LABEL          presses the button with that text in the topmost dialog or
-//                         tool window
+//                         tool window that has one
 //
 // Steps run in order; a modal dialog opened by a step takes the following steps
 // while it runs. A line that does not parse refuses the whole script; an unexpected

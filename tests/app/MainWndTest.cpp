@@ -426,5 +426,23 @@ TEST_F(AppTest, NewShapesComeFromTheShapeLibrary) {
   }
 }
 
+TEST_F(AppTest, TheMenuIsGoneFromTheScreenBeforeASystemDialogOpens) {
+  ASSERT_TRUE(Start());
+  hl.Click(&W().bbar[MainWnd::kFileMenu]);
+  ASSERT_TRUE(W().mmenu && W().mmenu->IsOpen());
+  const IRect menu = W().mmenu->Rect();
+  SImage before;
+  ASSERT_TRUE(ws.Surface().Copy(&before));
+  hl.AnswerFileChooser(std::nullopt);
+  hl.Click(Mid(*W().mmenu->GetItem(ui::CmdId(ui::Cmd::kOpenProject))));
+  ASSERT_EQ(hl.FileRequests().size(), 1u);
+  // Where the menu was, the screen showed what lies under it while the chooser ran.
+  const SImage& at = hl.SurfaceAtChooser();
+  const IPoint p{menu.left + menu.Width() / 2, menu.top + menu.Height() / 2};
+  ASSERT_TRUE(at.buf);
+  EXPECT_NE(*at.Pixel(p.x, p.y), *before.Pixel(p.x, p.y));
+  EXPECT_EQ(*at.Pixel(p.x, p.y), *ws.Surface().Pixel(p.x, p.y));
+}
+
 }  // namespace
 }  // namespace app_test

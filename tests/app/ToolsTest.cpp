@@ -69,6 +69,70 @@ TEST_F(ToolsTest, TheFrameMovesAndResizesWithinItsLimits) {
   EXPECT_EQ(E().Rect(), e0);
 }
 
+TEST_F(ToolsTest, ToolWindowsFollowTheWindowUnlessTheUserPlacedThem) {
+  ui::ToolObjects& objs = W().tobjs;
+  ui::ToolStyles& styles = W().tstyles;
+  // Placed for the size the window manager gave, not the size the window was made at.
+  EXPECT_EQ(styles.Rect().right, hl.Screen().width - 25);
+  // The edit window sits in the band clear of the buttons and zoom controls.
+  for (const Window* b : {static_cast<const Window*>(&W().bbar[2]), static_cast<const Window*>(&W().scale1)})
+    EXPECT_GT(E().Rect().left, b->Rect().right);
+  // The user drags the objects library; the window grows and shrinks.
+  const IPoint title = HeadlessBackend::Center(&objs.ttl);
+  hl.MouseMove(title);
+  hl.MouseDown(title);
+  hl.MouseMove(IPoint{title.x + 300, title.y + 40}, mod::kLeftButton);
+  hl.MouseUp(IPoint{title.x + 300, title.y + 40});
+  const IRect moved = objs.Rect();
+  hl.ResizeMain(1600, 1000);
+  EXPECT_EQ(objs.Rect(), moved);
+  EXPECT_EQ(styles.Rect().right, 1600 - 25);
+  EXPECT_EQ(styles.Rect().bottom, 1000 - 30);
+  hl.ResizeMain(800, 600);
+  // Kept inside: what the user placed moves as little as it must.
+  for (const Window* t : {static_cast<const Window*>(&objs), static_cast<const Window*>(&styles),
+                          static_cast<const Window*>(&E())}) {
+    const IRect r = t->Rect();
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 800 && (r.bottom <= 600 || r.top == 0)) << t->Text();
+  }
+  EXPECT_EQ(objs.Rect().left, moved.left);
+  EXPECT_LT(objs.Rect().top, moved.top);
+  // Too narrow for the band: the edit window goes below it.
+  EXPECT_GE(E().Rect().top, MainWnd::BandHeight());
+}
+
+TEST_F(ToolsTest, ACentredDialogStaysCentredWhenTheWindowResizes) {
+  bool checked = false;
+  hl.Then([&] {
+    const Window* lib = ws.ZOrder().back();
+    ASSERT_EQ(lib->Text(), "Zenka: Logo Templates");
+    hl.ResizeMain(1500, 1100);
+    const IRect r = lib->Rect();
+    EXPECT_NEAR(r.left + r.right, 1500, 2);
+    EXPECT_NEAR(r.top + r.bottom, 1100, 2);
+    checked = true;
+    hl.Key(key::kEscape);
+  });
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kTemplateLibrary));
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(ToolsTest, AFittedZoomFollowsTheWindowUntilTheUserZooms) {
+  Doc().fixed = 1;
+  Doc().cwidth = 1400;
+  Doc().cheight = 900;
+  W().editor.Changed(ui::kChangeContent | ui::kChangeReplaced);
+  hl.Settle();
+  const int fitted = W().nscale;
+  EXPECT_LT(fitted, 100);
+  hl.ResizeMain(800, 600);
+  EXPECT_LT(W().nscale, fitted);
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kZoomIn));
+  const int chosen = W().nscale;
+  hl.ResizeMain(1600, 1200);
+  EXPECT_EQ(W().nscale, chosen);
+}
+
 TEST_F(ToolsTest, TheEditWindowShowsItsButtonsOnlyForASelection) {
   EXPECT_FALSE(E().btn[0].IsVisible());
   Square(0, 0);

@@ -45,6 +45,10 @@ class ScriptHost {
   // ".pdf", else PNG ("" keeps them in memory).
   virtual void SetPrintOutput(const std::string& path) = 0;
 
+  // The screen as the user sees it now, as PNG (without a display: the main window's
+  // surface). False when it could not be written.
+  virtual bool Screenshot(const std::string& path) = 0;
+
   // --- input, in desktop pixels ---
 
   void MouseMove(IPoint p, unsigned mods = 0) { Mouse(MouseKind::kMove, p, mods); }

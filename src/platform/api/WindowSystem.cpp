@@ -43,10 +43,18 @@ WindowSystem* WindowSystem::Get() { return Current(); }
 int WindowSystem::MessageBox(Window* owner, const std::string& text, const std::string& caption,
                              Buttons buttons) {
   if (msgbox_) return msgbox_(owner, text, caption, buttons);
+  PaintBeforeNative();
   return backend_.MessageBox(owner, text, caption, buttons);
 }
 
+void WindowSystem::PaintBeforeNative() {
+  // A system dialog runs its own loop, in which nothing of ours is painted: what
+  // changed (a menu that closed to run the command) is shown first.
+  if (paint_pending_) PaintWindows(nullptr);
+}
+
 std::optional<std::string> WindowSystem::ChooseFile(Window* owner, const FileRequest& r) {
+  PaintBeforeNative();
   std::optional<std::string> res = backend_.ChooseFile(owner, r);
   if (!res || res->empty()) return std::nullopt;
   std::string path = *res;
@@ -73,6 +81,7 @@ std::optional<std::string> WindowSystem::ChooseFile(Window* owner, const FileReq
 
 PrintResult WindowSystem::ChoosePrinter(Window* owner) {
   plat::PrintPage page;
+  PaintBeforeNative();
   PrintResult r = backend_.ChoosePrinter(owner, page);
   if (r != PrintResult::kDone) return r;
   if (page.width <= 0 || page.height <= 0 || page.dpi <= 0) return PrintResult::kFailed;
@@ -88,6 +97,7 @@ void WindowSystem::ForgetPrinter() {
 
 PrintResult WindowSystem::PrintOnPrinter(const std::string& job, const PageDrawer& draw) {
   if (!has_printer_) return PrintResult::kFailed;
+  PaintBeforeNative();
   return backend_.PrintToPrinter(job, draw);
 }
 

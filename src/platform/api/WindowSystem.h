@@ -187,6 +187,8 @@ class WindowSystem {
   void MarkDirty(Window* w, const IRect& r);
   void Damage(const IRect& desktop);
   void PaintWindows(Window* only);
+  // Paints what is waiting before a system dialog takes over the loop.
+  void PaintBeforeNative();
   void PaintTree(Window* w, Window* only);
 
   // loops

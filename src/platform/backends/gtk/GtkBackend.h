@@ -59,6 +59,8 @@ class GtkBackend : public Backend, public ScriptHost {
   void AnswerFileChooser(std::optional<std::string> path) override;
   void AnswerPrinter(std::optional<PrintPage> page) override;
   void SetPrintOutput(const std::string& path) override;
+  // The root window: the screen with every window and the window manager's frames.
+  bool Screenshot(const std::string& path) override;
 
   struct Impl;
 

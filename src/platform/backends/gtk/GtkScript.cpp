@@ -1,6 +1,6 @@
 // The GTK backend playing a script: the steps' turns, time, and the answers of the
 // choosers and printers (GtkBackend.h).
-#include <glib.h>
+#include <gtk/gtk.h>
 
 #include "frame/FileUtil.h"
 #include "platform/api/PageFile.h"
@@ -69,6 +69,23 @@ void GtkBackend::AnswerPrinter(std::optional<PrintPage> page) {
 void GtkBackend::SetPrintOutput(const std::string& path) {
   if (!script_) script_ = std::make_unique<Script>();
   script_->print_output = path;
+}
+
+bool GtkBackend::Screenshot(const std::string& path) {
+  Settle();
+  // What was drawn reaches the display before it is read back.
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gdk_window_process_all_updates();
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  GdkDisplay* disp = gdk_display_get_default();
+  if (!disp) return false;
+  gdk_display_sync(disp);
+  GdkWindow* root = gdk_get_default_root_window();
+  GdkPixbuf* pb = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+  if (!pb) return false;
+  const bool ok = gdk_pixbuf_save(pb, path.c_str(), "png", nullptr, nullptr) != FALSE;
+  g_object_unref(pb);
+  return ok;
 }
 
 bool GtkBackend::ScriptTurn() {

@@ -176,6 +176,7 @@ void HeadlessBackend::Present(const SImage& surface, const IRect& r) {
 std::optional<std::string> HeadlessBackend::ChooseFile(Window* owner, const FileRequest& r) {
   (void)owner;
   file_requests_.push_back(r);
+  if (ws_) ws_->Surface().Copy(&at_chooser_);
   if (files_.empty()) {
     Fail("a file chooser \"" + r.title + "\" opened that the test did not expect");
     return std::nullopt;
@@ -232,6 +233,11 @@ PrintResult HeadlessBackend::PrintToPrinter(const std::string& job, const PageDr
 PrintResult HeadlessBackend::PrintToPdf(const std::string& path, const PrintPage& page,
                                         const std::string& job, const PageDrawer& draw) {
   return RenderPage(page, job, draw, path, true);
+}
+
+bool HeadlessBackend::Screenshot(const std::string& path) {
+  Settle();
+  return ws_ && PageFile::WritePng(path, ws_->Surface());
 }
 
 bool HeadlessBackend::WritePng(const std::string& path, const SImage& img) { return PageFile::WritePng(path, img); }

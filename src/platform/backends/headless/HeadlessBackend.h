@@ -82,6 +82,9 @@ class HeadlessBackend : public Backend, public ScriptHost {
 
   void AnswerFileChooser(std::optional<std::string> path) override { files_.push_back(std::move(path)); }
   const std::vector<FileRequest>& FileRequests() const { return file_requests_; }
+  // The main surface as it was when the last chooser opened (what the user saw
+  // around it).
+  const SImage& SurfaceAtChooser() const { return at_chooser_; }
   void AnswerMessageBox(int answer) { boxes_.push_back(answer); }
   struct BoxShown {
     std::string text;
@@ -94,6 +97,7 @@ class HeadlessBackend : public Backend, public ScriptHost {
   // Where pages printed on the printer are written: a PDF file when the name ends in
   // ".pdf", else PNG ("" keeps them in memory).
   void SetPrintOutput(const std::string& path) override { print_output_ = path; }
+  bool Screenshot(const std::string& path) override;
   int PagesPrinted() const { return pages_; }
   const SImage& LastPage() const { return last_page_; }
   const std::string& LastJob() const { return last_job_; }
@@ -153,6 +157,7 @@ class HeadlessBackend : public Backend, public ScriptHost {
   std::deque<std::function<void()>> steps_;
   std::deque<std::optional<std::string>> files_;
   std::vector<FileRequest> file_requests_;
+  SImage at_chooser_;
   std::deque<int> boxes_;
   std::vector<BoxShown> boxes_shown_;
   std::deque<std::optional<PrintPage>> printers_;
