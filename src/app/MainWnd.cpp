@@ -121,16 +121,18 @@ void MainWnd::FitDesign() {
   // The design is drawn around the view's centre: each side gets what lies between
   // the centre and the free area's edge on that side.
   const IPoint c{(v.left + v.right) / 2, (v.top + v.bottom) / 2};
-  double z = 1.0;
+  double z = kMaxFit / 100.0;
+  // A tenth of the room is left around the design.
   auto fit = [&z](int room, int extent) {
-    if (extent > 0) z = std::min(z, room > 0 ? static_cast<double>(room) / extent : 0.0);
+    if (extent > 0) z = std::min(z, room > 0 ? 0.9 * room / extent : 0.0);
   };
   fit(c.x - f.left, -b.left);
   fit(f.right - c.x, b.right);
   fit(c.y - f.top, -b.top);
   fit(f.bottom - c.y, b.bottom);
-  // In whole steps of five percent, never below ten.
-  const int n = std::max(10, static_cast<int>(z * 100 + 1e-6) / 5 * 5);
+  // In whole steps of five percent (of 25 above 100), never below ten.
+  const int p = static_cast<int>(z * 100 + 1e-6);
+  const int n = std::max(10, p > 100 ? p / 25 * 25 : p / 5 * 5);
   SetScale(n);
   view.Recenter();
   auto_fit_ = true;

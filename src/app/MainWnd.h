@@ -127,9 +127,10 @@ class MainWnd : public plat::Window {
   // The part of the canvas view, in client pixels, that the shown tool windows leave
   // free (the whole view when they leave too little).
   IRect FreeArea() const;
-  // Zooms (at most 100%) so that the design, centred in the view, lies in the free
-  // area; the zoom then follows the window's size until the user zooms.
+  // Zooms (at most kMaxFit percent) so that the design, centred in the view, fills
+  // the free area; the zoom then follows the window's size until the user zooms.
   void FitDesign();
+  static constexpr int kMaxFit = 200;
   // The band's height int(40 * UI scale).
   static int BandHeight();
 

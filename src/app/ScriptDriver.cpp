@@ -315,8 +315,14 @@ void ScriptDriver::Select(const std::string& names, MainWnd& main, LxScene& scen
     std::istringstream in(names);
     for (std::string name; std::getline(in, name, ',');) {
       const LxObj* found = nullptr;
-      for (const auto& o : scene.objs)
-        if (o->objname == name) found = o.get();
+      if (name.size() > 1 && name[0] == '#') {
+        // By place: #1 is the bottom-most top-level object.
+        const long n = std::strtol(name.c_str() + 1, nullptr, 10);
+        if (n >= 1 && static_cast<size_t>(n) <= scene.objs.size()) found = scene.objs[static_cast<size_t>(n) - 1].get();
+      } else {
+        for (const auto& o : scene.objs)
+          if (o->objname == name) found = o.get();
+      }
       if (!found) {
         Fail("no object of the design is named \"" + name + "\"");
         return;

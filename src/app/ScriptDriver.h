@@ -28,8 +28,8 @@
 //   command ID            runs a command as its menu item would (zenka --list-commands);
 //                         a disabled command, or one while a dialog is open, fails
 //                         the script
-//   select NAME[,NAME...] selects the top-level objects of these names; select all,
-//                         select none
+//   select NAME[,NAME...] selects the top-level objects of these names (#N: the N-th
+//                         from the bottom); select all, select none
 //   button LABEL          presses the button with that text in the topmost dialog or
 //                         tool window that has one
 //

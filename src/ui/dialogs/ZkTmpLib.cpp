@@ -138,6 +138,9 @@ void ZkTmpLib::OnSize(int w, int h) {
   if (!view.Exists()) return;
   LayoutControls();
   PaintBackground();
+  // The controls draw what lies under them from the background, which changed with
+  // the size: a control that only moved would keep the old one.
+  for (plat::Window* c : Children()) c->Invalidate();
 }
 
 void ZkTmpLib::PaintBackground() {

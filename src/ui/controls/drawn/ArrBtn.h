@@ -12,6 +12,9 @@ class ArrBtn : public BaseButton {
   static constexpr uint32_t kHoverFace = RGB_MAKE(246, 246, 251);
   static constexpr uint32_t kDisabledFace = RGB_MAKE(250, 250, 250);
   static constexpr uint32_t kArrow = RGB_MAKE(80, 96, 110);
+  // A disabled button still shows its arrow, faintly: the bar reads as a scroll bar
+  // with nothing to scroll, not as an empty strip.
+  static constexpr uint32_t kDisabledArrow = RGB_MAKE(200, 206, 212);
 
   ArrBtn() { autorepeat = 1; }
   ~ArrBtn() override { Destroy(); }
