@@ -112,6 +112,29 @@ TEST_F(CanvasTest, ScrollRangesFollowZoomAndTheArrowsScroll) {
   EXPECT_EQ(V().Origin(), (IPoint{dx / 2, dy / 2}));
 }
 
+TEST_F(CanvasTest, AnUnfixedPageHoldsTheDesignAtEveryZoomAndAfterAnOpen) {
+  auto holds = [&](const char* when) {
+    hl.Settle();
+    const IRect d = Doc().ExportRect(Doc().zoom).Moved(V().Origin().x, V().Origin().y);
+    const IRect& c = V().canvas;
+    EXPECT_TRUE(c.left <= d.left && c.top <= d.top && d.right <= c.right && d.bottom <= c.bottom)
+        << when << ": page " << c.left << "," << c.top << " - " << c.right << "," << c.bottom;
+  };
+  Doc().fixed = 0;
+  Square(0, 0);
+  holds("shown first");
+  for (int z : {200, 400, 50}) {
+    W().ScaleClick(z);
+    holds("zoomed");
+  }
+  // A larger design replaces it (as an open does): the page is made for it.
+  Doc().objs.clear();
+  Doc().objs.push_back(SquareShape(700, 0, 0));
+  Doc().Invalidate();
+  W().editor.Changed(ui::kChangeContent | ui::kChangeReplaced);
+  holds("opened");
+}
+
 TEST_F(CanvasTest, ClicksCycleThroughStackedObjects) {
   LxObj* bottom = Square(0, 0, "bottom");
   LxObj* middle = Square(10, 10, "middle");
