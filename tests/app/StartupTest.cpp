@@ -88,7 +88,16 @@ TEST_F(AppTest, AutosaveFollowsTheClockAndGoesWithASave) {
 
 TEST_F(AppTest, WorkLeftByACrashIsRecovered) {
   LeaveAutosave(Fixture("design/design.zenka"), "/somewhere/logo.zenka");
-  hl.Then([&] { hl.Key(key::kEnter); });  // "Recover"
+  hl.Then([&] {
+    // The question comes before the maximised size arrives; it is centred on the
+    // window the user sees.
+    const Window* ask = ws.ZOrder().back();
+    const IRect r = ask->Rect();
+    EXPECT_EQ(ws.Surface().w, hl.Screen().width);
+    EXPECT_NEAR(r.left + r.right, hl.Screen().width, 2);
+    EXPECT_NEAR(r.top + r.bottom, hl.Screen().height, 2);
+    hl.Key(key::kEnter);  // "Recover"
+  });
   ASSERT_TRUE(Start());
   EXPECT_EQ(hl.StepsLeft(), 0u);
   EXPECT_FALSE(Doc().objs.empty());
