@@ -13,7 +13,7 @@ void ArrBtn::Draw(SImage& dc, const IRect& r) {
   }
   const int down = LookPressed();
   dc.FillRect(r, LookHover() ? kHoverFace : kFace);
-  const int n = std::max(2, std::min(r.Width(), r.Height()) / 4);
+  const int n = arrow > 0 ? arrow : std::max(2, std::min(r.Width(), r.Height()) / 4);
   Triangle(dc, r.Width() / 2 + down, r.Height() / 2 + down, n, p1, kArrow);
   CtlDraw::Bevel(dc, r, 15, 2, down ? -10 : 20);
 }

@@ -13,6 +13,8 @@ class ArrBtn : public BaseButton {
   static constexpr uint32_t kDisabledFace = RGB_MAKE(250, 250, 250);
   static constexpr uint32_t kArrow = RGB_MAKE(80, 96, 110);
 
+  int arrow = 0;  // the triangle's size in pixels; 0: a quarter of the shorter side
+
   ArrBtn() { autorepeat = 1; }
   ~ArrBtn() override { Destroy(); }
 
