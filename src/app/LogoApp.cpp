@@ -17,6 +17,7 @@
 #include "ui/colors/ColorButtonPress.h"
 #include "ui/controls/drawn/ColorBtn2.h"
 #include "ui/dialogs/RecoverDlg.h"
+#include "ui/dialogs/StatusNote.h"
 
 using namespace plat;
 
@@ -76,14 +77,22 @@ bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
   if (!autosave) autosave = std::make_unique<Autosave>();
   mwnd.autosave = autosave.get();
   if (!CHECKED_T("mwnd.Create(LoadStandardCursor(IDC_ARROW),(HICON)icon)", mwnd.Create())) return false;
-  // 8: the font library with the shape library; 9: the style library.
-  const int rc = CHECKED_RC_T("FtLib::InitFt(&mwnd,str)", Libraries::InitFt());
-  if (rc == FtLib::kLibraryCorrupt) return false;
-  CHECKED_T("StBase::stlib.LoadLib()", Libraries::stlib.LoadLib());
-  // 10: shown maximised, on top.
+  // 10: shown maximised, on top, before the libraries load, so that what is loading
+  // can be shown over it.
   mwnd.Show(true);
   mwnd.Maximize();
   mwnd.BringToTop();
+  // 8: the font library with the shape library; 9: the style library.
+  {
+    ui::StatusNote note(kLoadingCaption, "");
+    const FtLib::Status status = [this, &note](const std::string& text) {
+      if (!note.Exists()) note.Open(&mwnd);
+      note.Say(text);
+    };
+    const int rc = CHECKED_RC_T("FtLib::InitFt(&mwnd,str)", Libraries::InitFt(status));
+    if (rc == FtLib::kLibraryCorrupt) return false;
+  }
+  CHECKED_T("StBase::stlib.LoadLib()", Libraries::stlib.LoadLib());
   // 11: the tool windows.
   CHECKED_T("mwnd.CreateToolWindows()", mwnd.CreateToolWindows());
   mwnd.SetTimer(MainWnd::kSignalTimer, kSignalPollMs);
