@@ -25,6 +25,11 @@ namespace {
 
 void OnSignal(int) { MainWnd::end_requested.store(1); }
 
+void InvalidateTree(Window& w) {
+  w.Invalidate();
+  for (Window* c : w.Children()) InvalidateTree(*c);
+}
+
 }  // namespace
 
 LogoApp::LogoApp() : scene(std::make_unique<LxScene>()) { App().gscene = scene.get(); }
@@ -85,13 +90,18 @@ bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
   // 8: the font library with the shape library; 9: the style library.
   {
     ui::StatusNote note(kLoadingCaption, "");
-    const FtLib::Status status = [this, &note](const std::string& text) {
+    const FtLib::Status status = [this, &ws, &note](const std::string& text) {
+      // Text can be drawn from here on: the window as it is now (showing it may have
+      // resized it), then the note over it.
       if (!note.Exists()) note.Open(&mwnd);
+      ws.PumpWindow(&mwnd);
       note.Say(text);
     };
     const int rc = CHECKED_RC_T("FtLib::InitFt(&mwnd,str)", Libraries::InitFt(status));
     if (rc == FtLib::kLibraryCorrupt) return false;
   }
+  // Drawn again in the interface's own face.
+  InvalidateTree(mwnd);
   CHECKED_T("StBase::stlib.LoadLib()", Libraries::stlib.LoadLib());
   // 11: the tool windows.
   CHECKED_T("mwnd.CreateToolWindows()", mwnd.CreateToolWindows());
