@@ -56,11 +56,12 @@ int FtLib::InitFt(const Status& status) {
   // The packed library is unpacked first: its first face draws the interface's text
   // (the status among it) until the installed fonts, which come before it in the
   // table, are loaded.
-  std::vector<uint8_t> file;
-  if (!FileUtil::ReadWhole(exe + "/data/stdfs.dat", file)) file.clear();
   auto body = std::make_shared<std::vector<uint8_t>>();
-  if (!UnpackLib(file.data(), file.size(), *body)) return kLibraryCorrupt;
-  file.clear();
+  {
+    std::vector<uint8_t> file;
+    if (!FileUtil::ReadWhole(exe + "/data/stdfs.dat", file)) file.clear();
+    if (!UnpackLib(file.data(), file.size(), *body)) return kLibraryCorrupt;
+  }
   OpenStandIn(body);
   std::string t1 = "LoadUFonts(" + exe + "/fonts/*.*,iwnd,str)";
   CHECKED_RC_T(t1.c_str(), LoadUFonts(exe + "/fonts", status));
@@ -86,6 +87,7 @@ void FtLib::OpenStandIn(const std::shared_ptr<std::vector<uint8_t>>& body) {
     }
     stand_in_bytes_ = body;
   } catch (const ArchiveError&) {
+    // No stand-in: reading the library reports the damage.
   }
 }
 
