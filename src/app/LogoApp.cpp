@@ -17,12 +17,18 @@
 #include "ui/colors/ColorButtonPress.h"
 #include "ui/controls/drawn/ColorBtn2.h"
 #include "ui/dialogs/RecoverDlg.h"
+#include "ui/dialogs/StatusNote.h"
 
 using namespace plat;
 
 namespace {
 
 void OnSignal(int) { MainWnd::end_requested.store(1); }
+
+void InvalidateTree(Window& w) {
+  w.Invalidate();
+  for (Window* c : w.Children()) InvalidateTree(*c);
+}
 
 }  // namespace
 
@@ -76,14 +82,27 @@ bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
   if (!autosave) autosave = std::make_unique<Autosave>();
   mwnd.autosave = autosave.get();
   if (!CHECKED_T("mwnd.Create(LoadStandardCursor(IDC_ARROW),(HICON)icon)", mwnd.Create())) return false;
-  // 8: the font library with the shape library; 9: the style library.
-  const int rc = CHECKED_RC_T("FtLib::InitFt(&mwnd,str)", Libraries::InitFt());
-  if (rc == FtLib::kLibraryCorrupt) return false;
-  CHECKED_T("StBase::stlib.LoadLib()", Libraries::stlib.LoadLib());
-  // 10: shown maximised, on top.
+  // 10: shown maximised, on top, before the libraries load, so that what is loading
+  // can be shown over it.
   mwnd.Show(true);
   mwnd.Maximize();
   mwnd.BringToTop();
+  // 8: the font library with the shape library; 9: the style library.
+  {
+    ui::StatusNote note(kLoadingCaption, "");
+    const FtLib::Status status = [this, &ws, &note](const std::string& text) {
+      // Text can be drawn from here on: the window as it is now (showing it may have
+      // resized it), then the note over it.
+      if (!note.Exists()) note.Open(&mwnd);
+      ws.PumpWindow(&mwnd);
+      note.Say(text);
+    };
+    const int rc = CHECKED_RC_T("FtLib::InitFt(&mwnd,str)", Libraries::InitFt(status));
+    if (rc == FtLib::kLibraryCorrupt) return false;
+  }
+  // Drawn again in the interface's own face.
+  InvalidateTree(mwnd);
+  CHECKED_T("StBase::stlib.LoadLib()", Libraries::stlib.LoadLib());
   // 11: the tool windows.
   CHECKED_T("mwnd.CreateToolWindows()", mwnd.CreateToolWindows());
   mwnd.SetTimer(MainWnd::kSignalTimer, kSignalPollMs);

@@ -2,9 +2,10 @@
 //
 // Start-up, in order: the settings key, the random generator, the screen and the UI
 // scale, the executable's folder, the first-run font defaults, the resource package,
-// the main window, the font library, an autosave left by a crash (offered for
-// recovery), the window shown maximised, then the file named on the command line or
-// the template library. Shut-down releases the document and the font library.
+// the main window, shown maximised, the font library (a note over the window says
+// what is loading), the tool windows, an autosave left by a crash (offered for
+// recovery), then the file named on the command line or the template library.
+// Shut-down releases the document and the font library.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,8 @@ class LogoApp {
   static constexpr const char* kWindowsFonts[9] = {"Arial", "Comic Sans MS", "Courier New", "Georgia",
                                                    "Palatino Linotype", "Tahoma", "Times New Roman",
                                                    "Trebuchet MS", "Verdana"};
+  // The caption of the note shown while the fonts load.
+  static constexpr const char* kLoadingCaption = "Please Wait...";
   // How often the main window looks for a request to end (SIGTERM, SIGINT).
   static constexpr int kSignalPollMs = 200;
 

@@ -18,6 +18,8 @@
 
 FontRecord FtLib::fonts[FtLib::kTableSize];
 int FtLib::n_fonts = 0;
+FT_Face FtLib::stand_in_ = nullptr;
+std::shared_ptr<std::vector<uint8_t>> FtLib::stand_in_bytes_;
 
 namespace {
 
@@ -51,14 +53,53 @@ int FtLib::InitFt(const Status& status) {
     if (rc) return rc;
   }
   const std::string exe = StBase::exe_path;
+  // The packed library is unpacked first: its first face draws the interface's text
+  // (the status among it) until the installed fonts, which come before it in the
+  // table, are loaded.
+  auto body = std::make_shared<std::vector<uint8_t>>();
+  {
+    std::vector<uint8_t> file;
+    if (!FileUtil::ReadWhole(exe + "/data/stdfs.dat", file)) file.clear();
+    if (!UnpackLib(file.data(), file.size(), *body)) return kLibraryCorrupt;
+  }
+  OpenStandIn(body);
   std::string t1 = "LoadUFonts(" + exe + "/fonts/*.*,iwnd,str)";
   CHECKED_RC_T(t1.c_str(), LoadUFonts(exe + "/fonts", status));
-  // An unusable library file has shown its message; the program must end.
-  return ReadLib(0, exe + "/data/stdfs.dat", status);
+  if (status) status(LibStatus(0));
+  // An unusable library has shown its message; the program must end.
+  const int rc = ReadLibArchive(body->data(), body->size(), body);
+  CloseStandIn();
+  return rc;
+}
+
+void FtLib::OpenStandIn(const std::shared_ptr<std::vector<uint8_t>>& body) {
+  CloseStandIn();
+  // The first entry: its name, its size, its bytes.
+  ArchiveIn ar(body->data(), body->size());
+  try {
+    if (ar.ReadInt() <= 0) return;
+    ar.ReadString();
+    const int32_t size = ar.ReadInt();
+    if (size <= 0 || static_cast<size_t>(size) > ar.Remaining()) return;
+    if (OpenMemoryFace(FtHandle::library, ar.Here(), static_cast<size_t>(size), &stand_in_) != 0) {
+      stand_in_ = nullptr;
+      return;
+    }
+    stand_in_bytes_ = body;
+  } catch (const ArchiveError&) {
+    // No stand-in: reading the library reports the damage.
+  }
+}
+
+void FtLib::CloseStandIn() {
+  if (stand_in_) CHECKED_RC_T("FT_Done_Face(stand_in)", FT_Done_Face(stand_in_));
+  stand_in_ = nullptr;
+  stand_in_bytes_.reset();
 }
 
 int FtLib::FreeFt() {
   int rc = 0;
+  CloseStandIn();
   for (int n = 0; n < n_fonts; n++) {
     if (fonts[n].face) {
       int e = CHECKED_RC_T("FT_Done_Face(fonts[n].face)", FT_Done_Face(fonts[n].face));
@@ -175,20 +216,26 @@ int FtLib::LoadFont(bool temporary, int codepage, const SystemFontRequest* req,
   return 0;
 }
 
+std::string FtLib::LibStatus(int which) { return "Loading FontLib " + std::to_string(which + 2) + "..."; }
+
 int FtLib::ReadLib(int which, const std::string& path, const Status& status) {
-  if (status) status("Loading FontLib " + std::to_string(which + 2) + "...");
+  if (status) status(LibStatus(which));
   std::vector<uint8_t> file;
   if (!FileUtil::ReadWhole(path, file)) file.clear();
   return ReadLibFile(file.data(), file.size());
 }
 
+bool FtLib::UnpackLib(const uint8_t* file, size_t size, std::vector<uint8_t>& body) {
+  if (size == 0 || Container::Unpack(file, size, file_magic::kFonts, FileKind::Fonts, body) != Container::Result::Ok) {
+    UserMessage::Show(std::string(kCorruptMessage) + WebOpener::kSiteName);
+    return false;
+  }
+  return true;
+}
+
 int FtLib::ReadLibFile(const uint8_t* file, size_t size) {
   auto body = std::make_shared<std::vector<uint8_t>>();
-  if (size == 0 || Container::Unpack(file, size, file_magic::kFonts, FileKind::Fonts, *body) !=
-                       Container::Result::Ok) {
-    UserMessage::Show(std::string(kCorruptMessage) + WebOpener::kSiteName);
-    return kLibraryCorrupt;
-  }
+  if (!UnpackLib(file, size, *body)) return kLibraryCorrupt;
   return ReadLibArchive(body->data(), body->size(), body);
 }
 
@@ -253,7 +300,7 @@ FT_Face FtLib::GetFace(const std::string& name, int* codepage) {
   }
   if (!r) r = &fonts[0];
   if (codepage) *codepage = r->codepage;
-  return r->face;
+  return r->face ? r->face : stand_in_;
 }
 
 bool FtLib::FontExists(const std::string& name) {

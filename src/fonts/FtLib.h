@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fonts/SystemFonts.h"
 #include "raster/FtHandle.h"
@@ -55,7 +56,8 @@ class FtLib {
   // outlines without the whole font library). True when a handle exists.
   static bool EnsureLibrary();
 
-  // Start-up: FreeType, then the three sources. 0 on success.
+  // Start-up: FreeType, then the three sources, telling status what it loads before
+  // each part. 0 on success.
   static int InitFt(const Status& status = nullptr);
   // Releases every face and the FreeType handle. 0 on success.
   static int FreeFt();
@@ -76,7 +78,8 @@ class FtLib {
   static int ReadLibArchive(const uint8_t* data, size_t size, const std::shared_ptr<void>& keep = nullptr);
 
   // The face for a display name ("TMP_FONT" for the temporary slot); falls back to the
-  // first record's face. codepage receives the record's code page when not null.
+  // first record's face, and while start-up has loaded none yet, to the first face of
+  // the packed library. codepage receives the record's code page when not null.
   static FT_Face GetFace(const std::string& name, int* codepage = nullptr);
   static bool FontExists(const std::string& name);
   static int CountFonts();
@@ -97,4 +100,14 @@ class FtLib {
 
  private:
   static void ClearRecord(FontRecord& r, bool release);
+  // The status while a library loads.
+  static std::string LibStatus(int which);
+  // A library file's archive, unpacked; false after the message of an unusable file.
+  static bool UnpackLib(const uint8_t* file, size_t size, std::vector<uint8_t>& body);
+  // The face that text falls back to while the table is empty: the first of a library
+  // (body), kept open until the library's faces are in the table.
+  static void OpenStandIn(const std::shared_ptr<std::vector<uint8_t>>& body);
+  static void CloseStandIn();
+  static FT_Face stand_in_;
+  static std::shared_ptr<std::vector<uint8_t>> stand_in_bytes_;
 };

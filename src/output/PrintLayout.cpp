@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "frame/CallTrace.h"
+#include "output/PdfExport.h"
 #include "output/RasterExport.h"
 #include "raster/ColorConv.h"
 #include "raster/SImage.h"
@@ -21,10 +22,16 @@ bool PrintLayout::Open(LxScene& scene, int page_w, int page_h, double page_dpi) 
   vre = page_h;
   dpi = static_cast<float>(page_dpi);
   dpcm = dpi / 2.54f;
-  lw = static_cast<float>(w);
-  lh = static_cast<float>(h);
-  lx = static_cast<float>(hre / 2 - w / 2);
-  ly = static_cast<float>(vre / 2 - h / 2);
+  double width_in = 0, height_in = 0;
+  if (!PdfExport::PrintSize(scene, width_in, height_in)) return false;
+  lw = static_cast<float>(width_in * page_dpi);
+  lh = static_cast<float>(height_in * page_dpi);
+  if (lw > static_cast<float>(hre) || lh > static_cast<float>(vre)) {
+    FitToPage();
+  } else {
+    lx = (static_cast<float>(hre) - lw) / 2;
+    ly = (static_cast<float>(vre) - lh) / 2;
+  }
   return true;
 }
 
@@ -89,6 +96,20 @@ uint32_t PrintLayout::Background(const LxScene& scene) {
 int PrintLayout::StripCount(int sw, int sh) {
   const long long px = static_cast<long long>(sw) * sh;
   return static_cast<int>((px + 500000) / 1000000) + 1;
+}
+
+bool PrintLayout::Preview(LxScene& scene, int bw, int bh, int ox, int oy, SImage& part) const {
+  if (w <= 0 || h <= 0 || bw <= 0 || bh <= 0 || part.w <= 0 || part.h <= 0) return false;
+  const float c = std::fmin(static_cast<float>(bw) / static_cast<float>(w), static_cast<float>(bh) / static_cast<float>(h));
+  const IRect r = scene.ExportBounds(c);
+  // The design's top-left in the box, centred across the rounding of its sides.
+  const int left = (bw - r.Width()) / 2 - ox, top = (bh - r.Height()) / 2 - oy;
+  part.Fill(0);
+  const int rc = CHECKED_RC_T("scene.ExportRender(part,pos,c)",
+                              scene.ExportRender(part, IPoint{left - r.left, top - r.top}, c));
+  if (rc != 0) return false;
+  part.Flatten(Background(scene));
+  return true;
 }
 
 bool PrintLayout::Render(LxScene& scene, const Sink& sink) const {

@@ -23,8 +23,9 @@ class PrintLayout {
   int hre = 0, vre = 0;               // the printable page, printer pixels
   float dpi = 0, dpcm = 0;            // printer pixels per inch and per centimetre
 
-  // Lays the design out on a page: one printer pixel for each design pixel, centred.
-  // False, with nothing laid out, for an empty design or a page without size.
+  // Lays the design out on a page at its own print size (PdfExport::PrintSize), centred;
+  // a design larger than the page is fitted to it (FitToPage). False, with nothing
+  // laid out, for an empty design or a page without size.
   [[nodiscard]] bool Open(LxScene& scene, int page_w, int page_h, double page_dpi);
 
   // A field's value in a unit as printer pixels, and printer pixels as the field's
@@ -54,6 +55,11 @@ class PrintLayout {
   // Receives strip after strip, top-down, at its place on the printable page; false
   // abandons the page.
   using Sink = std::function<bool(const SImage& strip, int x, int y)>;
+  // The design as the page receives it, drawn to fill a box of bw x bh pixels (its
+  // proportions kept, centred): the part of that box from (ox, oy) at the size of
+  // part, which is filled. False when drawing failed or there is nothing to draw.
+  [[nodiscard]] bool Preview(LxScene& scene, int bw, int bh, int ox, int oy, SImage& part) const;
+
   // Draws the design at the print scale in strips, each flattened over the background
   // and handed to sink. False when sink gave up or drawing failed (after its check).
   [[nodiscard]] bool Render(LxScene& scene, const Sink& sink) const;

@@ -298,7 +298,7 @@ UiText::UiText(const std::string& label, float size, float factor) {
 
 int UiText::Draw(SImage& img, const IRect& r, int alignment) {
   align = alignment;
-  const int x = alignment == LXT_RIGHT ? r.right : alignment == LXT_LEFT ? r.left : (r.left + r.right) / 2;
+  const int x = (alignment & LXT_RIGHT) ? r.right : (alignment & LXT_LEFT) ? r.left : (r.left + r.right) / 2;
   const int y = (r.top + r.bottom) / 2;
   Invalidate();
   const Matrix4 id;

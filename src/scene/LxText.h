@@ -75,6 +75,7 @@ class UiText : public LxText {
   // label at (size + 16) * k: k = 1 for factor < 0, the interface scale for 0, the
   // smaller of factor and that scale above 0; solid black.
   UiText(const std::string& label, float size, float factor);
-  // Draws at the rectangle's left, centre or right (alignment LXT_*), centred vertically.
+  // Draws at the rectangle's left, centre or right (alignment LXT_*), centred vertically:
+  // the face's full height, or with LXT_VCENTER_OUTLINE the ink of the text.
   int Draw(SImage& img, const IRect& rect, int alignment);
 };

@@ -283,6 +283,48 @@ TEST_F(CanvasTest, CtrlWheelZoomsAboutTheCursor) {
   EXPECT_NEAR(q.y, p.y, 1);
 }
 
+TEST_F(CanvasTest, TheRulersMarkThePointerWhileItIsOverTheView) {
+  ui::Ruler& across = W().hrul;
+  ui::Ruler& down = W().vrul;
+  // Whether a ruler shows its marker colour at a view position along it.
+  auto marked = [&](const ui::Ruler& r, int at) {
+    hl.Settle();
+    const bool vertical = &r == &down;
+    const IPoint p = r.ToDesktop(vertical ? IPoint{r.Width() / 2, at + ui::Ruler::kOffset} : IPoint{at, r.Height() / 2});
+    const uint32_t* px = ws.Surface().Pixel(p.x, p.y);
+    return px && (*px & 0xFFFFFFu) == ui::Ruler::kMarker;
+  };
+  Doc().fixed = 1;  // a page smaller than the view, with desk around it
+  Doc().Invalidate();
+  hl.Settle();
+  const IRect page = V().canvas;
+  ASSERT_GT(page.left, 10);
+  const IPoint points[] = {{(page.left + page.right) / 2, (page.top + page.bottom) / 2},  // on the page
+                           {page.left / 2, page.top / 2},                                  // the desk
+                           {V().Width() - 3, V().Height() - 3}};                           // its far corner
+  for (const IPoint p : points) {
+    hl.MouseMove(V().ToDesktop(p));
+    EXPECT_EQ(across.marker, p.x);
+    EXPECT_EQ(down.marker, p.y);
+    EXPECT_TRUE(marked(across, p.x)) << p.x << "," << p.y;
+    EXPECT_TRUE(marked(down, p.y)) << p.x << "," << p.y;
+    EXPECT_FALSE(marked(across, p.x + 3));
+  }
+  // Off the view, onto the band above it: both markers go.
+  const IPoint last = points[2];
+  hl.MouseMove(Mid(W().bbar[1]));
+  EXPECT_EQ(across.marker, -1);
+  EXPECT_EQ(down.marker, -1);
+  EXPECT_FALSE(marked(across, last.x));
+  EXPECT_FALSE(marked(down, last.y));
+  // Over a ruler itself, that ruler marks the pointer.
+  hl.MouseMove(across.ToDesktop(IPoint{123, 10}));
+  EXPECT_TRUE(marked(across, 123));
+  hl.MouseMove(down.ToDesktop(IPoint{10, 140}));
+  EXPECT_TRUE(marked(down, 140 - ui::Ruler::kOffset));
+  EXPECT_FALSE(marked(across, 123));
+}
+
 TEST_F(CanvasTest, RulersAndScrollBarsAsDrawn) {
   Doc().fixed = 1;
   Square(0, 0);

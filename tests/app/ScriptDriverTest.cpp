@@ -76,6 +76,7 @@ TEST_F(ScriptTest, PrintsIntoAPdfAndCopiesTheWebCode) {
   {
     LxScene logo;
     RoundedSquareDesign(logo, 400, 200, 150, 150, HslColor{20, 220, 110});
+    logo.resolution = 100;  // printed 4 x 2 inches
     ASSERT_TRUE(logo.Save(dir.File("logo.zenka")));
   }
   const std::string script =
@@ -91,7 +92,8 @@ TEST_F(ScriptTest, PrintsIntoAPdfAndCopiesTheWebCode) {
       "key escape\n";
   EXPECT_EQ(Play(script, dir.File("logo.zenka")), "");
   EXPECT_GT(ReadFile(dir.File("logo_fb.png")).size(), 100u);
-  // The page: the canvas one printer pixel for each design pixel, in the middle.
+  // The page: the canvas at its print size, a printer pixel for each design pixel on
+  // this 100 dpi printer, in the middle.
   SImage page, png, placed;
   ASSERT_TRUE(RenderPdfPage(dir.File("page.pdf"), 100, page));
   ASSERT_EQ(page.w, 850);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include "AppTestUtil.h"
 #include "frame/Settings.h"
+#include "frame/UserMessage.h"
 #include "ui/dialogs/RecoverDlg.h"
+#include "ui/dialogs/StatusNote.h"
 
 namespace app_test {
 namespace {
@@ -63,6 +66,42 @@ TEST_F(AppTest, AFileThatDoesNotOpenLeavesANewProject) {
   EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
   EXPECT_TRUE(W().project_path.empty());
   EXPECT_TRUE(Doc().objs.empty());
+}
+
+TEST_F(AppTest, WhatIsLoadingShowsOverTheWindowWhileTheFontsLoad) {
+  // The program's folder with a font file that does not load: its message comes while
+  // the fonts load, the moment to look at the screen.
+  TempDir exe;
+  ASSERT_EQ(symlink((std::string(ZENKA_BUILD_DIR) + "/bin/data").c_str(), exe.File("data").c_str()), 0);
+  ASSERT_TRUE(FileUtil::MakeDirs(exe.File("fonts")));
+  ASSERT_TRUE(WriteFile(exe.File("fonts/broken.ttf"), "not a font"));
+  app->exe_folder = exe.Path();
+  auto note = [&]() -> ui::StatusNote* {
+    for (Window* w : ws.ZOrder())
+      if (auto* n = dynamic_cast<ui::StatusNote*>(w)) return n;
+    return nullptr;
+  };
+  bool looked = false;
+  const UserMessage::Sink before = UserMessage::SetSink([&](const std::string&) {
+    looked = true;
+    EXPECT_TRUE(hl.MainShown());
+    ui::StatusNote* n = note();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->Caption(), LogoApp::kLoadingCaption);
+    EXPECT_EQ(n->GetItemText(ui::StatusNote::kTextId), "Loading Installed Fonts...");
+    // On the screen already: the line's text in dark pixels.
+    const IRect line = n->Item(ui::StatusNote::kTextId)->DesktopRect();
+    int dark = 0;
+    for (int y = line.top; y < line.bottom; y++)
+      for (int x = line.left; x < line.right; x++)
+        if (const uint32_t* p = ws.Surface().Pixel(x, y)) dark += (*p & 0xFFu) < 100 && ((*p >> 8) & 0xFFu) < 100;
+    EXPECT_GT(dark, 30);
+  });
+  const bool started = Start();
+  UserMessage::SetSink(before);
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(note(), nullptr) << "gone once the fonts are in";
 }
 
 TEST_F(AppTest, AutosaveFollowsTheClockAndGoesWithASave) {

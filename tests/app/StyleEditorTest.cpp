@@ -249,6 +249,59 @@ TEST_F(StyleEditorTest, WarpAndTheSlidersNumberBox) {
   EXPECT_EQ(v, 25);
 }
 
+TEST_F(StyleEditorTest, TheNumberBoxArrowsStepTheValueWithinItsRange) {
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kNewText));
+  hl.Settle();
+  ui::ZvForm& page = *Editor().shown;
+  auto* spacing = static_cast<ui::FcSlider*>(page.FindCtrl("spacing"));  // -20 .. 100
+  ASSERT_NE(spacing, nullptr);
+  // The arrows stand at the box's right edge, the up arrow over the down arrow.
+  EXPECT_EQ(spacing->up.Rect().left, spacing->edit.Rect().right);
+  EXPECT_EQ(spacing->up.Rect().bottom, spacing->down.Rect().top);
+  EXPECT_EQ(spacing->up.Rect().top, spacing->edit.Rect().top);
+  EXPECT_EQ(spacing->down.Rect().bottom, spacing->edit.Rect().bottom);
+  const struct {
+    int from;
+    bool up;
+    int clicks;
+    int to;
+  } cases[] = {{25, true, 1, 26}, {25, false, 1, 24}, {25, true, 3, 28}, {99, true, 3, 100}, {-18, false, 5, -20}};
+  for (const auto& c : cases) {
+    spacing->SetValue(c.from);
+    hl.Advance(1000);  // the first click is no double click
+    for (int i = 0; i < c.clicks; i++) hl.Click(c.up ? &spacing->up : &spacing->down);
+    hl.Settle();
+    ParamValue v = -1;
+    Doc().GetParam("text.spacing", v);
+    EXPECT_EQ(v, c.to) << c.from << (c.up ? " up " : " down ") << c.clicks;
+    EXPECT_EQ(spacing->edit.Text(), std::to_string(c.to));
+    EXPECT_EQ(spacing->slider.GetValue(), c.to);
+  }
+  // Held, an arrow goes on stepping until it is let go.
+  spacing->SetValue(50);
+  hl.Advance(1000);
+  const IPoint at = HeadlessBackend::Center(&spacing->down);
+  hl.MouseMove(at);
+  hl.MouseDown(at);
+  hl.Advance(3000);
+  hl.MouseUp(at);
+  hl.Settle();
+  ParamValue held = 0;
+  Doc().GetParam("text.spacing", held);
+  EXPECT_LT(held, 45);
+  hl.Advance(3000);
+  ParamValue after = 0;
+  Doc().GetParam("text.spacing", after);
+  EXPECT_EQ(after, held);
+  // A field that is switched off ignores its arrows.
+  auto* warp = static_cast<ui::FcSlider*>(page.FindCtrl("warp1"));
+  ASSERT_FALSE(warp->slider.IsEnabled());
+  const ParamValue before = warp->GetValue();
+  hl.Click(&warp->up);
+  hl.Settle();
+  EXPECT_EQ(warp->GetValue(), before);
+}
+
 }  // namespace
 }  // namespace app_test
 

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "fonts/FtLib.h"
 #include "frame/Archive.h"
@@ -93,6 +95,32 @@ TEST_F(FtLibTest, GetFaceFallsBackToTheFirstRecord) {
   EXPECT_EQ(FtLib::GetFace("TMP_FONT"), first);
   EXPECT_NE(FtLib::GetFace("Lato Bold"), first);
   EXPECT_STREQ(FtLib::GetFace("Lato Bold")->family_name, "Lato");
+}
+
+TEST_F(FtLibTest, StatusIsToldBeforeEachPartAndTextCanBeDrawnFromTheStart) {
+  fs::copy_file(kDejaVu, dir_.File("fonts/MySans.ttf"));
+  struct Told {
+    std::string text;
+    int fonts;
+    std::string face;  // the family text would be drawn in
+  };
+  std::vector<Told> told;
+  ASSERT_EQ(FtLib::InitFt([&](const std::string& text) {
+              FT_Face f = FtLib::GetFace("Any Face");
+              told.push_back({text, FtLib::n_fonts, f ? f->family_name : ""});
+            }),
+            0);
+  // Before anything is loaded, the library's first face stands in; the library
+  // follows the font folder's file in the table.
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].text, "Loading Installed Fonts...");
+  EXPECT_EQ(told[0].fonts, 0);
+  EXPECT_EQ(told[0].face, "Roboto");
+  EXPECT_EQ(told[1].text, "Loading FontLib 2...");
+  EXPECT_EQ(told[1].fonts, 1);
+  EXPECT_EQ(told[1].face, "DejaVu Sans");
+  EXPECT_EQ(FtLib::FontName(0), "DejaVu Sans Book");
+  EXPECT_EQ(FtLib::FontName(1), "Roboto Regular");
 }
 
 TEST_F(FtLibTest, FontFolderFilesLoadAndRejectedFilesGiveTheTtfMessage) {

@@ -22,14 +22,45 @@ std::unique_ptr<LxScene> Canvas(int w, int h, bool transparent) {
 
 using Unit = PrintLayout::Unit;
 
-TEST(PrintLayout, OpensCentredOnePrinterPixelPerDesignPixel) {
+TEST(PrintLayout, OpensAtThePrintSizeOrFittedToThePage) {
+  // An 800 x 600 canvas on a page of 8 x 11 inches at 600 dpi: its print size is its
+  // pixels over its resolution, centred, or the largest size the page holds.
+  const struct Case {
+    int resolution;
+    float lw, lh, lx, ly;
+  } cases[] = {
+      {300, 1600, 1200, 1600, 2700},  // 2.67 x 2 inches
+      {600, 800, 600, 2000, 3000},    // a printer pixel for each design pixel
+      {72, 4800, 3600, 0, 1500},      // 11.1 x 8.3 inches: fitted to the width
+      {90, 4800, 3600, 0, 1500},      // 8.9 inches wide: still too wide
+      {100, 4800, 3600, 0, 1500},     // exactly the page's width
+  };
+  for (const Case& c : cases) {
+    auto scene = Canvas(800, 600, false);
+    scene->resolution = c.resolution;
+    PrintLayout p;
+    ASSERT_TRUE(p.Open(*scene, 4800, 6600, 600)) << c.resolution;
+    EXPECT_FLOAT_EQ(p.lw, c.lw) << c.resolution;
+    EXPECT_FLOAT_EQ(p.lh, c.lh) << c.resolution;
+    EXPECT_FLOAT_EQ(p.lx, c.lx) << c.resolution;
+    EXPECT_FLOAT_EQ(p.ly, c.ly) << c.resolution;
+  }
+  // Too tall for a landscape page: fitted to its height, centred across.
+  auto tall = Canvas(300, 900, false);
+  tall->resolution = 100;  // 3 x 9 inches
+  PrintLayout p;
+  ASSERT_TRUE(p.Open(*tall, 6600, 4800, 600));
+  EXPECT_FLOAT_EQ(p.lh, 4800);
+  EXPECT_FLOAT_EQ(p.lw, 1600);
+  EXPECT_FLOAT_EQ(p.lx, 2500);
+  EXPECT_FLOAT_EQ(p.ly, 0);
+}
+
+TEST(PrintLayout, UnitsProportionsAndFitting) {
   auto scene = Canvas(800, 600, false);
+  scene->resolution = 600;
   PrintLayout p;
   ASSERT_TRUE(p.Open(*scene, 4800, 6600, 600));  // 8 x 11 inches at 600 dpi
-  EXPECT_EQ(p.lw, 800);
-  EXPECT_EQ(p.lh, 600);
-  EXPECT_EQ(p.lx, 2000);
-  EXPECT_EQ(p.ly, 3000);
   struct Case {
     Unit unit;
     const char *width, *height;

@@ -41,6 +41,9 @@ class Backend {
   // Shows the part r of the surface (the surface stays alive and unchanged until the
   // next call).
   virtual void Present(const SImage& surface, const IRect& r) = 0;
+  // Puts on the screen, before returning, what Present was given: long work follows
+  // that keeps the outside events waiting.
+  virtual void PresentNow() = 0;
   virtual void SetCursor(Cursor c) = 0;
 
   // --- the loop ---

@@ -66,7 +66,8 @@ class WindowSystem {
   // Whether DispatchPending has anything to do now.
   bool HasPending() const;
   // During long work: handles only the messages, timers and painting of w and its
-  // children, and the outside events; input for other windows waits.
+  // children, and the outside events, and shows what was painted at once; input for
+  // other windows waits.
   void PumpWindow(Window* w);
   int ModalDepth() const { return static_cast<int>(modal_.size()); }
   // The earliest time a timer is due (-1: none).

@@ -131,6 +131,7 @@ void WindowSystem::PumpWindow(Window* w) {
   if (Window* r = Find(h)) DeliverPosted(r);
   if (Window* r = Find(h)) FireTimers(r);
   if (Window* r = Find(h)) PaintWindows(r);
+  backend_.PresentNow();
   pump_root_ = 0;
   if (!queue_.empty() || !deferred_.empty() || paint_pending_) Schedule();
 }

@@ -300,7 +300,8 @@ void MainView::Move(IPoint p, unsigned mods) {
     phase_ = tick;
     doc.Invalidate();
   }
-  Markers(p, Inside(canvas, p));
+  // The rulers mark the pointer anywhere over the view (a drag may take it outside).
+  Markers(p, Inside(ClientRect(), p));
   // Over the selection the cursor shows that it can be moved.
   SetCursor(mouse == kMoving || (mouse == kIdle && doc.IsOverSelection(p)) ? Cursor::kMove : Cursor::kArrow);
   if (!doc.IsValid()) Invalidate();

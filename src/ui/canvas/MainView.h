@@ -3,7 +3,8 @@
 // desk, with the rulers and scroll bars the main window places beside it; it selects
 // by clicks (cycling through stacked objects) and by a dragged band, moves the
 // selection by dragging (a live offset, one undo step on release), types into the
-// focused text, and opens the context menu of edit commands.
+// focused text, and opens the context menu of edit commands. While the pointer is over
+// the view, both rulers mark where it is.
 //
 // Beyond clicks and drags: the arrow keys nudge the selection by one document pixel
 // (Shift: ten), one undo step per burst of presses; the wheel scrolls (Shift: across),

@@ -56,6 +56,16 @@ void Ruler::Show(int position) {
 
 void Ruler::Hide() { Show(-1); }
 
+int Ruler::OnMove(unsigned, int x, int y) {
+  Show(p1 == 1 ? y - kOffset : x);
+  return 0;
+}
+
+int Ruler::OnLeave() {
+  Hide();
+  return 0;
+}
+
 void Ruler::Draw(SImage& dc, const IRect& r) {
   const bool vertical = p1 == 1;
   Ramp(dc, r, kTop, kBottom, vertical ? 0.0f : 90.0f);

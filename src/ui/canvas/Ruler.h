@@ -1,7 +1,8 @@
 // Ruler: the horizontal (p1 = 0) or vertical (p1 = 1) ruler beside the canvas. Its
 // ticks count document units from the document's origin at the view scale: minor ticks
 // every g pixels, a long labelled tick every fifth. Labels on the vertical ruler grow
-// upwards (they show minus the document y). A marker line follows the mouse.
+// upwards (they show minus the document y). A marker line follows the mouse over the
+// canvas, and over the ruler itself.
 //
 // The vertical ruler begins level with the horizontal one, kOffset pixels above the
 // view, so its ticks lie kOffset pixels lower in its own coordinates.
@@ -45,6 +46,8 @@ class Ruler : public BaseButton {
 
  protected:
   void Draw(SImage& dc, const IRect& r) override;
+  int OnMove(unsigned flags, int x, int y) override;
+  int OnLeave() override;
 };
 
 }  // namespace ui

@@ -7,14 +7,8 @@ namespace ui {
 
 void GradView::Draw(SImage& dc, const IRect& r) {
   const IRect in = r.Inflated(-1);
-  CtlDraw::Checker(dc, in, 5);
-  if (grad) {
-    Gradient g = *grad;
-    g.rct = in;
-    g.from = IPoint{r.left, r.Height() / 2};
-    g.to = IPoint{r.right - 1, r.Height() / 2};
-    FillGradient(dc, g);
-  }
+  if (grad) CtlDraw::GradientSwatch(dc, *grad, in, 5);
+  else CtlDraw::Checker(dc, in, 5);
   CtlDraw::Bevel2(dc, r, 15, 2, 3, 20);
 }
 

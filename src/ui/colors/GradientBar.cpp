@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/CallTrace.h"
+#include "ui/controls/CtlDraw.h"
 #include "ui/controls/standard/Selector.h"
 #include "ui/dialogs/GradName.h"
 
@@ -65,10 +66,19 @@ bool GradientBar::OnInitDialog() {
   view.grad = gd_;
   auto* style = ItemAs<Selector>(IDC_STYLE);
   style->SetItems({"Linear", "Smooth"});
+  auto* preset = ItemAs<Selector>(IDC_PRESET);
   // The Delete key on the preset selector removes the preset shown ("Custom" none).
-  ItemAs<Selector>(IDC_PRESET)->on_key = [this](const KeyEvent& e) {
+  preset->on_key = [this](const KeyEvent& e) {
     if (e.code != key::kDelete || e.Ctrl() || e.Alt()) return false;
     RemovePreset();
+    return true;
+  };
+  // Each preset shows its swatch before its name ("Custom" none).
+  preset->mark.width = DluX(18);
+  preset->mark.draw = [this](SImage& img, int i, const IRect& r) {
+    if (i < 0 || i >= static_cast<int>(presets.list.size())) return false;
+    CtlDraw::GradientSwatch(img, presets.list[static_cast<size_t>(i)].gd, r.Inflated(-1), 3);
+    BaseButton::Frame(img, r, kSwatchFrame);
     return true;
   };
   ResetEditor();

@@ -2,7 +2,8 @@
 // colour button's gradient in place: the colour and opacity stop bars (select, add and
 // move stops; a double click on the colour bar opens the colour picker on its stop),
 // the selected stop's colour or opacity, "Delete", the smooth/linear style, "Shift
-// Colors", the presets with "Custom", saving and removing presets, and a live preview.
+// Colors", the presets (each with its swatch) with "Custom", saving and removing
+// presets, and a live preview.
 // Every change posts U+19 to the owner button; "Cancel" (Escape, the close box) puts
 // the gradient back as it was when the editor opened.
 #pragma once
@@ -28,6 +29,8 @@ class GradientBar : public Dialog {
     IDC_GRAD_OPSL = 1333, IDC_GRAD_CLSL = 1334, IDC_GRAD_GRV = 1335, IDC_GRAD_HUE = 1336, IDC_STOP = 1337,
     IDC_OK = 1036,
   };
+
+  static constexpr uint32_t kSwatchFrame = RGB_MAKE(96, 96, 96) | 0xFF000000u;
 
   ColorBtn2 cbtn;
   Slider2 opac, hue;

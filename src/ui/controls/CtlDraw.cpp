@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/CallTrace.h"
+#include "raster/Gradient.h"
 #include "raster/PixelKernels.h"
 
 namespace ui {
@@ -55,6 +56,15 @@ void CtlDraw::Checker(SImage& img, const IRect& r, int cell) {
       row[x] = ((rx + ry) & 1) ? 0xFF808080u : 0xFFE6E6E6u;
     }
   }
+}
+
+void CtlDraw::GradientSwatch(SImage& img, const Gradient& g, const IRect& r, int cell) {
+  Checker(img, r, cell);
+  Gradient ramp = g;
+  ramp.rct = r;
+  ramp.from = IPoint{r.left, (r.top + r.bottom) / 2};
+  ramp.to = IPoint{r.right - 1, (r.top + r.bottom) / 2};
+  FillGradient(img, ramp);
 }
 
 void CtlDraw::Darken(SImage& img) {

@@ -9,12 +9,17 @@
 #include "frame/Types.h"
 #include "raster/SImage.h"
 
+class Gradient;
+
 namespace ui {
 
 class CtlDraw {
  public:
   // Light (E6E6E6) and dark (808080) squares of cell pixels, light at r's top-left.
   static void Checker(SImage& img, const IRect& r, int cell);
+  // A gradient's swatch: its ramp from r's left edge to its right edge over a checker
+  // board of cell pixels, which shows through where the gradient is transparent.
+  static void GradientSwatch(SImage& img, const Gradient& g, const IRect& r, int cell);
   // Every byte of every pixel * 150 / 256.
   static void Darken(SImage& img);
   // Pixels [x0, x1) of row y, or [y0, y1) of column x, set to colour.

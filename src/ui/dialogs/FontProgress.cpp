@@ -1,7 +1,5 @@
 #include "ui/dialogs/FontProgress.h"
 
-#include "platform/api/WindowSystem.h"
-
 namespace ui {
 
 DlgTemplate FontProgress::Layout() {
@@ -16,19 +14,6 @@ DlgTemplate FontProgress::Layout() {
   return t;
 }
 
-FontProgress::FontProgress() : Dialog(Layout()) {}
-
-bool FontProgress::Open(plat::Window* owner) {
-  if (!CreateModeless(owner)) return false;
-  UpdateNow();
-  return true;
-}
-
-void FontProgress::ShowFace(const std::string& face) {
-  if (!Exists()) return;
-  SetItemText(kNameId, face);
-  RedrawNow();
-  if (plat::WindowSystem* ws = plat::WindowSystem::Get()) ws->PumpWindow(this);
-}
+FontProgress::FontProgress() : StatusNote(Layout(), kNameId) {}
 
 }  // namespace ui

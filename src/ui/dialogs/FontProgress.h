@@ -1,24 +1,22 @@
 // FontProgress: the "Please Wait..." window shown while the install-fonts dialog tries
-// the system's fonts: "Updating Font:" and a read-only field with the face being tried.
-// It is modeless; each Show redraws it at once and handles the messages waiting for it.
+// the system's fonts: "Updating Font:" and a read-only field with the face being tried,
+// a status note (StatusNote.h).
 #pragma once
 
 #include <string>
 
-#include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/StatusNote.h"
 
 namespace ui {
 
-class FontProgress : public Dialog {
+class FontProgress : public StatusNote {
  public:
   static constexpr int kNameId = 1343;
   FontProgress();
   static DlgTemplate Layout();
 
-  // Shows the window over owner.
-  bool Open(plat::Window* owner);
   // Names the face being tried, at once.
-  void ShowFace(const std::string& face);
+  void ShowFace(const std::string& face) { Say(face); }
 };
 
 }  // namespace ui

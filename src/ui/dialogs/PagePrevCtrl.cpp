@@ -52,13 +52,37 @@ IRect PagePrevCtrl::ImageRect() const {
   return IRect{x, y, x + w, y + h};
 }
 
+void PagePrevCtrl::SetPainter(Painter painter) {
+  painter_ = std::move(painter);
+  drawn_size_ = IPoint{-1, -1};
+  Invalidate();
+}
+
+const SImage* PagePrevCtrl::Picture(const IRect& box, const IRect& visible) {
+  if (!painter_ || visible.IsEmpty()) return nullptr;
+  const IPoint size{box.Width(), box.Height()};
+  const IRect part = visible.Moved(-box.left, -box.top);
+  if (size != drawn_size_ || part != drawn_part_) {
+    drawn_size_ = size;
+    drawn_part_ = part;
+    drawn_ok_ = picture_.Create(part.Width(), part.Height()) &&
+                painter_(size.x, size.y, part.left, part.top, picture_);
+  }
+  return drawn_ok_ ? &picture_ : nullptr;
+}
+
 void PagePrevCtrl::OnPaint(SImage& img, const IRect&) {
   img.Fill(CtlPaint::Sys(plat::SysColor::kButtonFace));
   const IRect page = PageRect();
   if (page.IsEmpty()) return;
   img.FillRect(page.Moved(1, 2), kShadow | 0xFF000000u);
   img.FillRect(page, 0xFFFFFFFFu);
-  const IRect box = IRect::Intersect(ImageRect(), page);
+  const IRect whole = ImageRect();
+  const IRect box = IRect::Intersect(whole, page);
+  if (const SImage* design = Picture(whole, box)) {
+    design->Copy(img, IPoint{box.left, box.top});
+    return;
+  }
   for (int y = box.top; y < box.bottom; y++)
     for (int x = box.left; x < box.right; x++)
       if (uint32_t* p = img.Pixel(x, y)) *p = ((x + y) % 6 == 0 ? kHatch : kHatchBack) | 0xFF000000u;

@@ -85,6 +85,9 @@ bool PrintDlg2::OnInitDialog() {
   units->SetItems({"inches", "cm", "pixels"});
   units->SetCurSel(0);
   if (!preview.Make(this, place->Rect(), IDC_PREVIEW)) return false;
+  preview.SetPainter([this](int bw, int bh, int ox, int oy, SImage& part) {
+    return layout.Preview(scene_, bw, bh, ox, oy, part);
+  });
   SetData();
   Redraw();
   SetTimer(kTimer, kTimerMs);

@@ -1,9 +1,10 @@
 // PrintDlg2: "Print Image...": the printed width and height (kept in proportion) and
-// the place on the page, in inches, centimetres or printer pixels, "Fit to Page", a
-// picture of the page, and "Print...", which sends the design to the chosen printer in
-// strips at the printer's resolution (PrintLayout.h) while "Printing..." shows. The
-// fields are read every 100 ms: a new width rewrites the height and the other way
-// round.
+// the place on the page, in inches, centimetres or printer pixels, starting at the
+// design's print size (fitted to the page when larger), "Fit to Page", a picture of
+// the page with the design on it, and "Print...", which sends the design to the chosen
+// printer in strips at the printer's resolution (PrintLayout.h) while "Printing..."
+// shows. The fields are read every 100 ms: a new width rewrites the height and the
+// other way round.
 #pragma once
 
 #include <string>

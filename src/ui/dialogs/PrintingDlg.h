@@ -1,16 +1,13 @@
 // PrintingDlg: "Printing...", the window shown while the page goes to the printer.
 #pragma once
 
-#include "ui/dialogs/Dialog.h"
+#include "ui/dialogs/StatusNote.h"
 
 namespace ui {
 
-class PrintingDlg : public Dialog {
+class PrintingDlg : public StatusNote {
  public:
-  PrintingDlg();
-  static DlgTemplate Layout();
-  // Shows the window over owner at once.
-  bool Open(plat::Window* owner);
+  PrintingDlg() : StatusNote("Printing...", "Sending Image to Printer. Please Wait...") {}
 };
 
 }  // namespace ui

@@ -38,23 +38,31 @@ bool FcCtrl::AddLabel(const std::string& text, IRect& r, int& next_id) {
 bool FcSlider::Create(Window* f, const IRect& r, int& next_id) {
   form = f;
   const IRect sr{r.left, r.top, r.right - Dialog::DluX(40), r.bottom};
-  const IRect er{r.right - Dialog::DluX(35), r.top + (r.Height() - Dialog::DluY(12)) / 2, r.right,
-                 r.top + (r.Height() - Dialog::DluY(12)) / 2 + Dialog::DluY(12)};
+  // The box, with its arrows stacked at its right edge.
+  const int top = r.top + (r.Height() - Dialog::DluY(12)) / 2, bottom = top + Dialog::DluY(12);
+  const int arrows = r.right - Dialog::DluX(9), middle = (top + bottom) / 2;
+  const IRect er{r.right - Dialog::DluX(35), top, arrows, bottom};
   if (!CHECKED_T("slider.Create(label,v1,v2,font,1,0,GetRect(1,szx),form,cid)",
                  slider.Create(format_, v1_, v2_, "", sr, f, next_id++)))
     return false;
   slider.notify = f;
   edit.SetOptions(EditLine::kNumber | (v1_ < 0 ? EditLine::kSigned : 0u));
+  up.arrow = down.arrow = std::max(3, (bottom - top) / 6);
   // Up and Down in the box step the value (Shift: by ten), as the slider's keys do.
   edit.on_key = [this](const KeyEvent& k) {
     if (k.code != key::kUp && k.code != key::kDown) return false;
-    const int by = (k.code == key::kUp ? 1 : -1) * (k.Shift() ? 10 : 1);
-    const int v = std::clamp(static_cast<int>(GetValue()) + by, v1_, v2_);
-    edit.SetValueText(std::to_string(v));  // told to the field as a typed value
+    Step((k.code == key::kUp ? 1 : -1) * (k.Shift() ? 10 : 1));
     return true;
   };
   return CHECKED_T("edit.CreateEx(WS_EX_CLIENTEDGE,_T(\"EDIT\"),\"\",WS_CHILD|WS_VISIBLE|WS_TABSTOP|ES_AUTOHSCROLL,GetRect(0,szx),form,cid)",
-                   edit.Make(f, er, next_id++, "", style::kVisible | style::kTabStop));
+                   edit.Make(f, er, next_id++, "", style::kVisible | style::kTabStop)) &&
+         up.Create(f, IRect{arrows, top, r.right, middle}, next_id++, 1) &&
+         down.Create(f, IRect{arrows, middle, r.right, bottom}, next_id++, 2);
+}
+
+void FcSlider::Step(int by) {
+  const int v = std::clamp(static_cast<int>(GetValue()) + by, v1_, v2_);
+  edit.SetValueText(std::to_string(v));
 }
 
 void FcSlider::Set(ParamValue v) {
@@ -72,6 +80,11 @@ ParamValue FcSlider::GetValue() const {
 }
 
 bool FcSlider::OnCommand(int id, int what, intptr_t b) {
+  if (id == up.Id() || id == down.Id()) {
+    // A quick second click comes as a double click: it steps too.
+    if (what == msg::kUPress || what == msg::kUDoubleClick) Step(id == up.Id() ? 1 : -1);
+    return true;
+  }
   if (id == slider.Id()) {
     if (what == msg::kUPress) {
       const int v = slider.GetValue();
@@ -101,6 +114,8 @@ bool FcSlider::OnCommand(int id, int what, intptr_t b) {
 void FcSlider::Enable(bool on) {
   slider.Enable(on);
   edit.Enable(on);
+  up.SetEnabled(on);
+  down.SetEnabled(on);
 }
 
 // ---------------------------------------------------------------- combo

@@ -4,7 +4,8 @@
 // its form as U+18 (the key's address, the value). Values are integers, or for
 // colours, gradients, texts and the gloss shape the address of the field's own copy.
 //
-// Kinds: FcSlider (a labelled slider with an edit box for the number), FcComboBox (a
+// Kinds: FcSlider (a labelled slider with an edit box for the number and its up and
+// down arrows), FcComboBox (a
 // label and a list, by index or by name), FcCheckBox, FcEditLine (a label and a text
 // field), FcColorSel (a label and a colour button, in colour or gradient mode), FcGloss
 // (the gloss shape control).
@@ -19,6 +20,7 @@
 #include "raster/Gradient.h"
 #include "styles/GlossStyle.h"
 #include "styles/StyleParam.h"
+#include "ui/controls/drawn/ArrBtn.h"
 #include "ui/controls/drawn/ColorBtn2.h"
 #include "ui/controls/drawn/Slider2.h"
 #include "ui/controls/standard/CheckBox.h"
@@ -69,11 +71,14 @@ class FcSlider : public FcCtrl {
   void Enable(bool on) override;
   Slider2 slider;
   EditLine edit;
+  ArrBtn up, down;  // step the number in the box by one, repeating while held
 
  protected:
   void Set(ParamValue v) override;
 
  private:
+  // The number in the box moved by `by` within the range, told as a typed value.
+  void Step(int by);
   std::string format_;
   int v1_, v2_;
 };

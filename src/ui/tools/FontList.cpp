@@ -17,6 +17,31 @@ using namespace plat;
 
 int FontList::RowHeight() { return static_cast<int>(20 * StBase::ui_scale); }
 
+float FontList::SampleSize(const std::string& font, const std::string& text, int row_h) {
+  // Measured at a large size, where whole pixels hardly round.
+  constexpr float kProbe = 100;
+  auto ink = [&font](const std::string& s) {
+    UiText t(s, kProbe - 16, -1);
+    t.font = font;
+    return static_cast<float>(t.GetExtent().y);
+  };
+  // The small letters' height; faces of capitals only (whose "x" is a capital) by
+  // three quarters of theirs, as the small letters of most faces are.
+  const float body = std::min(ink("x"), 0.75f * ink("H"));
+  const float mine = ink(text);
+  if (body <= 0 || mine <= 0 || row_h <= 2) return kTextSize;
+  // Pixels for the face's full height.
+  float height = kProbe * kBodyShare * static_cast<float>(row_h) / body;
+  const float room = static_cast<float>(row_h - 2);
+  if (mine * height / kProbe > room) height = room * kProbe / mine;
+  return height / StBase::ui_scale - 16;
+}
+
+void FontList::DrawSample(SImage& img, const std::string& font, const std::string& text, const IRect& r,
+                          uint32_t ink, float size) {
+  BaseButton::Caption(img, text, r, LXT_LEFT | LXT_VCENTER_OUTLINE, 0, ink, font, size);
+}
+
 int FontList::Rows() const { return FtLib::n_fonts; }
 
 bool FontList::Create(Window* parent, const IRect& r, int id, LxScene* doc) {
@@ -77,7 +102,9 @@ void FontList::OnPaint(SImage& img, const IRect&) {
       x += 25;
       ink = kCurrent;
     }
-    BaseButton::Caption(img, name, IRect{x, y, w - 2, y + h}, LXT_LEFT, 0, ink, name, -4);
+    auto size = sizes_.find(name);
+    if (size == sizes_.end()) size = sizes_.emplace(name, SampleSize(name, name, h)).first;
+    DrawSample(img, name, name, IRect{x, y, w - 2, y + h}, ink, size->second);
   }
   CtlDraw::Bevel(img, IRect{0, 0, Width(), Height()}, 15, 2, 20);
 }

@@ -3,6 +3,7 @@
 #include "raster/ColorConv.h"
 #include "ui/colors/GradientBar.h"
 #include "ui/controls/ControlTestUtil.h"
+#include "ui/controls/standard/ListBox.h"
 #include "ui/controls/standard/Selector.h"
 
 namespace ctl_test {
@@ -123,6 +124,42 @@ TEST_F(GradientBarTest, StyleShiftAndPresets) {
   linear.style = 0;
   btn.SetGradient(linear);
   Edit([&](GradientBar& bar) { EXPECT_FALSE(bar.Item(GradientBar::IDC_STYLE)->IsEnabled()); });
+}
+
+TEST_F(GradientBarTest, ThePresetListShowsEachPresetsSwatch) {
+  Edit([&](GradientBar& bar) {
+    auto* presets = bar.ItemAs<Selector>(GradientBar::IDC_PRESET);
+    presets->OpenList();
+    ListBox* list = presets->List();
+    ASSERT_NE(list, nullptr);
+    const int n = static_cast<int>(bar.presets.list.size());
+    int opaque_samples = 0;
+    for (int i = 0; i < n; i++) {
+      list->SetTopIndex(i);
+      list->UpdateNow();
+      const SImage& shown = list->Backing();
+      const IRect m = list->MarkRect(i);
+      ASSERT_GT(m.Width(), 10) << i;
+      const int y = (m.top + m.bottom) / 2;
+      // Inside its frame, the ramp of the preset's colours from the left edge to the
+      // right: where the preset is opaque, the colours of its table.
+      const IRect in = m.Inflated(-1);
+      constexpr int kSteps = 5;
+      uint32_t table[kSteps];
+      ASSERT_TRUE(bar.presets.list[static_cast<size_t>(i)].gd.BuildTable(table, kSteps, 1));
+      for (int k = 0; k < kSteps; k++) {
+        if ((table[k] >> 24) != 255) continue;
+        const int x = in.left + (in.Width() - 1) * k / (kSteps - 1);
+        const uint32_t p = *shown.Pixel(x, y);
+        for (int c = 0; c < 24; c += 8)
+          EXPECT_NEAR(static_cast<int>((p >> c) & 255), static_cast<int>((table[k] >> c) & 255), 12)
+              << bar.presets.list[static_cast<size_t>(i)].name << " at " << k;
+        opaque_samples++;
+      }
+    }
+    EXPECT_GT(opaque_samples, n);
+    presets->CloseList();
+  });
 }
 
 TEST_F(GradientBarTest, AGradientEditedStopByStopDrawsAsTheSameBuiltInCode) {

@@ -1,5 +1,7 @@
-// The print dialog: the size and place in each unit, the proportions, Fit to Page, the
-// page preview, printing into a PDF file, and what it refuses.
+// The print dialog: the size it opens at, the size and place in each unit, the
+// proportions, Fit to Page, the page preview with the design, printing into a PDF
+// file, and what it refuses.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -40,18 +42,68 @@ class PrintDlgTest : public DialogTest {
   LxScene doc;
 };
 
+TEST_F(PrintDlgTest, OpensAtTheDesignsPrintSizeOrFittedToThePage) {
+  hl.AnswerPrinter(plat::PrintPage{4800, 6600, 600, "Test printer"});  // 8 x 11 inches
+  // The 800 x 600 design at its resolution, centred; larger than the page, fitted.
+  const struct {
+    int resolution;
+    std::vector<std::string> fields;
+  } cases[] = {{300, {"2.67", "2.00", "2.67", "4.50"}},
+               {150, {"5.33", "4.00", "1.33", "3.50"}},
+               {72, {"8.00", "6.00", "0.00", "2.50"}}};
+  for (const auto& c : cases) {
+    doc.resolution = c.resolution;
+    Print([&](P& d) { EXPECT_EQ(Fields(d), c.fields) << c.resolution; });
+  }
+}
+
+TEST_F(PrintDlgTest, ThePreviewShowsTheDesignWhereItPrints) {
+  TempDir dir;
+  doc.resolution = 300;
+  hl.AnswerPrinter(plat::PrintPage{4800, 6600, 600, "Test printer"});
+  Print([&](P& d) {
+    for (const char* width : {"", "4"}) {  // at its print size, then larger
+      if (*width) {
+        TypeInto(hl, d.Item(P::IDC_WIDTH), width);
+        hl.Advance(P::kTimerMs + 10);
+      }
+      d.preview.UpdateNow();
+      const IRect box = d.preview.ImageRect();
+      ASSERT_GT(box.Width(), 20) << width;
+      // The design exported at the box's scale over its background, centred in the box.
+      const float c = std::min(box.Width() / 800.0f, box.Height() / 600.0f);
+      SImage want;
+      {
+        RasterExport job;
+        ASSERT_TRUE(job.SaveRaster(doc, dir.File("want.png"), c));
+        ASSERT_TRUE(want.LoadPng(dir.File("want.png")));
+      }
+      want.Flatten(PrintLayout::Background(doc));
+      const int x0 = box.left + (box.Width() - want.w) / 2, y0 = box.top + (box.Height() - want.h) / 2;
+      SImage shown;
+      ASSERT_TRUE(shown.Create(want.w, want.h));
+      for (int y = 0; y < want.h; y++)
+        for (int x = 0; x < want.w; x++) *shown.Pixel(x, y) = *d.preview.Backing().Pixel(x0 + x, y0 + y) | 0xFF000000u;
+      EXPECT_LE(MeanDifference(shown, want), 1.0) << width;
+      // Paper around it.
+      EXPECT_EQ(*d.preview.Backing().Pixel(box.left - 2, box.top + box.Height() / 2) & 0xFFFFFFu, 0xFFFFFFu);
+    }
+  });
+}
+
 TEST_F(PrintDlgTest, ShowsTheSizeInEveryUnitKeepsItsProportionsAndFits) {
+  doc.resolution = 300;
   hl.AnswerPrinter(plat::PrintPage{4800, 6600, 600, "Test printer"});  // 8 x 11 inches
   Print([&](P& d) {
     EXPECT_EQ(d.Caption(), "Print Image...");
-    EXPECT_EQ(Fields(d), (std::vector<std::string>{"1.33", "1.00", "3.33", "5.00"}));
+    EXPECT_EQ(Fields(d), (std::vector<std::string>{"2.67", "2.00", "2.67", "4.50"}));
     const struct {
       int unit;
       const char* name;
       std::vector<std::string> fields;
-    } units[] = {{1, "cm", {"3.39", "2.54", "8.47", "12.70"}},
-                 {2, "pixels", {"800", "600", "2000", "3000"}},
-                 {0, "inches", {"1.33", "1.00", "3.33", "5.00"}}};
+    } units[] = {{1, "cm", {"6.77", "5.08", "6.77", "11.43"}},
+                 {2, "pixels", {"1600", "1200", "1600", "2700"}},
+                 {0, "inches", {"2.67", "2.00", "2.67", "4.50"}}};
     for (const auto& u : units) {
       Choose(hl, d.ItemAs<ui::Selector>(P::IDC_UNITS), u.unit);
       EXPECT_EQ(Fields(d), u.fields) << u.name;
@@ -60,7 +112,7 @@ TEST_F(PrintDlgTest, ShowsTheSizeInEveryUnitKeepsItsProportionsAndFits) {
     }
     // A new width: the height follows when the fields are next read.
     TypeInto(hl, d.Item(P::IDC_WIDTH), "4");
-    EXPECT_EQ(d.GetItemText(P::IDC_HEIGHT), "1.00");
+    EXPECT_EQ(d.GetItemText(P::IDC_HEIGHT), "2.00");
     hl.Advance(P::kTimerMs + 10);
     EXPECT_EQ(d.GetItemText(P::IDC_HEIGHT), "3.00");
     TypeInto(hl, d.Item(P::IDC_HEIGHT), "1.5");

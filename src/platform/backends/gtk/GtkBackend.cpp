@@ -697,6 +697,17 @@ void GtkBackend::ShowMain(bool show, bool maximised) {
   if (maximised) gtk_window_maximize(GTK_WINDOW(d_->window));
   gtk_window_present(GTK_WINDOW(d_->window));
   gtk_widget_grab_focus(d_->area);
+  // A window manager maps the window a moment later; what is drawn before that never
+  // shows. Wait for it (a second at most), so that a note painted at once during the
+  // work that follows start-up is seen.
+  GdkWindow* gw = gtk_widget_get_window(d_->window);
+  if (!gw) return;
+  const gint64 until = g_get_monotonic_time() + 1000000;
+  d_->EnterNested();
+  while ((gdk_window_get_state(gw) & GDK_WINDOW_STATE_WITHDRAWN) && g_get_monotonic_time() < until) {
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+  }
+  d_->LeaveNested();
 }
 
 void GtkBackend::ResizeMain(int w, int h) {
@@ -708,6 +719,25 @@ void GtkBackend::ResizeMain(int w, int h) {
 
 void GtkBackend::Present(const SImage&, const IRect& r) {
   if (d_->area) gtk_widget_queue_draw_area(d_->area, r.left, r.top, r.Width(), r.Height());
+}
+
+void GtkBackend::PresentNow() {
+  // GTK draws on its frame clock, which long work would hold up: the surface goes to
+  // the window's frame at once.
+  if (!d_->area || !gtk_widget_is_drawable(d_->area)) return;
+  GdkWindow* gw = gtk_widget_get_window(d_->area);
+  if (!gw) return;
+  GtkAllocation a;
+  gtk_widget_get_allocation(d_->area, &a);
+  const cairo_rectangle_int_t r{a.x, a.y, a.width, a.height};
+  cairo_region_t* region = cairo_region_create_rectangle(&r);
+  GdkDrawingContext* dc = gdk_window_begin_draw_frame(gw, region);
+  cairo_t* cr = gdk_drawing_context_get_cairo_context(dc);
+  cairo_translate(cr, a.x, a.y);
+  Impl::OnDraw(d_->area, cr, d_.get());
+  gdk_window_end_draw_frame(gw, dc);
+  cairo_region_destroy(region);
+  gdk_display_flush(gdk_window_get_display(gw));
 }
 
 void GtkBackend::SetCursor(Cursor c) {

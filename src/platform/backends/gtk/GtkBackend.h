@@ -32,6 +32,7 @@ class GtkBackend : public Backend, public ScriptHost {
   void ShowMain(bool show, bool maximised) override;
   void ResizeMain(int w, int h) override;
   void Present(const SImage& surface, const IRect& r) override;
+  void PresentNow() override;
   void SetCursor(Cursor c) override;
   void Wake() override;
   void ScheduleTimer(int64_t due) override;

@@ -122,6 +122,7 @@ class HeadlessBackend : public Backend, public ScriptHost {
   void ShowMain(bool show, bool maximised) override;
   void ResizeMain(int w, int h) override;
   void Present(const SImage& surface, const IRect& r) override;
+  void PresentNow() override {}  // the surface is the screen
   void SetCursor(Cursor c) override { cursor_ = c; }
   void Wake() override {}
   void ScheduleTimer(int64_t due) override { (void)due; }

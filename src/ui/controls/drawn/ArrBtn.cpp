@@ -7,7 +7,7 @@
 namespace ui {
 
 void ArrBtn::Draw(SImage& dc, const IRect& r) {
-  const int n = std::max(2, std::min(r.Width(), r.Height()) / 4);
+  const int n = arrow > 0 ? arrow : std::max(2, std::min(r.Width(), r.Height()) / 4);
   if (!enabled) {
     dc.FillRect(r, kDisabledFace);
     Triangle(dc, r.Width() / 2, r.Height() / 2, n, p1, kDisabledArrow);

@@ -16,6 +16,8 @@ class ArrBtn : public BaseButton {
   // with nothing to scroll, not as an empty strip.
   static constexpr uint32_t kDisabledArrow = RGB_MAKE(200, 206, 212);
 
+  int arrow = 0;  // the triangle's size in pixels; 0: a quarter of the shorter side
+
   ArrBtn() { autorepeat = 1; }
   ~ArrBtn() override { Destroy(); }
 

@@ -49,12 +49,7 @@ void ColorBtn2::Draw(SImage& dc, const IRect& r) {
   }
   const IRect s = Swatch();
   if (gradmode) {
-    CtlDraw::Checker(dc, s, 3);
-    Gradient g = grad;
-    g.rct = s;
-    g.from = IPoint{s.left, (s.top + s.bottom) / 2};
-    g.to = IPoint{s.right - 1, (s.top + s.bottom) / 2};
-    FillGradient(dc, g);
+    CtlDraw::GradientSwatch(dc, grad, s, 3);
   } else {
     dc.FillRect(s, HslToRgb(color));
   }

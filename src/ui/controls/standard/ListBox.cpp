@@ -9,6 +9,18 @@ namespace ui {
 
 using plat::SysColor;
 
+IRect ItemMark::Place(const IRect& r) const {
+  if (width <= 0 || !draw) return IRect{};
+  const int pad = CtlPaint::Px(2);
+  return IRect{r.left, r.top + pad, r.left + width, r.bottom - pad};
+}
+
+int ItemMark::Draw(SImage& img, int item, const IRect& r) const {
+  const IRect m = Place(r);
+  if (m.IsEmpty() || item < 0 || !draw(img, item, m)) return r.left;
+  return m.right + CtlPaint::Px(4);
+}
+
 void ListBox::AddItem(const std::string& s) {
   items_.push_back(s);
   Invalidate();
@@ -60,6 +72,15 @@ IRect ListBox::ThumbRect() const {
   return IRect{b.left, y, b.right, y + h};
 }
 
+IRect ListBox::TextRect(int y) const {
+  return IRect{2 + CtlPaint::Px(3), y, (HasBar() ? BarRect().left : Width() - 2) - 1, y + ItemHeight()};
+}
+
+IRect ListBox::MarkRect(int i) const {
+  if (i < top_ || i >= std::min(Count(), top_ + Rows())) return IRect{};
+  return mark.Place(TextRect(2 + (i - top_) * ItemHeight()));
+}
+
 int ListBox::ItemAt(IPoint p) const {
   if (p.x < 2 || p.x >= (HasBar() ? BarRect().left : Width() - 2) || p.y < 2) return -1;
   const int i = top_ + (p.y - 2) / ItemHeight();
@@ -94,8 +115,9 @@ void ListBox::OnPaint(SImage& img, const IRect&) {
       img.FillRect(r, CtlPaint::Sys(SysColor::kHighlight));
       fg = plat::GetSysColor(SysColor::kHighlightText);
     }
-    CtlPaint::Text(img, IRect{r.left + CtlPaint::Px(3), y, r.right - 1, y + ih}, items_[static_cast<size_t>(i)],
-                   LXT_LEFT, fg);
+    const IRect text = TextRect(y);
+    const int x = mark.Draw(img, i, text);
+    CtlPaint::Text(img, IRect{x, y, text.right, text.bottom}, items_[static_cast<size_t>(i)], LXT_LEFT, fg);
     if (i == sel_ && HasFocus()) CtlPaint::Focus(img, r);
   }
   if (HasBar()) {

@@ -1,6 +1,7 @@
 // ListBox: a sunken list of text items with one selected, scrolled by the wheel, the
 // keys and a scroll bar at the right when the items do not fit. A change of the
-// selection by the user tells the parent kSelChange.
+// selection by the user tells the parent kSelChange. Each item may have a picture of
+// its own before its text (ItemMark).
 #pragma once
 
 #include <functional>
@@ -10,6 +11,19 @@
 #include "ui/controls/standard/StdControl.h"
 
 namespace ui {
+
+// A picture drawn before an item's text, the same width for every item that has one
+// (the gradient presets' swatches).
+struct ItemMark {
+  int width = 0;  // pixels; 0 draws none
+  // Draws item's picture into r; false when the item has none.
+  std::function<bool(SImage& img, int item, const IRect& r)> draw;
+  // Where a mark goes at the left of the text rectangle r (empty when none is drawn).
+  IRect Place(const IRect& r) const;
+  // Draws item's mark at the left of the text rectangle r; returns where the text
+  // starts then (r's left when the item has none).
+  int Draw(SImage& img, int item, const IRect& r) const;
+};
 
 class ListBox : public StdControl {
  public:
@@ -28,7 +42,10 @@ class ListBox : public StdControl {
   // Rows that fit; the item under a client point (-1 outside the items).
   int Rows() const;
   int ItemAt(IPoint p) const;
+  // Where item i's mark is drawn while it shows (client pixels).
+  IRect MarkRect(int i) const;
   std::string GetValueText() const override { return sel_ >= 0 ? Item(sel_) : std::string(); }
+  ItemMark mark;
 
   // For the selector's drop-down: called when an item is released on or Enter is
   // pressed (chosen) and when Escape is pressed (cancelled).
@@ -43,6 +60,8 @@ class ListBox : public StdControl {
  private:
   bool HasBar() const;
   IRect BarRect() const;
+  // The rectangle of item i's text (with its mark) for the item drawn at row top y.
+  IRect TextRect(int y) const;
   IRect ThumbRect() const;
   void UserSelect(int i);
   void Reveal(int i);

@@ -136,6 +136,7 @@ void Selector::OpenList() {
     return;
   }
   l.SetItems(items_);
+  l.mark = mark;
   l.SetCurSel(sel_);
   l.on_choose = [this](int i) { Choose(i); };
   l.on_cancel = [this] { CloseList(); };
@@ -178,8 +179,8 @@ void Selector::OnPaint(SImage& img, const IRect&) {
       img.FillRect(f.Inflated(-1), CtlPaint::Sys(SysColor::kHighlight));
       fg = plat::GetSysColor(SysColor::kHighlightText);
     }
-    CtlPaint::Text(img, IRect{f.left + CtlPaint::Px(3), f.top, f.right - 1, f.bottom}, GetValueText(), LXT_LEFT,
-                   fg);
+    const int x = mark.Draw(img, sel_, IRect{f.left + CtlPaint::Px(3), f.top, f.right - 1, f.bottom});
+    CtlPaint::Text(img, IRect{x, f.top, f.right - 1, f.bottom}, GetValueText(), LXT_LEFT, fg);
   }
   const IRect br{b.left, 2, b.right - 2, Height() - 2};
   img.FillRect(br, CtlPaint::Sys(SysColor::kButtonFace));

@@ -26,6 +26,8 @@ class Selector : public StdControl {
 
   // Keys the selector has no use for go here (true: used).
   std::function<bool(const plat::KeyEvent& e)> on_key;
+  // The items' pictures, in the list and before the chosen item (without free text).
+  ItemMark mark;
 
   Selector();
   ~Selector() override;

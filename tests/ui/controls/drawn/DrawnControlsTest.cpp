@@ -91,7 +91,10 @@ TEST_F(DrawnTest, ArrowButtonLooks) {
     Away();
     a.SetEnabled(0);
     Add(a);
-    EXPECT_EQ(Differ(img, {0, 0, 16, 16}, ArrBtn::kDisabledFace), 0);
+    // Disabled: a flat face, the arrow faint and unmoved.
+    EXPECT_EQ(Rgb(img, 0, 5), ArrBtn::kDisabledFace);
+    EXPECT_EQ(Rgb(img, 1, 1), ArrBtn::kDisabledFace);
+    EXPECT_EQ(Rgb(img, 8, 6), ArrBtn::kDisabledArrow);
   }
   ExpectGolden(Strip(), "arrbtn", 1);  // reading the PNG may lose a level
 }
