@@ -314,6 +314,8 @@ bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
     add(Cmd::kPaste);
     sep();
     add(Cmd::kImageOptions);
+    ok = ok && m.AddText(ui::CmdId(Cmd::kSnap), ui::Commands::Find(Cmd::kSnap)->label,
+                         ui::Snapper::Enabled() ? "160.png" : "");
   } else {
     add(Cmd::kHelp);
     sep();

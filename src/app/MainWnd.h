@@ -21,6 +21,7 @@
 #include "platform/api/Window.h"
 #include "frame/HslColor.h"
 #include "raster/SImage.h"
+#include "scene/Arrange.h"
 #include "ui/canvas/MainView.h"
 #include "ui/canvas/Ruler.h"
 #include "ui/commands/Commands.h"
@@ -220,6 +221,8 @@ class MainWnd : public plat::Window {
   bool NewDocument();
   bool OpenChosenProject();
   bool Center();
+  // The selection aligned to its common box (one object: to the canvas).
+  bool AlignSelection(Arrange::Edge e);
   // The style editor's page of a command (0 when it opens none).
   static int FormOf(ui::Cmd c);
   LxScene& Doc();

@@ -16,6 +16,7 @@
 #include "output/SvgExport.h"
 #include "platform/api/WindowSystem.h"
 #include "scene/AppState.h"
+#include "scene/Arrange.h"
 #include "scene/LxScene.h"
 #include "scene/LxBitmap.h"
 #include "scene/LxShape.h"
@@ -138,6 +139,17 @@ bool MainWnd::RunCommand(ui::Cmd c) {
     case Cmd::kBringToFront: editor.Edit([](LxScene& d) { d.BringToFront(); }); return true;
     case Cmd::kSendToBack: editor.Edit([](LxScene& d) { d.SendToBack(); }); return true;
     case Cmd::kCenter: return Center();
+    case Cmd::kAlignLeft: return AlignSelection(Arrange::Edge::kLeft);
+    case Cmd::kAlignHCenter: return AlignSelection(Arrange::Edge::kHCenter);
+    case Cmd::kAlignRight: return AlignSelection(Arrange::Edge::kRight);
+    case Cmd::kAlignTop: return AlignSelection(Arrange::Edge::kTop);
+    case Cmd::kAlignVCenter: return AlignSelection(Arrange::Edge::kVCenter);
+    case Cmd::kAlignBottom: return AlignSelection(Arrange::Edge::kBottom);
+    case Cmd::kDistributeH:
+    case Cmd::kDistributeV:
+      editor.Edit([h = c == Cmd::kDistributeH](LxScene& d) { Arrange::Distribute(d, h); });
+      return true;
+    case Cmd::kSnap: ui::Snapper::SetEnabled(!ui::Snapper::Enabled()); return true;
     // ---- styles
     case Cmd::kSaveStyle: return SaveStyleTemplate();
     // ---- view
@@ -206,6 +218,11 @@ bool MainWnd::OpenChosenProject() {
   r.must_exist = true;
   const std::optional<std::string> path = ws ? ws->ChooseFile(this, r) : std::nullopt;
   if (path) OpenProject(*path);
+  return true;
+}
+
+bool MainWnd::AlignSelection(Arrange::Edge e) {
+  editor.Edit([e](LxScene& d) { Arrange::Align(d, e); });
   return true;
 }
 

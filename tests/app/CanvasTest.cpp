@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestUtil.h"
+#include "ui/canvas/Snapper.h"
 #include "scene/LxText.h"
 #include "scene/ShapeFixtures.h"
 #include "support/GoldenImage.h"
@@ -133,6 +134,34 @@ TEST_F(CanvasTest, AnUnfixedPageHoldsTheDesignAtEveryZoomAndAfterAnOpen) {
   Doc().Invalidate();
   W().editor.Changed(ui::kChangeContent | ui::kChangeReplaced);
   holds("opened");
+}
+
+TEST_F(CanvasTest, ADragSnapsToAnotherObjectUnlessAltOrTheSettingSaysNo) {
+  // Squares of side 100 at x = 0 and x = 300: dragging the first 196 pixels across
+  // brings its right edge 4 pixels short of the second's left edge.
+  const struct {
+    unsigned mods;
+    bool snap_on;
+    float x;  // where the first square's centre ends
+  } cases[] = {{0, true, 200}, {mod::kAlt, true, 196}, {0, false, 196}};
+  for (const auto& c : cases) {
+    Doc().objs.clear();
+    LxObj* a = Square(0, 0, "a");
+    Square(300, 0, "b");
+    ui::Snapper::SetEnabled(c.snap_on);
+    const IPoint from = At(0, 0), to = At(196, 0);
+    hl.MouseMove(from);
+    hl.MouseDown(from);
+    hl.MouseMove(IPoint{from.x + 20, from.y}, mod::kLeftButton | c.mods);
+    hl.MouseMove(to, mod::kLeftButton | c.mods);
+    // While the snap holds, its guide is drawn between the squares' facing edges.
+    const IPoint guide = At(250, 40);
+    if (c.x == 200) EXPECT_EQ(*ws.Surface().Pixel(guide.x, guide.y) | 0xFF000000u, ui::MainView::kGuideColour);
+    hl.MouseUp(to, c.mods);
+    hl.Advance(WindowSystem::kDoubleClickMs + 1);
+    EXPECT_NEAR(X(a), c.x, 0.01) << c.mods << " " << c.snap_on;
+  }
+  ui::Snapper::SetEnabled(true);
 }
 
 TEST_F(CanvasTest, ClicksCycleThroughStackedObjects) {

@@ -16,13 +16,14 @@ const char* const kNames[] = {
     "image_add.png", "image_edit.png", "zenka.png", "lightbulb.png", "lightning.png", "lock.png", "logo.png",
     "magnifier_2.png", "magnifier_zoom_in.png", "page.png", "page_copy.png", "page_paste.png",
     "page_refresh.png", "page_save.png", "printer_2.png", "shape_group.png", "shape_handles.png",
-    "shape_move_back.png", "shape_move_front.png", "shape_square_add.png", "shape_square_edit.png",
+    "shape_align_bottom.png", "shape_align_center.png", "shape_align_left.png", "shape_align_middle.png",
+    "shape_align_right.png", "shape_align_top.png", "shape_move_back.png", "shape_move_front.png", "shape_square_add.png", "shape_square_edit.png",
     "shape_square_key.png", "table_edit.png", "tick_2.png", "tick_circle.png"};
 
 TEST(ResMan, TheBuiltPackageHoldsEveryNameTheProgramAsksFor) {
   ResMan res;
   ASSERT_TRUE(res.Load(std::string(ZENKA_BUILD_DIR) + "/bin/data/ires.dat"));
-  EXPECT_EQ(res.Directory().size(), 44u);
+  EXPECT_EQ(res.Directory().size(), 50u);
   for (const char* name : kNames) {
     SImage img;
     ASSERT_TRUE(res.GetImage(name, img)) << name;

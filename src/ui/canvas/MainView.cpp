@@ -8,6 +8,7 @@
 #include "platform/api/WindowSystem.h"
 #include "raster/ColorConv.h"
 #include "raster/Gradient.h"
+#include "scene/Arrange.h"
 #include "scene/LxGroup.h"
 #include "scene/LxScene.h"
 #include "scene/LxText.h"
@@ -139,6 +140,7 @@ bool MainView::DrawToBuf(int dx, int dy) {
   if (!CHECKED_T("MakeBackground(dx,dy,zpos)", MakeBackground(dx, dy, zpos_))) return false;
   if (!CHECKED_T("bi.Copy(&si)", bi.Copy(&si))) return false;
   CHECKED_RC_T("StBase::gscene->Render(si,zpos,GetFocus()==this)", doc.Render(si, zpos_, HasFocus(), phase_));
+  DrawGuides(si);
   if (mouse == kBand) {
     const IRect r = Normalised(press, cur);
     si.DashRect(r.left, r.top, r.Width(), r.Height(), 0);
@@ -293,9 +295,14 @@ void MainView::Move(IPoint p, unsigned mods) {
       doc.ClickSelect(p, (mods & mod::kCtrl) != 0, click_cycle_);
       mouse = doc.IsSel() ? kMoving : kBand;
     }
+    if (mouse == kMoving && Snapper::Enabled()) BeginSnap();
   }
   if (mouse == kMoving && doc.IsSel()) {
-    doc.PreviewMove(static_cast<float>(cur.x - press.x), static_cast<float>(cur.y - press.y));
+    float dx = (cur.x - press.x) / doc.zoom, dy = (cur.y - press.y) / doc.zoom;
+    // Alt held: this move goes where the pointer goes.
+    if (snap_.Active() && !(mods & mod::kAlt)) snap_.Snap(dx, dy, kSnapPixels / doc.zoom);
+    else snap_.HideGuides();
+    doc.PreviewMove(dx * doc.zoom, dy * doc.zoom);
   } else if (mouse == kBand) {
     phase_ = tick;
     doc.Invalidate();
@@ -327,7 +334,36 @@ void MainView::Release(IPoint p, unsigned mods) {
 void MainView::EndDrag() {
   LxScene& doc = *scene_;
   if (doc.editing) doc.Commit();
+  snap_.End();
   doc.Invalidate();
+}
+
+void MainView::BeginSnap() {
+  LxScene& doc = *scene_;
+  const std::vector<Arrange::Box> moving = Arrange::Boxes(doc, true);
+  if (moving.empty()) return;
+  IRect box = moving.front().r;
+  for (const Arrange::Box& b : moving) box = LxObj::Union(box, b.r);
+  std::vector<IRect> others;
+  for (const Arrange::Box& b : Arrange::Boxes(doc, false)) others.push_back(b.r);
+  snap_.Begin(box, std::move(others), doc.fixed ? std::optional<IRect>(Arrange::CanvasRect(doc)) : std::nullopt);
+}
+
+void MainView::DrawGuides(SImage& img) const {
+  const float z = scene_ ? scene_->zoom : 1.0f;
+  for (const Snapper::Guide& g : snap_.Guides()) {
+    const int at = static_cast<int>(std::lround((g.vertical ? zpos_.x : zpos_.y) + g.at * z));
+    const int base = g.vertical ? zpos_.y : zpos_.x;
+    const int from = static_cast<int>(std::lround(base + g.from * z)), to = static_cast<int>(std::lround(base + g.to * z));
+    if (g.vertical) CtlDraw::VLine(img, at, from, to + 1, kGuideColour);
+    else CtlDraw::HLine(img, at, from, to + 1, kGuideColour);
+    if (!g.gap) continue;
+    // An equal gap's marker has small end ticks.
+    for (int end : {from, to}) {
+      if (g.vertical) CtlDraw::HLine(img, end, at - 3, at + 4, kGuideColour);
+      else CtlDraw::VLine(img, end, at - 3, at + 4, kGuideColour);
+    }
+  }
 }
 
 void MainView::OnCaptureLost() {
@@ -492,17 +528,21 @@ void MainView::Nudge(int dx, int dy) {
   LxScene& doc = *scene_;
   WindowSystem* ws = WindowSystem::Get();
   nudge_time_ = ws ? ws->Now() : 0;
+  if (!nudging_ && Snapper::Enabled()) BeginSnap();
   nudging_ = true;
-  nudge_.x += dx;
-  nudge_.y += dy;
-  doc.PreviewMove(nudge_.x * doc.zoom, nudge_.y * doc.zoom);
+  float x = nudge_x_ + dx, y = nudge_y_ + dy;
+  // A nudge stops where an edge or centre lines up on its way.
+  if (snap_.Active()) snap_.SnapStep(nudge_x_, nudge_y_, x, y);
+  nudge_x_ = x;
+  nudge_y_ = y;
+  doc.PreviewMove(nudge_x_ * doc.zoom, nudge_y_ * doc.zoom);
   if (editor_) editor_->Changed(kChangeContent);
 }
 
 void MainView::EndNudge() {
   if (!nudging_) return;
   nudging_ = false;
-  nudge_ = IPoint{};
+  nudge_x_ = nudge_y_ = 0;
   if (scene_) EndDrag();
   Stale();
 }

@@ -22,6 +22,7 @@
 
 #include "platform/api/Window.h"
 #include "raster/SImage.h"
+#include "ui/canvas/Snapper.h"
 
 class LxScene;
 class LxObj;
@@ -40,6 +41,8 @@ class MainView : public plat::Window {
   static constexpr int kTickMs = 100;
   static constexpr int kBurstMs = 600;   // presses closer than this make one burst
   static constexpr int kStep = 100;      // the scroll bars' step
+  static constexpr int kSnapPixels = 6;  // how near, on the screen, a snap takes hold
+  static constexpr uint32_t kGuideColour = 0xFFE0218Au;  // snapping guides: magenta
   // Mouse states.
   enum : int { kIdle = -1, kPressed = 0, kMoving = 1, kBand = 2 };
   // The context menu's items are commands (ui::Cmd); the objects under the mouse
@@ -127,6 +130,10 @@ class MainView : public plat::Window {
   void ScrollBy(int dx, int dy);
   void AutoScroll();
   void EndDrag();
+  // Snapping of the selection that starts to move: its box and the others' now.
+  void BeginSnap();
+  // The guides of the snaps that hold, over the picture.
+  void DrawGuides(SImage& img) const;
   void PostMain(int what, intptr_t a = 0);
   void RunCommand(int cmd);
   void DrawDesk(SImage& img, int dx, int dy);
@@ -135,6 +142,7 @@ class MainView : public plat::Window {
   DocEditor* editor_ = nullptr;
   int phase_ = 0;  // the selection frames' dash phase (0..9), the caret shows above 5
   int click_cycle_ = 0;  // repeated clicks pick the objects down a stack in turn
+  Snapper snap_;         // the moving selection's snapping, while it moves
   IPoint zpos_;
   bool enabled_ = true;
   bool tracking_ = false;
@@ -153,7 +161,7 @@ class MainView : public plat::Window {
   IPoint page_for_view_{-1, -1};
   float page_for_zoom_ = 0;
   // Nudging and typing bursts.
-  IPoint nudge_;          // document pixels moved in this burst
+  float nudge_x_ = 0, nudge_y_ = 0;  // document pixels moved in this burst
   bool nudging_ = false;
   int64_t nudge_time_ = 0;
   int64_t typed_time_ = -1000000;

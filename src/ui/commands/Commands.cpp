@@ -17,6 +17,7 @@ bool CanUndo(const CommandState& s) { return !s.doc || s.doc->CanUndo(); }
 bool CanRedo(const CommandState& s) { return !s.doc || s.doc->CanRedo(); }
 bool Clipboard(const CommandState& s) { return !s.window || SceneClipboard::IsClipboardData(s.window); }
 bool Several(const CommandState& s) { return !s.doc || s.doc->CountSelected() > 1; }
+bool ThreeOrMore(const CommandState& s) { return !s.doc || s.doc->CountSelected() > 2; }
 bool Parts(const CommandState& s) { return !s.doc || s.doc->UngroupState() != 0; }
 bool Forward(const CommandState& s) { return !s.doc || s.doc->CanMoveForward(); }
 bool Backward(const CommandState& s) { return !s.doc || s.doc->CanMoveBackward(); }
@@ -31,7 +32,7 @@ bool OneShapeOrText(const CommandState& s) {
 }
 bool NoSelection(const CommandState& s) { return !s.doc || !s.doc->IsSel(); }
 
-constexpr unsigned C = mod::kCtrl, A = mod::kAlt;
+constexpr unsigned C = mod::kCtrl, A = mod::kAlt, S = mod::kShift;
 
 const std::vector<Command> kTable = {
     // File
@@ -67,6 +68,16 @@ const std::vector<Command> kTable = {
     {Cmd::kBringToFront, "bring-to-front", "Bring to Front", "", 0, 0, "", ToFront},
     {Cmd::kSendToBack, "send-to-back", "Send to Back", "", 0, 0, "", ToBack},
     {Cmd::kCenter, "center", "Center", "", 0, 0, "", Selection},
+    // Arranging: one object aligns to the canvas, several to their common box.
+    {Cmd::kAlignLeft, "align-left", "Align Left", "shape_align_left.png", 'A', A, "Alt+A", Selection},
+    {Cmd::kAlignHCenter, "align-hcenter", "Align Centers Across", "shape_align_center.png", 'H', A, "Alt+H", Selection},
+    {Cmd::kAlignRight, "align-right", "Align Right", "shape_align_right.png", 'D', A, "Alt+D", Selection},
+    {Cmd::kAlignTop, "align-top", "Align Top", "shape_align_top.png", 'W', A, "Alt+W", Selection},
+    {Cmd::kAlignVCenter, "align-vcenter", "Align Centers Down", "shape_align_middle.png", 'V', A, "Alt+V", Selection},
+    {Cmd::kAlignBottom, "align-bottom", "Align Bottom", "shape_align_bottom.png", 'B', A, "Alt+B", Selection},
+    {Cmd::kDistributeH, "distribute-h", "Space Evenly Across", "", 'H', A | S, "Alt+Shift+H", ThreeOrMore},
+    {Cmd::kDistributeV, "distribute-v", "Space Evenly Down", "", 'V', A | S, "Alt+Shift+V", ThreeOrMore},
+    {Cmd::kSnap, "snap", "Snap to Objects", ""},
     // Styles
     {Cmd::kStyleEditor, "style-editor", "Edit Styles...", "application_view_detail.png", 'S', C, "Ctrl+S"},
     {Cmd::kEditText, "edit-text", "Edit Text...", "", 0, 0, "", AText},

@@ -33,6 +33,8 @@ enum class Cmd : int {
   kNewText, kNewShape, kUndo, kRedo, kCopy, kPaste, kImageOptions, kSelectAll,
   // The selection
   kDuplicate, kDelete, kGroup, kUngroup, kBringForward, kSendBackward, kBringToFront, kSendToBack, kCenter,
+  kAlignLeft, kAlignHCenter, kAlignRight, kAlignTop, kAlignVCenter, kAlignBottom, kDistributeH, kDistributeV,
+  kSnap,
   // Styles
   kStyleEditor, kEditText, kNewTextLine, kSaveStyle, kStyleFill, kStyleDropShadow,
   kStyleOuterGlow, kStyleInnerShadow, kStyleInnerGlow, kStyleEmboss, kStyleStroke, kStyleGloss,
