@@ -39,15 +39,19 @@ void Snapper::Begin(const IRect& moving, std::vector<IRect> others, std::optiona
   others_ = std::move(others);
   canvas_ = canvas;
   guides_.clear();
+  across_ = MakeTargets(true);
+  down_ = MakeTargets(false);
 }
 
 void Snapper::End() {
   active_ = false;
   others_.clear();
   guides_.clear();
+  across_.clear();
+  down_.clear();
 }
 
-std::vector<Snapper::Target> Snapper::Targets(bool h) const {
+std::vector<Snapper::Target> Snapper::MakeTargets(bool h) const {
   std::vector<Target> out;
   auto align = [&](const IRect& ref) {
     for (int part = 0; part < 3; part++)

@@ -55,7 +55,9 @@ class Snapper {
     bool gap;
     IRect ref, gap_a, gap_b;
   };
-  std::vector<Target> Targets(bool horizontal) const;
+  // The targets across (horizontal) or down, made once when the move starts.
+  std::vector<Target> MakeTargets(bool horizontal) const;
+  const std::vector<Target>& Targets(bool horizontal) const { return horizontal ? across_ : down_; }
   std::optional<Target> Best(bool horizontal, float d, float tolerance) const;
   // The guides of a target that holds, with the moving box where it ends.
   void AddGuides(bool horizontal, const Target& t, const IRect& moved);
@@ -65,6 +67,7 @@ class Snapper {
   std::vector<IRect> others_;
   std::optional<IRect> canvas_;
   std::vector<Guide> guides_;
+  std::vector<Target> across_, down_;
 };
 
 }  // namespace ui
