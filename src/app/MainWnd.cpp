@@ -6,6 +6,7 @@
 
 #include "app/Autosave.h"
 #include "frame/CallTrace.h"
+#include "frame/Settings.h"
 #include "frame/StBase.h"
 #include "platform/api/WindowSystem.h"
 #include "raster/Gradient.h"
@@ -22,6 +23,9 @@ const char* const kBarIcons[3] = {"folder.png", "image_edit.png", "lightbulb.png
 
 std::string Percent(int n) { return std::to_string(n) + "%"; }
 
+// The settings of what the main window shows.
+constexpr const char* kViewSection = "View";
+
 }  // namespace
 
 std::atomic<int> MainWnd::end_requested{0};
@@ -33,6 +37,7 @@ MainWnd::~MainWnd() {
   styledlg.reset();
   mmenu.reset();
   mscale.reset();
+  tlayers.Destroy();
   tedit.Destroy();
   tstyles.Destroy();
   tobjs.Destroy();
@@ -60,6 +65,10 @@ MainWnd::ToolPlaces MainWnd::DefaultToolPlaces(int w, int h) {
     top = T + 25;
   }
   p.edit = IRect{left, top, left + ew, top + eh};
+  // The layers at the bottom, beside the styles library.
+  const int lw = static_cast<int>(230 * s);
+  const int lh = std::min(static_cast<int>(360 * s), std::max(120, p.styles.bottom - p.styles.top - 120));
+  p.layers = IRect{p.styles.left - 10 - lw, p.styles.bottom - lh, p.styles.left - 10, p.styles.bottom};
   return p;
 }
 
@@ -82,18 +91,29 @@ bool MainWnd::CreateToolWindows() {
   tstyles.SetLimits(sw, 300, 1000, 4000);
   ok = ok && tedit.Create(this, p.edit, &editor);
   tedit.ShowButtons(Doc().IsSel());
+  ok = ok && tlayers.Create(this, p.layers, &editor);
+  tlayers.SetLimits(static_cast<int>(160 * s), 150, 1000, 4000);
+  tlayers.Show(Settings::GetInt(kViewSection, "layers", 0) != 0);
   tool_placed_[0] = tobjs.Rect();
   tool_placed_[1] = tstyles.Rect();
   tool_placed_[2] = tedit.Rect();
+  tool_placed_[3] = tlayers.Rect();
   Activate();
   return ok;
 }
 
+void MainWnd::ShowLayers(bool on) {
+  if (!tlayers.Exists()) return;
+  Settings::WriteInt(kViewSection, "layers", on ? 1 : 0);
+  tlayers.Show(on);
+  if (on) tlayers.Refresh();
+}
+
 void MainWnd::PlaceToolWindows() {
   const ToolPlaces p = DefaultToolPlaces(Width(), Height());
-  Window* tools[3] = {&tobjs, &tstyles, &tedit};
-  const IRect places[3] = {p.objs, p.styles, p.edit};
-  for (int i = 0; i < 3; i++) {
+  Window* tools[kToolWindows] = {&tobjs, &tstyles, &tedit, &tlayers};
+  const IRect places[kToolWindows] = {p.objs, p.styles, p.edit, p.layers};
+  for (int i = 0; i < kToolWindows; i++) {
     Window& t = *tools[i];
     if (!t.Exists()) continue;
     IRect to = t.Rect() == tool_placed_[i] ? places[i] : KeptInside(t.Rect(), ClientRect());
@@ -109,6 +129,7 @@ IRect MainWnd::FreeArea() const {
   if (tobjs.Exists() && tobjs.IsVisible()) f.left = std::max(f.left, tobjs.Rect().right + kGap);
   if (tstyles.Exists() && tstyles.IsVisible()) f.right = std::min(f.right, tstyles.Rect().left - kGap);
   if (tedit.Exists() && tedit.IsVisible()) f.top = std::max(f.top, tedit.Rect().bottom + kGap);
+  if (tlayers.Exists() && tlayers.IsVisible()) f.right = std::min(f.right, tlayers.Rect().left - kGap);
   // Too little left between the tool windows: the design takes the whole view.
   if (f.Width() < 240 || f.Height() < 180) f = IRect{v.left + kGap, v.top + kGap, v.right - kGap, v.bottom - kGap};
   return f;
@@ -316,6 +337,8 @@ bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
     add(Cmd::kImageOptions);
     ok = ok && m.AddText(ui::CmdId(Cmd::kSnap), ui::Commands::Find(Cmd::kSnap)->label,
                          ui::Snapper::Enabled() ? "160.png" : "");
+    ok = ok && m.AddText(ui::CmdId(Cmd::kLayers), ui::Commands::MenuText(*ui::Commands::Find(Cmd::kLayers)),
+                         tlayers.Exists() && tlayers.IsVisible() ? "160.png" : "");
   } else {
     add(Cmd::kHelp);
     sep();
@@ -391,7 +414,8 @@ void MainWnd::UpdateTitle() { SetText(TitleText()); }
 void MainWnd::EnableAll(bool on) {
   Enable(on);
   view.SetEnabledView(on);
-  for (Window* w : {static_cast<Window*>(&tobjs), static_cast<Window*>(&tstyles), static_cast<Window*>(&tedit)})
+  for (Window* w : {static_cast<Window*>(&tobjs), static_cast<Window*>(&tstyles), static_cast<Window*>(&tedit),
+                    static_cast<Window*>(&tlayers)})
     if (w->Exists()) w->Enable(on);
 }
 
@@ -403,6 +427,7 @@ void MainWnd::DocumentChanged(unsigned change) {
     FitDesign();
   }
   if (tedit.Exists()) tedit.ShowButtons(Doc().IsSel());
+  if (tlayers.Exists()) tlayers.Refresh();
   view.Stale();
   if (change & ui::kChangeTitle) UpdateTitle();
 }

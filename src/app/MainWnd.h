@@ -34,6 +34,7 @@
 #include "ui/controls/menu/SMenu.h"
 #include "ui/styleeditor/StyleDlg.h"
 #include "ui/tools/ToolEdit.h"
+#include "ui/tools/ToolLayers.h"
 #include "ui/tools/ToolObjects.h"
 #include "ui/tools/ToolStyles.h"
 
@@ -88,6 +89,7 @@ class MainWnd : public plat::Window {
   ui::ToolObjects tobjs;
   ui::ToolStyles tstyles;
   ui::ToolEdit tedit;
+  ui::ToolLayers tlayers;
   std::unique_ptr<ui::StyleDlg> styledlg;  // the style editor, made anew for each opening
 
   std::unique_ptr<ui::SMenu> mmenu;  // the open main menu
@@ -109,7 +111,8 @@ class MainWnd : public plat::Window {
 
   // Creates the window with its children, titled kAppName, 750 x 500 at (0, 0).
   bool Create();
-  // Makes the three tool windows at their places over the client area.
+  // Makes the tool windows at their places over the client area (the layers window
+  // shown when it was at the last exit).
   bool CreateToolWindows();
   // Lays the children out for the client size.
   void SizeControls();
@@ -117,9 +120,12 @@ class MainWnd : public plat::Window {
   // left, the styles library at the right, the edit window in the band clear of the
   // bar's buttons and the logo (below the band when the band has no room for it).
   struct ToolPlaces {
-    IRect objs, styles, edit;
+    IRect objs, styles, edit, layers;
   };
   static ToolPlaces DefaultToolPlaces(int w, int h);
+  static constexpr int kToolWindows = 4;
+  // Shows or hides the layers window (remembered in the settings).
+  void ShowLayers(bool on);
   // After a resize: tool windows still where the program put them go to their places
   // for the new size; those the user moved or sized stay, kept inside.
   void PlaceToolWindows();
@@ -230,6 +236,6 @@ class MainWnd : public plat::Window {
   // Sets the zoom in percent (the box, the view).
   void SetScale(int n);
   bool created_ = false;
-  IRect tool_placed_[3];   // where the program last put each tool window
+  IRect tool_placed_[kToolWindows];   // where the program last put each tool window
   bool auto_fit_ = false;  // the zoom was fitted to the window, not chosen
 };

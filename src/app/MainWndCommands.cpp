@@ -150,6 +150,7 @@ bool MainWnd::RunCommand(ui::Cmd c) {
       editor.Edit([h = c == Cmd::kDistributeH](LxScene& d) { Arrange::Distribute(d, h); });
       return true;
     case Cmd::kSnap: ui::Snapper::SetEnabled(!ui::Snapper::Enabled()); return true;
+    case Cmd::kLayers: ShowLayers(!(tlayers.Exists() && tlayers.IsVisible())); return true;
     // ---- styles
     case Cmd::kSaveStyle: return SaveStyleTemplate();
     // ---- view

@@ -41,13 +41,16 @@ std::string Lower(std::string s) {
 
 // How many arguments each verb takes (-1: the rest of the line, at least one character).
 int Arity(const std::string& verb) {
-  if (verb == "click" || verb == "dclick" || verb == "rclick" || verb == "move") return 2;
+  if (verb == "click" || verb == "dclick" || verb == "rclick" || verb == "move" || verb == "press") return 2;
+  if (verb == "release") return 0;
   if (verb == "drag") return 4;
   if (verb == "wheel") return 3;
   if (verb == "key" || verb == "wait" || verb == "shot" || verb == "save-project" || verb == "command" ||
       verb == "dump-layout" || verb == "screenshot")
     return 1;
-  if (verb == "type" || verb == "expect-title" || verb == "expect-clipboard" || verb == "select" || verb == "button")
+  if (verb == "move-by") return 2;
+  if (verb == "type" || verb == "expect-title" || verb == "expect-clipboard" || verb == "select" || verb == "button" ||
+      verb == "grab")
     return -1;
   if (verb == "answer") return -2;
   if (verb == "click-in") return -4;
@@ -158,7 +161,7 @@ bool ScriptDriver::ParseText(const std::string& text, const std::string& name, s
     if (s.verb == "command" && !ui::Commands::FindId(s.args[0]))
       return bad("unknown command \"" + s.args[0] + "\" (zenka --list-commands lists them)");
     if (s.verb == "click" || s.verb == "dclick" || s.verb == "rclick" || s.verb == "move" || s.verb == "drag" ||
-        s.verb == "wheel" || s.verb == "wait" || s.verb == "click-in")
+        s.verb == "wheel" || s.verb == "wait" || s.verb == "click-in" || s.verb == "press" || s.verb == "move-by")
       for (const std::string& a : s.verb == "click-in" ? std::vector<std::string>(s.args.begin(), s.args.begin() + 2)
                                                        : s.args) {
         char* end = nullptr;
@@ -199,7 +202,7 @@ void ScriptDriver::Queue(MainWnd& main, LxScene& scene) {
 void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
   int a = 0, b = 0, c = 0, d = 0;
   const std::string& v = s.verb;
-  if (v == "click" || v == "dclick" || v == "rclick" || v == "move" || v == "wheel") {
+  if (v == "click" || v == "dclick" || v == "rclick" || v == "move" || v == "wheel" || v == "press") {
     Int(s, 0, a);
     Int(s, 1, b);
     const IPoint p{a, b};
@@ -213,11 +216,30 @@ void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
     } else if (v == "rclick") {
       host_.RightClick(p);
     } else if (v == "move") {
-      host_.MouseMove(p);
+      // While a "press" holds the button, moves drag.
+      host_.MouseMove(p, held_ ? mod::kLeftButton : 0);
+    } else if (v == "press") {
+      Press(p);
     } else {
       Int(s, 2, c);
       host_.Wheel(p, c * 120);
     }
+    pointer_ = p;
+  } else if (v == "move-by") {
+    Int(s, 0, a);
+    Int(s, 1, b);
+    // In steps of at most 8 pixels, as a hand would move.
+    const IPoint from = pointer_;
+    const int n = std::max(1, std::max(std::abs(a), std::abs(b)) / 8);
+    for (int i = 1; i <= n; i++) {
+      pointer_ = IPoint{from.x + a * i / n, from.y + b * i / n};
+      host_.MouseMove(pointer_, held_ ? mod::kLeftButton : 0);
+    }
+  } else if (v == "release") {
+    host_.MouseUp(pointer_);
+    held_ = false;
+  } else if (v == "grab") {
+    Grab(s.rest, main, scene);
   } else if (v == "drag") {
     Int(s, 0, a);
     Int(s, 1, b);
@@ -305,6 +327,29 @@ void ScriptDriver::RunCommand(const std::string& id, MainWnd& main) {
   }
   main.Post(msg::kUCommand, ui::CmdId(c->cmd));
   host_.Settle();
+}
+
+void ScriptDriver::Press(IPoint p) {
+  host_.MouseMove(p);
+  host_.MouseDown(p);
+  held_ = true;
+  pointer_ = p;
+}
+
+void ScriptDriver::Grab(const std::string& name, MainWnd& main, LxScene& scene) {
+  host_.Settle();
+  const LxObj* found = nullptr;
+  for (const auto& o : scene.objs)
+    if (o->objname == name) found = o.get();
+  if (!found) {
+    Fail("no object of the design is named \"" + name + "\"");
+    return;
+  }
+  // The middle of its drawn box, from the canvas to the main window's pixels.
+  const IRect r = found->GetRect(false);
+  const IRect v = main.view.Rect();
+  const IPoint o = main.view.Origin();
+  Press(IPoint{v.left + o.x + (r.left + r.right) / 2, v.top + o.y + (r.top + r.bottom) / 2});
 }
 
 void ScriptDriver::Select(const std::string& names, MainWnd& main, LxScene& scene) {

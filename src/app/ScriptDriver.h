@@ -4,6 +4,11 @@
 // One step a line (blank lines and lines starting with "#" are skipped):
 //   click X Y, dclick X Y, rclick X Y, move X Y, drag X1 Y1 X2 Y2, wheel X Y N
 //                         mouse, in main-window pixels (N notches, + away from the user)
+//   press X Y, release    the left button down, and up where the pointer is; moves
+//                         between them drag, so a step such as a screenshot can see
+//                         the drag under way
+//   grab NAME             presses on the middle of the top-level object of that name
+//   move-by DX DY         moves the pointer by DX, DY (dragging while pressed)
 //   key ctrl+z            a key with its modifiers (ctrl, alt, shift): a letter, a digit,
 //                         or enter, escape, tab, space, backspace, delete, insert, home,
 //                         end, pageup, pagedown, left, right, up, down, f1 .. f12
@@ -41,6 +46,8 @@
 
 #include <string>
 #include <vector>
+
+#include "frame/Types.h"
 
 class MainWnd;
 class LxScene;
@@ -87,6 +94,10 @@ class ScriptDriver {
  private:
   void Run(const Step& s, MainWnd& main, LxScene& scene);
   void RunCommand(const std::string& id, MainWnd& main);
+  // The left button down at p (held until a "release").
+  void Press(IPoint p);
+  // Presses on the middle of the named top-level object as the canvas draws it.
+  void Grab(const std::string& name, MainWnd& main, LxScene& scene);
   void Select(const std::string& names, MainWnd& main, LxScene& scene);
   void PressButton(const std::string& label);
   bool Int(const Step& s, size_t i, int& v);
@@ -97,4 +108,6 @@ class ScriptDriver {
   std::string path_;
   int current_ = 0;
   std::string error_;
+  bool held_ = false;  // a "press" holds the left button
+  IPoint pointer_;     // where the last mouse step left the pointer
 };

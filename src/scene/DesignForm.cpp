@@ -36,6 +36,22 @@ void BaseFields(O& o, F& f) {
   LxObj::ForEachBaseStyle([&](const char* name, auto member) { f.Record(name, o.*member); });
 }
 
+// The layers list's flags are read here and written only when set (WriteObject).
+template <class F>
+void FlagFields(LxObj& o, F& f) {
+  f("hidden", o.hidden);
+  f("locked", o.locked);
+}
+
+// Whether some object of the tree carries a flag that the first version cannot hold.
+bool HasFlags(const LxObj& o) {
+  if (o.hidden || o.locked) return true;
+  if (auto* g = dynamic_cast<const LxGroup*>(&o))
+    for (const auto& c : g->objs)
+      if (HasFlags(*c)) return true;
+  return false;
+}
+
 template <class O, class F>
 void ShapeFields(O& o, F& f) {
   f("opacity", o.opacity);
@@ -337,6 +353,8 @@ Json::Value WriteObject(const LxObj& o, bool root) {
   Writer w(v);
   v["kind"] = root ? "group" : KindName(o.type);
   BaseFields(o, w);
+  if (o.hidden) v["hidden"] = true;
+  if (o.locked) v["locked"] = true;
   if (auto* g = dynamic_cast<const LxGroup*>(&o)) {
     Json::Value list(Json::arrayValue);
     for (const auto& c : g->objs)
@@ -397,6 +415,9 @@ class Reader {
 
   void operator()(const char* k, int32_t& x) {
     if (const Json::Value* v = Find(k)) Check(v->isInt() && (x = v->asInt(), true));
+  }
+  void operator()(const char* k, bool& x) {
+    if (const Json::Value* v = Find(k)) Check(v->isBool() && (x = v->asBool(), true));
   }
   void operator()(const char* k, Blend& x) {
     int32_t code = static_cast<int32_t>(x);
@@ -527,6 +548,7 @@ std::unique_ptr<LxObj> ReadObject(const Json::Value& v, int depth) {
   if (kind == "shape" || kind == "text") {
     std::unique_ptr<LxShape> s = kind == "text" ? std::make_unique<LxText>() : std::make_unique<LxShape>();
     BaseFields(*s, r);
+    FlagFields(*s, r);
     ShapeFields(*s, r);
     if (auto* t = dynamic_cast<LxText*>(s.get())) TextFields(*t, r);
     if (!r.ok) return nullptr;
@@ -536,6 +558,7 @@ std::unique_ptr<LxObj> ReadObject(const Json::Value& v, int depth) {
   if (kind == "bitmap") {
     auto b = std::make_unique<LxBitmap>();
     BaseFields(*b, r);
+    FlagFields(*b, r);
     BitmapFields(*b, r);
     if (!r.ok) return nullptr;
     b->Invalidate();
@@ -550,6 +573,7 @@ bool ReadGroupInto(LxGroup& g, const Json::Value& v, int depth) {
   if (!v["kind"].isString() || v["kind"].asString() != "group") return false;
   Reader r(v);
   BaseFields(g, r);
+  FlagFields(g, r);
   if (!r.ok) return false;
   const Json::Value& list = v["objects"];
   if (list.isNull()) return true;
@@ -607,7 +631,10 @@ bool ReadDocument(LxSceneHolder& doc, const Json::Value& root) {
     for (const Json::Value& p : pictures)
       if (!ReadPicture(p)) return false;
   }
-  return ReadGroupInto(doc, root["root"], 1);
+  if (!ReadGroupInto(doc, root["root"], 1)) return false;
+  // The root is always shown.
+  doc.hidden = doc.locked = false;
+  return true;
 }
 
 }  // namespace
@@ -620,7 +647,8 @@ bool DesignForm::IsDesignPath(const std::string& path) {
 std::string DesignForm::ToString(const LxSceneHolder& doc) {
   Json::Value root(Json::objectValue);
   root["format"] = kFormat;
-  root["version"] = kVersion;
+  // Version 1 readers know nothing of hidden and locked objects: they would draw them.
+  root["version"] = HasFlags(doc) ? kVersion : kFirstVersion;
   Json::Value settings(Json::objectValue);
   Writer w(settings);
   SettingsFields(doc, w);

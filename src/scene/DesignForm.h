@@ -9,7 +9,8 @@
 //    "root": group object}
 //
 // An object is {"kind": "group" | "shape" | "text" | "bitmap", "name", "blend",
-// "transform": 16 numbers row by row, "reflect": {...}, "glitter": {...}, then by
+// "transform": 16 numbers row by row, "reflect": {...}, "glitter": {...}, "hidden" and
+// "locked" (true, only when set; version 2), then by
 // kind: "objects" (groups); "opacity", "blur", "embolden", "outline": {"points":
 // [[x, y], ...] (26.6 units), "tags", "contours"}, and the style records "gradient",
 // "stroke", "outshad", "outglow", "inshad", "inglow", "emboss" (shapes and texts);
@@ -29,7 +30,10 @@ class DesignForm {
  public:
   static constexpr const char* kExtension = ".zkd";
   static constexpr const char* kFormat = "zenka-design";
-  static constexpr int32_t kVersion = 1;
+  // Version 2 adds the objects' "hidden" and "locked" flags; a design without them is
+  // written as version 1.
+  static constexpr int32_t kVersion = 2;
+  static constexpr int32_t kFirstVersion = 1;
   // Parser nesting limit: a group takes two levels, so this passes the group limit.
   static constexpr int kStackLimit = 1000;
 

@@ -209,6 +209,11 @@ int LxGroup::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   rect = IRect{};
   IRect r;
   for (auto& c : objs) {
+    if (c->hidden) {
+      // Nothing of a hidden child is drawn, bounded or hit.
+      c->rect = c->vrect = c->reflect.rect = IRect{};
+      continue;
+    }
     CHECKED_RC_T("(*it)->Update(m0,ms,mo)", c->Update(m0, ms, mo));
     c->AddBounds(r);
     c->AddRectBounds(rect);
@@ -221,6 +226,7 @@ int LxGroup::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
 }
 
 void LxGroup::RenderChild(LxObj& c, SImage& img, IPoint pos) {
+  if (c.hidden) return;
   // A one-shot render keeps nothing, down to the deepest group's children.
   auto* group = release_caches ? dynamic_cast<LxGroup*>(&c) : nullptr;
   if (group) group->release_caches = true;
@@ -267,7 +273,7 @@ void LxGroup::InvalidateSel() {
 }
 
 bool LxGroup::IsValid() const {
-  return std::all_of(objs.begin(), objs.end(), [](const auto& c) { return c->IsValid(); });
+  return std::all_of(objs.begin(), objs.end(), [](const auto& c) { return c->hidden || c->IsValid(); });
 }
 
 bool LxGroup::FindClipBase(int& index) const {
@@ -275,6 +281,7 @@ bool LxGroup::FindClipBase(int& index) const {
   int base = -1, bases = 0, inters = 0;
   for (size_t i = 0; i < objs.size(); i++) {
     const LxObj& c = *objs[i];
+    if (c.hidden) continue;
     if (c.type != kKindShape) return false;
     if (c.blend == Blend::kOverlay) {
       bases++;
@@ -347,11 +354,19 @@ void LxGroup::Describe(std::string& text, bool full) const {
   text += "]";
 }
 
+std::vector<LxObj*> LxGroup::Shown() const {
+  std::vector<LxObj*> list;
+  for (const auto& c : objs)
+    if (!c->hidden) list.push_back(c.get());
+  return list;
+}
+
 bool LxGroup::IsClipComposition() const {
-  if (objs.size() < 2) return false;
-  const LxObj& first = *objs[0];
+  const std::vector<LxObj*> shown = Shown();
+  if (shown.size() < 2) return false;
+  const LxObj& first = *shown[0];
   if (first.blend != Blend::kOverlay || (first.type != kKindShape && first.type != kKindText)) return false;
-  return std::all_of(objs.begin() + 1, objs.end(), [](const auto& c) { return c->blend == Blend::kIntersection; });
+  return std::all_of(shown.begin() + 1, shown.end(), [](const LxObj* c) { return c->blend == Blend::kIntersection; });
 }
 
 int LxGroup::ExportReflect(VectorSink* svg, LxObj& c) {
@@ -380,10 +395,11 @@ int LxGroup::ExportGlitter(VectorSink* svg, LxObj& c) {
 }
 
 int LxGroup::Export(VectorSink* svg) {
+  const std::vector<LxObj*> shown = Shown();
   if (IsClipComposition()) {
     // The first child leaves a clip with its outline open; everything is cut to it.
-    objs[0]->clipmark = 1;
-    for (auto& c : objs) {
+    shown[0]->clipmark = 1;
+    for (LxObj* c : shown) {
       CHECKED_RC_T("ExportReflect(cr,svg,it)", ExportReflect(svg, *c));
       CHECKED_RC_T("(*it)->Export(cr,svg)", c->Export(svg));
       CHECKED_RC_T("ExportGlitter(cr,svg,it)", ExportGlitter(svg, *c));
@@ -391,7 +407,7 @@ int LxGroup::Export(VectorSink* svg) {
     svg->eclip();
     return 0;
   }
-  for (auto& c : objs) {
+  for (LxObj* c : shown) {
     if (c->blend == Blend::kKnockout || c->blend == Blend::kClipping) continue;  // masks act only through the clips
     CHECKED_T("(*it)->bClip(cr,svg)", (c->bClip(svg), true));
     CHECKED_RC_T("ExportReflect(cr,svg,it)", ExportReflect(svg, *c));
@@ -404,7 +420,7 @@ int LxGroup::Export(VectorSink* svg) {
 
 std::unique_ptr<LxOutline> LxGroup::GetOutline() {
   std::unique_ptr<LxOutline> ol;
-  for (auto& c : objs) {
+  for (LxObj* c : Shown()) {
     std::unique_ptr<LxOutline> _ol = c->GetOutline();
     if (!_ol) continue;
     if (!ol) ol = std::move(_ol);
@@ -420,12 +436,14 @@ int LxGroup::ResetClips() {
 }
 
 void LxGroup::UpdateClips() {
-  for (size_t i = 0; i < objs.size(); i++) {
-    LxObj& p = *objs[i];
+  // Hidden children take no part: the shown ones clip each other as if alone.
+  const std::vector<LxObj*> shown = Shown();
+  for (size_t i = 0; i < shown.size(); i++) {
+    LxObj& p = *shown[i];
     if (auto* g = dynamic_cast<LxGroup*>(&p)) g->UpdateClips();
     const IRect r0 = p.GetRect(true);
-    for (size_t j = i + 1; j < objs.size(); j++) {
-      LxObj& q = *objs[j];
+    for (size_t j = i + 1; j < shown.size(); j++) {
+      LxObj& q = *shown[j];
       if (q.blend == Blend::kClipping) {
         if (std::unique_ptr<LxOutline> clp = q.GetOutline()) p.AddClip(std::move(clp));
       } else if (q.blend == Blend::kKnockout && !IRect::Intersect(r0, q.GetRect(false)).IsEmpty()) {
@@ -438,8 +456,8 @@ void LxGroup::UpdateClips() {
     if (p.blend == Blend::kIntersection && i > 0) {
       std::unique_ptr<LxOutline> clp;
       for (size_t k = i; k-- > 0;) {
-        if (objs[k]->blend != Blend::kOverlay) continue;
-        std::unique_ptr<LxOutline> _clp = objs[k]->GetOutline();
+        if (shown[k]->blend != Blend::kOverlay) continue;
+        std::unique_ptr<LxOutline> _clp = shown[k]->GetOutline();
         if (!_clp) continue;
         if (!clp) clp = std::move(_clp);
         else CHECKED_RC_T("clp->Merge(*_clp)", clp->Merge(*_clp));

@@ -100,8 +100,10 @@ class LxGroup : public LxObj {
   // from the composition modes; run after Update and before Export.
   void UpdateClips();
   // Whether Export writes the group as one clipping composition: at least two
-  // children, the first a shape or text in mode 0, every other in mode 3.
+  // shown children, the first a shape or text in mode 0, every other in mode 3.
   bool IsClipComposition() const;
+  // The children that are not hidden, bottom first.
+  std::vector<LxObj*> Shown() const;
 
   // ---- group operations ----
   // A new shape: a copy of the first shape child with the outlines of the further

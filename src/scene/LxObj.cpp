@@ -24,13 +24,15 @@ void LxObj::CopyTo(LxObj& dst) const {
   dst.vrect = vrect;
   dst.objname = objname;
   dst.selected = selected;
+  dst.hidden = hidden;
+  dst.locked = locked;
   ForEachBaseStyle([&](const char*, auto member) { dst.*member = this->*member; });
   dst.valid = 0;
 }
 
 bool LxObj::IsEqual(const LxObj& o) const {
   bool equal = type == o.type && blend == o.blend && transform == o.transform && objname == o.objname &&
-               selected == o.selected;
+               selected == o.selected && hidden == o.hidden && locked == o.locked;
   ForEachBaseStyle([&](const char*, auto member) { equal = equal && (this->*member).IsEqual(o.*member); });
   return equal;
 }
@@ -63,22 +65,36 @@ void LxObj::TransformSel(const Matrix4&, const Matrix4& mo) {
   if (selected) transform = transform * mo;
 }
 
+namespace {
+constexpr int32_t kHiddenBit = 1, kLockedBit = 2;
+}
+
 bool LxObj::Load(ArchiveIn& ar) {
-  if (ar.ReadInt() > kBaseVersion) return false;
+  const int32_t version = ar.ReadInt();
+  if (version > kFlagsVersion) return false;
   objname = ar.ReadString();
   blend = static_cast<Blend>(ar.ReadInt());
   transform = ar.ReadMatrix();
   bool ok = true;
   ForEachBaseStyle([&](const char*, auto member) { ok = ok && (this->*member).Read(ar); });
+  hidden = locked = false;
+  if (ok && version >= kFlagsVersion) {
+    const int32_t flags = ar.ReadInt();
+    if (flags & ~(kHiddenBit | kLockedBit)) return false;
+    hidden = (flags & kHiddenBit) != 0;
+    locked = (flags & kLockedBit) != 0;
+  }
   return ok;
 }
 
 void LxObj::Store(ArchiveOut& ar) {
-  ar.WriteInt(kBaseVersion);
+  const bool flags = hidden || locked;
+  ar.WriteInt(flags ? kFlagsVersion : kBaseVersion);
   ar.WriteString(objname);
   ar.WriteInt(static_cast<int32_t>(blend));
   ar.WriteMatrix(transform);
   ForEachBaseStyle([&](const char*, auto member) { (this->*member).Write(ar); });
+  if (flags) ar.WriteInt((hidden ? kHiddenBit : 0) | (locked ? kLockedBit : 0));
 }
 
 void LxObj::Describe(std::string& text, bool full) const {

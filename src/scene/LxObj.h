@@ -65,8 +65,17 @@ class LxObj {
   IRect rect;             // exact device bounds of the geometry after the last Update
   IRect vrect;            // device bounds of everything the object paints
   IRect cacherect;        // the device area the working image was last drawn for (leaves)
+  // Set from the layers list: a hidden object is neither drawn, exported, bounded nor
+  // hit; a locked one cannot be picked on the canvas. Both are stored.
+  bool hidden = false;
+  bool locked = false;
 
+  // The base record is written as version 1 unless a flag is set, so that designs
+  // without hidden or locked objects stay byte-identical to earlier files.
   static constexpr int32_t kBaseVersion = 1;
+  static constexpr int32_t kFlagsVersion = 2;
+  // Whether a click or a band on the canvas may select the object.
+  bool Pickable() const { return !hidden && !locked; }
 
   LxObj() = default;
   LxObj(const LxObj&) = delete;
@@ -165,6 +174,8 @@ class LxObj {
   void eClip(VectorSink* svg);
   // "Shape my logo", "Text Hello", "Group unnamed"; at most 20 characters.
   std::string DisplayName() const;
+  // The name, or for an unnamed object what stands for it ("unnamed", a text's text).
+  std::string ShownName() const { return objname.empty() ? UnnamedText() : objname; }
   // The kind's display word.
   static const char* KindWord(int kind);
 

@@ -8,6 +8,7 @@
 //   LxSceneTransform.cpp  the live transform of the selection and its commit
 //   LxSceneRender.cpp     canvas rendering and the renders of exports
 //   LxSceneFile.cpp       saving and opening project files and designs
+//   LxSceneLayers.cpp     the layers list: places in the tree, hiding, locking, moves
 #pragma once
 
 #include <cstdint>
@@ -100,6 +101,8 @@ class LxScene : public LxSceneHolder {
 
   // ---- selection ----
   bool IsSel() const { return selected != 0; }
+  // flag 1: every top-level object that can be picked (not hidden, not locked); 0:
+  // nothing.
   void SelectAll(int flag);
   // obj (a top-level object) becomes the whole selection.
   void SelectObject(const LxObj* obj);
@@ -140,6 +143,22 @@ class LxScene : public LxSceneHolder {
   // Replaces every selected top-level object by a copy of a library item that takes
   // over its style, centre and size (one undo step per object).
   void ReplaceWithLibraryItem(const LxObj& item);
+
+  // ---- the layers list ----
+  // The group that holds obj (the document itself for a top-level object), with obj's
+  // index in it; null when obj is not in the document.
+  LxGroup* ParentOf(const LxObj* obj, size_t* index = nullptr);
+  // The top-level object that is obj or holds it; null when obj is not in the document.
+  LxObj* TopLevelOf(const LxObj* obj);
+  // Moves obj into the group into (the document or a group in it) before the child now
+  // at index (into's size: on top); its drawing stays where it was. A group the move
+  // leaves empty is removed, and obj's top-level object becomes the selection. False,
+  // nothing changed, when obj or into is not in the document or into is obj or lies
+  // inside it.
+  bool MoveObject(LxObj* obj, LxGroup* into, size_t index);
+  // Hides or shows obj; a hidden top-level object leaves the selection.
+  void SetHidden(LxObj* obj, bool on);
+  void SetLocked(LxObj* obj, bool on);
 
   // ---- live transform of the selection ----
   void PreviewMove(float dx, float dy);

@@ -173,7 +173,10 @@ bool LxSceneHolder::LoadDocument(ArchiveIn& ar, BitmapMan& store) {
   bkcolor = ar.ReadColor();
   transparent = ar.ReadInt();
   if (!store.Read(ar)) return false;
-  return Load(ar) && Settle(store);
+  if (!Load(ar)) return false;
+  // The root is always shown.
+  hidden = locked = false;
+  return Settle(store);
 }
 
 bool LxSceneHolder::LoadLegacy(ArchiveIn& ar, int32_t version) {

@@ -22,8 +22,15 @@ void LxScene::SelectObjects(const std::vector<const LxObj*>& list) {
 }
 
 void LxScene::SelectAll(int flag) {
-  SetSel(flag);
-  selected = flag;
+  SetSel(0);
+  selected = 0;
+  // Hidden and locked objects stay out of "everything".
+  if (flag)
+    for (auto& o : objs)
+      if (o->Pickable()) {
+        o->SetSel(1);
+        selected = 1;
+      }
   if (!flag)
     focus_ = nullptr;
   else if (!focus_)
@@ -47,7 +54,7 @@ bool LxScene::ClickSelect(IPoint p, bool add, int& clickc) {
     if (!CHECKED_T("(n<no)&&(n>=0)", n < no && n >= 0)) continue;
     LxObj* o = objs[n].get();
     const IRect r = o->GetRect(true).Moved(zpos.x, zpos.y);
-    if (!o->selected && p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {
+    if (!o->selected && o->Pickable() && p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {
       o->SetSel(1);
       selected = 1;
       clickc = c + 1;
@@ -69,7 +76,7 @@ bool LxScene::SelectInRect(const IRect& rect) {
   Refreshed();
   focus_ = nullptr;
   for (auto& o : objs)
-    if (Meets(o->GetRect(true).Moved(zpos.x, zpos.y), rect)) {
+    if (o->Pickable() && Meets(o->GetRect(true).Moved(zpos.x, zpos.y), rect)) {
       o->SetSel(1);
       selected = 1;
     }
@@ -82,7 +89,7 @@ static bool Contains(const IRect& r, IPoint p) { return p.x >= r.left && p.x < r
 
 void LxScene::HitTest(IPoint p, std::vector<LxObj*>& list) {
   for (auto& o : objs)
-    if (Contains(o->GetRect(true).Moved(zpos.x, zpos.y), p)) list.push_back(o.get());
+    if (o->Pickable() && Contains(o->GetRect(true).Moved(zpos.x, zpos.y), p)) list.push_back(o.get());
 }
 
 bool LxScene::IsOverSelection(IPoint p) {

@@ -120,6 +120,7 @@ TEST_F(ScriptTest, EveryCommandPlaysOnceThroughTheScriptDriver) {
       {"distribute-h", "select a,b,c", ""},
       {"distribute-v", "", ""},
       {"snap", "", ""},
+      {"layers", "", ""},
       {"duplicate", "", ""},
       {"delete", "", ""},
       {"paste", "", ""},

@@ -4,6 +4,7 @@
 #include "AppTestUtil.h"
 #include "app/ScriptDriver.h"
 #include "output/RasterExport.h"
+#include "scene/ShapeFixtures.h"
 
 namespace app_test {
 namespace {
@@ -116,6 +117,40 @@ TEST_F(ScriptTest, AnUnexpectedChooserFailsTheScriptAtItsLine) {
 TEST_F(ScriptTest, AFailedExpectationNamesItsLine) {
   EXPECT_EQ(Play("wait 10\nexpect-title Something Else\n"),
             "script:2: the title is \"Zenka Logo Designer: New Project\", not \"Something Else\"");
+}
+
+}  // namespace
+}  // namespace app_test
+
+namespace app_test {
+namespace {
+
+// A drag played step by step: grabbed by its name, moved, released; snapping holds the
+// moved square's centre on the other's, and with snapping off it stays where it went.
+TEST_F(ScriptTest, GrabMovesAnObjectAndTheDragSnaps) {
+  TempDir dir;
+  FtLib::EnsureLibrary();  // outlines need the FreeType handle before start-up
+  LxScene design;
+  design.objs.push_back(SquareShape(80, -100, 0));
+  design.objs.back()->objname = "a";
+  design.objs.push_back(SquareShape(40, 100, 2));
+  design.objs.back()->objname = "b";
+  const std::string path = dir.File("two.zkd");
+  ASSERT_TRUE(design.Save(path));
+  const std::string snapped = dir.File("snapped.zkd"), free = dir.File("free.zkd");
+  const std::string script = "grab b\nmove-by -40 0\nrelease\nsave-project " + snapped +
+                             "\nkey ctrl+z\ncommand snap\nwait 600\ngrab b\nmove-by -40 0\nrelease\nsave-project " + free + "\n";
+  EXPECT_EQ(Play(script, path), "");
+  const float kStartX = 100;
+  LxScene a, b;
+  ASSERT_TRUE(a.Open(snapped));
+  ASSERT_TRUE(b.Open(free));
+  const Matrix4& ma = a.objs[1]->transform;
+  const Matrix4& mb = b.objs[1]->transform;
+  EXPECT_LT(ma.m[3][0], kStartX);
+  EXPECT_FLOAT_EQ(ma.m[3][1], 0);  // on the other square's centre line
+  EXPECT_LT(mb.m[3][0], kStartX);
+  EXPECT_FLOAT_EQ(mb.m[3][1], 2);
 }
 
 }  // namespace

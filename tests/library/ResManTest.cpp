@@ -23,7 +23,7 @@ const char* const kNames[] = {
 TEST(ResMan, TheBuiltPackageHoldsEveryNameTheProgramAsksFor) {
   ResMan res;
   ASSERT_TRUE(res.Load(std::string(ZENKA_BUILD_DIR) + "/bin/data/ires.dat"));
-  EXPECT_EQ(res.Directory().size(), 50u);
+  EXPECT_EQ(res.Directory().size(), 55u);
   for (const char* name : kNames) {
     SImage img;
     ASSERT_TRUE(res.GetImage(name, img)) << name;

@@ -133,7 +133,7 @@ TEST(LxObj, BaseRecordRoundTripAndNewerVersion) {
   EXPECT_TRUE(a.IsEqual(b));
 
   std::vector<uint8_t> newer = out.Data();
-  newer[0] = 2;
+  newer[0] = LxObj::kFlagsVersion + 1;
   ArchiveIn in2(newer);
   LxObj c;
   EXPECT_FALSE(c.Load(in2));

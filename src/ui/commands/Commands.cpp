@@ -78,6 +78,7 @@ const std::vector<Command> kTable = {
     {Cmd::kDistributeH, "distribute-h", "Space Evenly Across", "", 'H', A | S, "Alt+Shift+H", ThreeOrMore},
     {Cmd::kDistributeV, "distribute-v", "Space Evenly Down", "", 'V', A | S, "Alt+Shift+V", ThreeOrMore},
     {Cmd::kSnap, "snap", "Snap to Objects", ""},
+    {Cmd::kLayers, "layers", "Layers", "layers.png", key::kF7, 0, "F7"},
     // Styles
     {Cmd::kStyleEditor, "style-editor", "Edit Styles...", "application_view_detail.png", 'S', C, "Ctrl+S"},
     {Cmd::kEditText, "edit-text", "Edit Text...", "", 0, 0, "", AText},

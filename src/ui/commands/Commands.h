@@ -34,7 +34,7 @@ enum class Cmd : int {
   // The selection
   kDuplicate, kDelete, kGroup, kUngroup, kBringForward, kSendBackward, kBringToFront, kSendToBack, kCenter,
   kAlignLeft, kAlignHCenter, kAlignRight, kAlignTop, kAlignVCenter, kAlignBottom, kDistributeH, kDistributeV,
-  kSnap,
+  kSnap, kLayers,
   // Styles
   kStyleEditor, kEditText, kNewTextLine, kSaveStyle, kStyleFill, kStyleDropShadow,
   kStyleOuterGlow, kStyleInnerShadow, kStyleInnerGlow, kStyleEmboss, kStyleStroke, kStyleGloss,
