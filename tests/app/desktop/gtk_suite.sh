@@ -88,6 +88,7 @@ run_size() {
   check 02-design $clear
   check 03-file-menu
   check 06-zoom-200
+  check 10-layers --window "Layers"
   check 12-text-menu
   check 13-style-editor --window "Shape & Text Styles"
   check 14-gradient-editor --window "Gradient Tool"
