@@ -63,7 +63,8 @@ bool Autosave::Write(LxScene& scene, const std::string& project_path) {
   if (!FileUtil::MakeDirs(folder_)) return false;
   // The path first: a project file without its companion would be recovered as an
   // unsaved project.
-  const std::string line = project_path + "\n";
+  // Absolute: recovery may start from another working folder.
+  const std::string line = FileUtil::Canonical(project_path) + "\n";
   return FileUtil::WriteAtomic(PathFile(), line.data(), line.size()) &&
          FileUtil::WriteAtomic(FilePath(), bytes.data(), bytes.size());
 }

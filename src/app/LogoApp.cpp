@@ -138,9 +138,11 @@ bool LogoApp::OfferRecovery() {
     UserMessage::Show("The autosaved work could not be read. It was kept as " + autosave->MoveAside(*found));
     return false;
   }
-  Autosave::Discard(*found);
   // The recovered work belongs to its project but is not saved in it.
   mwnd.SetProject(found->project);
+  // Kept safe at once in this program's own autosave; the old pair goes only then, so
+  // that a second crash before the next round still leaves the work.
+  if (autosave->Write(*scene, found->project)) Autosave::Discard(*found);
   return true;
 }
 

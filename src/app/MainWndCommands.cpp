@@ -4,6 +4,8 @@
 
 #include "app/Autosave.h"
 #include "app/MainWnd.h"
+
+#include "raster/PictureHeader.h"
 #include "frame/CallTrace.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
@@ -15,6 +17,7 @@
 #include "output/RasterExport.h"
 #include "output/SvgExport.h"
 #include "platform/api/WindowSystem.h"
+#include "raster/PictureHeader.h"
 #include "scene/AppState.h"
 #include "scene/Arrange.h"
 #include "scene/LxScene.h"
@@ -300,6 +303,15 @@ bool MainWnd::ImportImage() {
   r.must_exist = true;
   const std::optional<std::string> path = ws->ChooseFile(this, r);
   if (!path) return true;
+  // A picture too large to work with is refused before it is read.
+  if (const std::optional<IPoint> size = PictureHeader::FileSize(*path);
+      size && int64_t(size->x) * size->y > PictureHeader::kMaxImportPixels) {
+    ws->MessageBox(this,
+                   "The picture is too large to import: " + std::to_string(size->x) + " x " + std::to_string(size->y) +
+                       " pixels. Pictures of up to 100 megapixels (10000 x 10000) can be imported: " + *path,
+                   "", Buttons::kOk);
+    return true;
+  }
   // The picture is read into a scratch store first, so that a file that does not
   // decode leaves no undo step. The checkpoint comes before the picture enters the
   // program's store: its clean-up frees pictures that nothing refers to yet.

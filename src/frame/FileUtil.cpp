@@ -146,6 +146,27 @@ std::string FileUtil::Stem(const std::string& path) {
   return name;
 }
 
+std::string FileUtil::Canonical(const std::string& path) {
+  if (path.empty()) return path;
+  auto resolve = [](const std::string& p) -> std::string {
+    char* r = realpath(p.c_str(), nullptr);
+    if (!r) return std::string();
+    std::string out = r;
+    std::free(r);
+    return out;
+  };
+  if (std::string whole = resolve(path); !whole.empty()) return whole;
+  const std::string folder = Folder(path).empty() && path[0] == '/' ? "/" : Folder(path);
+  std::string base = resolve(folder.empty() ? "." : folder);
+  if (base.empty()) {
+    // Nothing of it exists: at least absolute.
+    if (path[0] == '/') return path;
+    char cwd[PATH_MAX];
+    return getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path;
+  }
+  return (base == "/" ? base : base + "/") + FileName(path);
+}
+
 AtomicFile::~AtomicFile() { Abandon(); }
 
 bool AtomicFile::Open(const std::string& target) {
@@ -156,7 +177,15 @@ bool AtomicFile::Open(const std::string& target) {
   had_old_ = stat(target_.c_str(), &st) == 0;
   if (had_old_ && !S_ISREG(st.st_mode)) return false;
   old_mode_ = had_old_ ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
-  std::string tmpl = target_ + ".XXXXXX.tmp";
+  // Beside the target, named after it; when that name would pass the file system's
+  // limit on a name (a long target name), a short one.
+  constexpr const char* kSuffix = ".XXXXXX.tmp";
+  const std::string folder = FileUtil::Folder(target_);
+  long name_max = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  if (name_max <= 0) name_max = NAME_MAX;
+  std::string tmpl = target_ + kSuffix;
+  if (FileUtil::FileName(target_).size() + std::strlen(kSuffix) > static_cast<size_t>(name_max))
+    tmpl = (folder.empty() && target_[0] != '/' ? std::string() : folder + "/") + ".zenka" + kSuffix;
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back(0);
   int fd = mkstemps(name.data(), 4);

@@ -26,6 +26,10 @@ class FileUtil {
   static std::string FileName(const std::string& path);
   static std::string Folder(const std::string& path);
   static std::string Stem(const std::string& path);
+  // The absolute, canonical form of a path (links and "." and ".." resolved) naming the
+  // same file from any working folder: of the path when it exists, else of its folder
+  // with the name added; "" stays "".
+  static std::string Canonical(const std::string& path);
   // Removes the temporary files of saves still in progress. For a process that ends
   // without unwinding (the fatal report, a signal); safe in a signal handler.
   static void RemovePendingTemporaries();

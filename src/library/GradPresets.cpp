@@ -6,7 +6,10 @@
 #include "frame/FileUtil.h"
 #include "library/LibraryFile.h"
 
-bool GradPresets::Load() { return LoadFile(DataFiles::ReadPath(kFileName)); }
+bool GradPresets::Load() {
+  return LibraryFile::ReadData(kFileName, file_magic::kPresets, FileKind::Presets,
+                               [this](const uint8_t* a, size_t n) { return LoadArchive(a, n); });
+}
 
 bool GradPresets::LoadFile(const std::string& path) {
   return LibraryFile::Read(path, file_magic::kPresets, FileKind::Presets,

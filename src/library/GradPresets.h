@@ -29,8 +29,10 @@ class GradPresets {
 
   std::vector<GradPreset> list;
 
-  // Replaces the list by the user's copy, else the shipped file. False after "File
-  // could not be opened: " + path when it does not load; the list is then unchanged.
+  // Replaces the list by the user's copy, else the shipped file; a user's copy that
+  // does not load is set aside and the shipped file read (LibraryFile::ReadData). False
+  // after "File could not be opened: " + path when that does not load either; the list
+  // is then unchanged.
   [[nodiscard]] bool Load();
   [[nodiscard]] bool LoadFile(const std::string& path);
   // The same from a file's bytes and from its unpacked archive, without a message.

@@ -1,6 +1,9 @@
 #include "library/LibraryFile.h"
 
+#include <cstdio>
+
 #include "frame/Container.h"
+#include "frame/DataFiles.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
 
@@ -18,6 +21,17 @@ bool LibraryFile::Read(const std::string& path, uint32_t magic, FileKind kind, c
     return false;
   }
   return true;
+}
+
+bool LibraryFile::ReadData(const std::string& name, uint32_t magic, FileKind kind, const Loader& load) {
+  const std::string user = DataFiles::UserPath(name);
+  std::vector<uint8_t> file;
+  if (FileUtil::ReadWhole(user, file)) {
+    if (Unpack(file.data(), file.size(), magic, kind, load)) return true;
+    const std::string aside = user + kAsideSuffix;
+    if (std::rename(user.c_str(), aside.c_str()) == 0) UserMessage::Show(kAsideMessage + aside);
+  }
+  return Read(DataFiles::ShippedPath(name), magic, kind, load);
 }
 
 bool LibraryFile::Write(const std::string& path, const std::vector<uint8_t>& bytes, const char* message) {

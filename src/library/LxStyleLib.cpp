@@ -14,15 +14,14 @@
 #include "scene/LxShape.h"
 #include "styles/StyleParam.h"
 
-bool LxStyleLib::LoadLib() { return LoadFile(DataFiles::ReadPath(kFileName)); }
+bool LxStyleLib::LoadLib() {
+  return LibraryFile::ReadData(kFileName, file_magic::kStyleLib, FileKind::StyleLib,
+                               [this](const uint8_t* a, size_t n) { return LoadArchive(a, n); });
+}
 
 bool LxStyleLib::LoadFile(const std::string& path) {
-  if (LibraryFile::Read(path, file_magic::kStyleLib, FileKind::StyleLib,
-                        [this](const uint8_t* a, size_t n) { return LoadArchive(a, n); }))
-    return true;
-  // A user's copy that cannot be read is kept aside before it is replaced.
-  if (path == DataFiles::UserPath(kFileName)) unreadable_ = path;
-  return false;
+  return LibraryFile::Read(path, file_magic::kStyleLib, FileKind::StyleLib,
+                           [this](const uint8_t* a, size_t n) { return LoadArchive(a, n); });
 }
 
 bool LxStyleLib::LoadBytes(const uint8_t* file, size_t size) {
@@ -62,10 +61,6 @@ bool LxStyleLib::Pack(std::vector<uint8_t>& out) {
 
 bool LxStyleLib::SaveLib() {
   const std::string path = DataFiles::UserPath(kFileName);
-  if (!unreadable_.empty()) {
-    std::rename(unreadable_.c_str(), (unreadable_ + kBackupSuffix).c_str());
-    unreadable_.clear();
-  }
   FileUtil::MakeDirs(DataFiles::UserFolder());
   return SaveFile(path);
 }

@@ -28,11 +28,12 @@ class LxStyleLib : public LxGroup {
  public:
   static constexpr const char* kFileName = "style.dat";
   static constexpr const char* kFirstName = "Last Styles & Solid";
-  static constexpr const char* kBackupSuffix = ".unreadable";
   static constexpr uint32_t kVersion = 1;
 
-  // Loads the user's copy, else the shipped file. False after "File could not be
-  // opened: " + path when it does not load; the library is then unchanged.
+  // Loads the user's copy, else the shipped file; a user's copy that does not load is
+  // set aside and the shipped file loaded (LibraryFile::ReadData). False after "File
+  // could not be opened: " + path when that does not load either; the library is then
+  // unchanged.
   [[nodiscard]] bool LoadLib();
   [[nodiscard]] bool LoadFile(const std::string& path);
   // The same from a file's bytes and from its unpacked archive, without a message.
@@ -63,6 +64,4 @@ class LxStyleLib : public LxGroup {
  private:
   // Makes sure entry 0 exists (a library that never loaded).
   void EnsureFirstEntry();
-  // A user's copy that did not load; set aside before the first write.
-  std::string unreadable_;
 };

@@ -369,6 +369,18 @@ TEST_F(AppTest, ImportMakesAPictureObjectOrSaysWhy) {
   EXPECT_TRUE(Doc().objs.empty());
   EXPECT_EQ(hl.MessageBoxes().back().text, "File couldn't be loaded: " + Fixture("raster/truncated.jpg"));
   EXPECT_FALSE(Doc().CanUndo());
+  // A picture larger than the import limit is refused from its header, before it is read.
+  TempDir dir;
+  const std::string huge = dir.File("huge.png");
+  ASSERT_TRUE(WriteFile(huge, std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\0\0\0\0", 29)));
+  hl.AnswerFileChooser(huge);
+  hl.AnswerMessageBox(answer::kOk);
+  ASSERT_TRUE(W().RunCommand(ui::Cmd::kImport));
+  EXPECT_TRUE(Doc().objs.empty());
+  EXPECT_EQ(hl.MessageBoxes().back().text,
+            "The picture is too large to import: 20000 x 20000 pixels. Pictures of up to 100 megapixels (10000 x "
+            "10000) can be imported: " + huge);
+  EXPECT_FALSE(Doc().CanUndo());
   // A picture becomes an object in one undo step, its picture kept in the store.
   hl.AnswerFileChooser(Fixture("raster/rgba.png"));
   ASSERT_TRUE(W().RunCommand(ui::Cmd::kImport));

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <climits>
 #include <unistd.h>
 
 #include "AppTestUtil.h"
+#include "library/LxStyleLib.h"
+#include "library/Libraries.h"
+#include "library/LibraryFile.h"
+#include "frame/DataFiles.h"
 #include "frame/Settings.h"
 #include "frame/UserMessage.h"
 #include "ui/dialogs/RecoverDlg.h"
@@ -66,6 +71,21 @@ TEST_F(AppTest, AFileThatDoesNotOpenLeavesANewProject) {
   EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: New Project");
   EXPECT_TRUE(W().project_path.empty());
   EXPECT_TRUE(Doc().objs.empty());
+}
+
+// A damaged user copy of the style library does not stop start-up: it is set aside
+// with one message and the shipped styles fill the styles window.
+TEST_F(AppTest, ADamagedUserStyleLibraryIsSetAsideAtStartUp) {
+  const std::string user = DataFiles::UserPath(LxStyleLib::kFileName);
+  ASSERT_TRUE(FileUtil::MakeDirs(DataFiles::UserFolder()));
+  ASSERT_TRUE(WriteFile(user, ""));
+  ASSERT_TRUE(Start());
+  const std::string aside = user + LibraryFile::kAsideSuffix;
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_EQ(messages.Texts()[0], LibraryFile::kAsideMessage + aside);
+  EXPECT_GT(Libraries::stlib.objs.size(), 1u);
+  EXPECT_TRUE(hl.MainShown());
+  EXPECT_EQ(unlink(aside.c_str()), 0);
 }
 
 TEST_F(AppTest, WhatIsLoadingShowsOverTheWindowWhileTheFontsLoad) {
@@ -143,7 +163,31 @@ TEST_F(AppTest, WorkLeftByACrashIsRecovered) {
   EXPECT_TRUE(Doc().IsModified());
   EXPECT_EQ(W().project_path, "/somewhere/logo.zenka");
   EXPECT_EQ(hl.MainTitle(), "Zenka Logo Designer: logo");
-  EXPECT_TRUE(Files(AutosaveFolder()).empty());
+  // The work is in this program's own autosave at once (a second crash before the
+  // next round keeps it); the old pair is gone.
+  const Autosave& as = *app->autosave;
+  EXPECT_EQ(Files(AutosaveFolder()),
+            (std::vector<std::string>{FileUtil::FileName(as.PathFile()), FileUtil::FileName(as.FilePath())}));
+  EXPECT_EQ(ReadFile(as.PathFile()), "/somewhere/logo.zenka\n");
+  LxScene kept;
+  ASSERT_TRUE(kept.Open(as.FilePath()));
+  EXPECT_EQ(kept.objs.size(), Doc().objs.size());
+}
+
+// A project named relative to the working folder is recorded absolute: recovery
+// started from another folder finds the same project.
+TEST_F(AppTest, TheAutosaveRecordsTheProjectAbsolute) {
+  ASSERT_TRUE(Start());
+  TempDir dir;
+  ASSERT_TRUE(FileUtil::MakeDirs(dir.File("work")));
+  char was[PATH_MAX];
+  ASSERT_NE(getcwd(was, sizeof was), nullptr);
+  ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+  const bool wrote = app->autosave->Write(Doc(), "work/logo.zenka");
+  ASSERT_EQ(chdir(was), 0);
+  ASSERT_TRUE(wrote);
+  EXPECT_EQ(ReadFile(app->autosave->PathFile()), FileUtil::Canonical(dir.File("work")) + "/logo.zenka\n");
+  app->autosave->Remove();
 }
 
 TEST_F(AppTest, RecoveryCanBeDiscarded) {

@@ -49,6 +49,32 @@ TEST(FileUtil, AbandonedOrFailedWritesLeaveTheOldFile) {
   EXPECT_FALSE(FileUtil::WriteAtomic(d.File("no/such/file"), "x", 1));
 }
 
+// Names up to the file system's limit can be written and replaced: the temporary file
+// beside them takes a short name when theirs has no room for its suffix.
+TEST(FileUtil, CanonicalNamesTheSameFileFromAnywhere) {
+  TempDir d;
+  ASSERT_TRUE(FileUtil::MakeDirs(d.File("a/b")));
+  ASSERT_TRUE(WriteFile(d.File("a/f.zenka"), "x"));
+  const std::string real = std::filesystem::canonical(d.Path()).string();
+  EXPECT_EQ(FileUtil::Canonical(d.File("a/b/../f.zenka")), real + "/a/f.zenka");
+  EXPECT_EQ(FileUtil::Canonical(d.File("a/./b/new.zenka")), real + "/a/b/new.zenka");  // not there yet
+  EXPECT_EQ(FileUtil::Canonical("/no-such-folder-here/x.zenka"), "/no-such-folder-here/x.zenka");
+  EXPECT_EQ(FileUtil::Canonical(""), "");
+  EXPECT_EQ(FileUtil::Canonical("/"), "/");
+}
+
+TEST(FileUtil, LongestNamesCanBeWritten) {
+  TempDir d;
+  for (size_t n : {240u, 245u, 255u}) {
+    const std::string p = d.File(std::string(n - 4, 'n') + ".png");
+    ASSERT_TRUE(FileUtil::WriteAtomic(p, "first", 5)) << n;
+    ASSERT_TRUE(FileUtil::WriteAtomic(p, "second", 6)) << n;
+    EXPECT_EQ(ReadFile(p), "second") << n;
+    std::filesystem::remove(p);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Path()), {}), 0);
+}
+
 // A process that ends in the middle of a save, through the fatal report or a signal,
 // leaves no temporary file and the old file as it was.
 TEST(FileUtil, AnEndInTheMiddleOfASaveLeavesNoTemporaryFile) {

@@ -1,13 +1,17 @@
 // The style library: adding from the document's selection, removing, the colour
 // variants of the styles grid, saving to the user's copy, and files that do not load
-// (the library stays as it was; the unreadable copy is kept before it is replaced).
+// (a damaged user copy is set aside and the shipped styles are used).
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "frame/DataFiles.h"
+#include "frame/StBase.h"
 #include "library/CutFiles.h"
+#include "library/LibraryFile.h"
 #include "library/LxStyleLib.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
@@ -149,36 +153,51 @@ TEST(LxStyleLib, SavedStylesComeBackAndTheFirstPageKeepsItsName) {
   ASSERT_EQ(unlink(user.c_str()), 0);
 }
 
-// A user's copy that does not load: the library keeps what it had, the copy is set
-// aside before the next write, and that write holds every entry.
-TEST(LxStyleLib, AFileThatDoesNotLoadChangesNothingAndIsKeptBeforeTheNextWrite) {
+// A user's copy that does not load (any cut of a good file) is set aside at once with
+// one message, and the shipped styles are loaded instead: the program goes on.
+TEST(LxStyleLib, ADamagedUserCopyIsSetAsideAndTheShippedStylesUsed) {
   ASSERT_TRUE(FtLib::EnsureLibrary());
+  // The shipped styles are those the build made.
+  struct ShippedFolder {
+    std::string saved = StBase::exe_path;
+    ShippedFolder() { StBase::exe_path = std::string(ZENKA_BUILD_DIR) + "/bin"; }
+    ~ShippedFolder() { StBase::exe_path = saved; }
+  } shipped_folder;
+  LxStyleLib shipped;
+  ASSERT_TRUE(shipped.LoadFile(DataFiles::ShippedPath(LxStyleLib::kFileName)));
   LxStyleLib lib;
   Fill(lib);
   std::vector<uint8_t> whole;
   ASSERT_TRUE(lib.Pack(whole));
   const std::string user = DataFiles::UserPath(LxStyleLib::kFileName);
+  const std::string aside = user + LibraryFile::kAsideSuffix;
   ASSERT_EQ(system(("mkdir -p '" + DataFiles::UserFolder() + "'").c_str()), 0);
-  const auto files = CutFiles(whole, file_magic::kStyleLib, FileKind::StyleLib);
+  auto files = CutFiles(whole, file_magic::kStyleLib, FileKind::StyleLib);
+  files.push_back({});  // an empty file
   for (size_t i = 0; i < files.size(); i++) {
     const std::string bad(files[i].begin(), files[i].end());
     ASSERT_TRUE(WriteFile(user, bad));
     LxStyleLib loaded;
-    Fill(loaded);
     {
       MessageCapture messages;
-      EXPECT_FALSE(loaded.LoadLib()) << i;
+      EXPECT_TRUE(loaded.LoadLib()) << i;
       ASSERT_EQ(messages.Count(), 1);
-      EXPECT_EQ(messages.Texts()[0], "File could not be opened: " + user);
+      EXPECT_EQ(messages.Texts()[0], LibraryFile::kAsideMessage + aside);
     }
-    EXPECT_EQ(Names(loaded), (std::vector<std::string>{"page", "Sky", "Rose"})) << i;
-    loaded.objs.push_back(Styled("Moss", {80, 150, 100}));
-    ASSERT_TRUE(loaded.SaveLib());
-    EXPECT_EQ(ReadFile(user + ".unreadable"), bad) << i;
+    EXPECT_EQ(Names(loaded), Names(shipped)) << i;
+    EXPECT_EQ(ReadFile(aside), bad) << i;
+    EXPECT_FALSE(std::filesystem::exists(user)) << i;
+    // The next start reads the shipped styles without a word; a save writes the user's copy.
+    MessageCapture quiet;
+    LxStyleLib again;
+    ASSERT_TRUE(again.LoadLib());
+    EXPECT_EQ(quiet.Count(), 0);
+    again.objs.push_back(Styled("Moss", {80, 150, 100}));
+    ASSERT_TRUE(again.SaveLib());
     LxStyleLib back;
     ASSERT_TRUE(back.LoadLib());
-    EXPECT_EQ(Names(back), (std::vector<std::string>{"Last Styles & Solid", "Sky", "Rose", "Moss"})) << i;
-    ASSERT_EQ(unlink((user + ".unreadable").c_str()), 0);
+    EXPECT_EQ(Names(back).back(), "Moss") << i;
+    ASSERT_EQ(unlink(aside.c_str()), 0);
   }
   ASSERT_EQ(unlink(user.c_str()), 0);
 }

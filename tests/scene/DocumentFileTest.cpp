@@ -524,11 +524,14 @@ TEST_F(DocumentFileTest, AFailedSaveReportsAndKeepsTheOldFile) {
     EXPECT_EQ(mc.Texts()[0], "File could not be saved: " + path);
   };
   expectFailedSave(dir.File("missing/a.zenka"));
-  // A name that leaves no room for the temporary file beside it: the old file stays.
-  const std::string longName = dir.File(std::string(245, 'n') + ".zenka");
+  // A name as long as the file system allows is replaced (its temporary file takes a
+  // short name beside it).
+  const std::string longName = dir.File(std::string(249, 'n') + ".zenka");
   ASSERT_TRUE(WriteFile(longName, "old"));
-  expectFailedSave(longName);
-  EXPECT_EQ(ReadFile(longName), "old");
+  EXPECT_TRUE(doc.Save(longName));
+  LxScene back;
+  ASSERT_TRUE(back.Open(longName));
+  EXPECT_TRUE(back.IsEqual(doc));
   // A folder that cannot be written (permissions do not bind the super-user).
   if (geteuid() != 0) {
     const std::string folder = dir.File("ro");
