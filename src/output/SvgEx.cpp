@@ -158,8 +158,9 @@ void SvgEx::eclip() { body_ += "</g>\n"; }
 
 std::string SvgEx::Text() const {
   std::string t = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  const int shown_w = display_w_ > 0 ? display_w_ : width_, shown_h = display_h_ > 0 ? display_h_ : height_;
   t += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
-       std::to_string(width_) + "px\" height=\"" + std::to_string(height_) + "px\" viewBox=\"0 0 " +
+       std::to_string(shown_w) + "px\" height=\"" + std::to_string(shown_h) + "px\" viewBox=\"0 0 " +
        std::to_string(width_) + " " + std::to_string(height_) + "\" version=\"1.1\">\n";
   if (!clips_.empty() || !grads_.empty()) {
     t += "<defs>";

@@ -14,6 +14,12 @@ class SImage;
 class SvgEx : public VectorSink {
  public:
   SvgEx(int width, int height) : width_(width), height_(height) {}
+  // The size the file declares when it differs from its coordinates' (width x height,
+  // the viewBox): a design drawn smaller and shown at its own size.
+  void SetDisplaySize(int width, int height) {
+    display_w_ = width;
+    display_h_ = height;
+  }
 
   // --- path building ---
   bool bpath() override { return true; }
@@ -61,6 +67,7 @@ class SvgEx : public VectorSink {
   static std::string OpacityAttr(float opacity);
 
   int width_, height_;
+  int display_w_ = 0, display_h_ = 0;  // 0: the coordinates' size
   std::string path_;
   float cx_ = 0, cy_ = 0;
   std::string ghead_, gtail_;

@@ -1,5 +1,7 @@
 #include "output/SvgExport.h"
 
+#include <algorithm>
+
 #include "frame/CallTrace.h"
 #include "output/SvgEx.h"
 #include "raster/ColorConv.h"
@@ -24,15 +26,26 @@ std::string SvgExport::Text(LxScene& scene, float scale) {
 
 void SvgExport::Build(LxScene& scene, SvgEx& out, float scale) {
   scene.Invalidate();
-  const Matrix4 m1 = scale == 1 ? Matrix4() : Matrix4::Scaling(scale, scale);
+  Matrix4 m1 = scale == 1 ? Matrix4() : Matrix4::Scaling(scale, scale);
   CHECKED_RC_T("LxGroup::Update(m1,m1,m1)", scene.LxGroup::Update(m1, m1, m1));
-  const IRect R = scene.ExportRect(scale);
+  IRect R = scene.ExportRect(scale);
+  const IRect shown = R;
+  const int longest = std::max(R.Width(), R.Height());
+  if (longest > kMaxDrawnSide) {
+    // Drawn smaller, shown at the full size.
+    scale *= static_cast<float>(kMaxDrawnSide) / static_cast<float>(longest);
+    m1 = Matrix4::Scaling(scale, scale);
+    scene.Invalidate();
+    CHECKED_RC_T("LxGroup::Update(m1,m1,m1)", scene.LxGroup::Update(m1, m1, m1));
+    R = scene.ExportRect(scale);
+  }
   const Matrix4 t0 = Matrix4::Translation(static_cast<float>(-R.left), static_cast<float>(-R.top));
   const Matrix4 m0 = scale == 1 ? t0 : m1 * t0;
   CHECKED_RC_T("LxGroup::Update(m0,m0,m0)", scene.LxGroup::Update(m0, m0, m0));
   CHECKED_RC_T("LxGroup::ResetClips()", scene.LxGroup::ResetClips());
   CHECKED_T("LxGroup::UpdateClips()", (scene.UpdateClips(), true));
   out = SvgEx(R.Width(), R.Height());
+  if (shown != R) out.SetDisplaySize(shown.Width(), shown.Height());
   SvgEx& svg = out;
   if (!scene.transparent) {
     double rgb[3];
