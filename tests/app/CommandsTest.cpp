@@ -59,6 +59,31 @@ TEST(CommandTable, EveryCommandOnceWithAStableIdAndItsOwnShortcut) {
   EXPECT_EQ(lines, ui::Commands::All().size());
 }
 
+// The path commands ask for top-level shapes and texts: two or more and nothing else
+// to combine, a text to turn into a shape.
+TEST(CommandTable, PathCommandsAskForShapesAndTexts) {
+  ASSERT_TRUE(FtLib::EnsureLibrary());
+  LxScene doc;
+  doc.objs.push_back(SquareShape(60, 0, 0));
+  doc.objs.push_back(std::make_unique<LxText>());
+  auto group = std::make_unique<LxGroup>();
+  group->objs.push_back(SquareShape(60, 100, 0));
+  doc.objs.push_back(std::move(group));
+  const ui::CommandState st{&doc};
+  const struct {
+    std::vector<size_t> selected;
+    bool combine, text;
+  } cases[] = {{{0}, false, false}, {{0, 1}, true, true}, {{0, 1, 2}, false, true}, {{1}, false, true}};
+  for (const auto& c : cases) {
+    std::vector<const LxObj*> list;
+    for (size_t i : c.selected) list.push_back(doc.objs[i].get());
+    doc.SelectObjects(list);
+    for (Cmd p : {Cmd::kPathUnion, Cmd::kPathSubtract, Cmd::kPathIntersect, Cmd::kPathExclude})
+      EXPECT_EQ(ui::Commands::Enabled(p, st), c.combine) << c.selected.size();
+    EXPECT_EQ(ui::Commands::Enabled(Cmd::kTextToShape, st), c.text) << c.selected.size();
+  }
+}
+
 // Every command of the table, each once, on a small design: what each needs to be
 // enabled comes before it, a dialog it opens is dismissed after it. A command added
 // to the table without a line here fails the test.
@@ -122,7 +147,12 @@ TEST_F(ScriptTest, EveryCommandPlaysOnceThroughTheScriptDriver) {
       {"snap", "", ""},
       {"duplicate", "", ""},
       {"delete", "", ""},
+      // a and a copy of it moved a little overlap; b and c stand apart
+      {"path-intersect", "select a\nkey ctrl+d\nselect #1,#2", ""},
+      {"path-subtract", "select a,b", ""},
+      {"path-union", "select a,c", ""},
       {"paste", "", ""},
+      {"path-exclude", "", ""},
       {"undo", "", ""},
       {"redo", "", ""},
       {"style-editor", "select a", "key escape"},
@@ -140,6 +170,7 @@ TEST_F(ScriptTest, EveryCommandPlaysOnceThroughTheScriptDriver) {
       {"new-text", "", "key escape"},
       {"edit-text", "", "key escape"},
       {"new-text-line", "", "key escape"},
+      {"text-to-shape", "", ""},
       {"exit", "", "button No"},
   };
   std::set<std::string> played;
