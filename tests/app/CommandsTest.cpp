@@ -222,6 +222,25 @@ class CommandsTest : public AppTest {
   }
 };
 
+// A boolean is one undo step; one that would leave nothing says so and changes
+// neither the design nor its history.
+TEST_F(CommandsTest, PathCommandsAreOneStepOrAMessage) {
+  Square(0, "a");
+  Square(300, "b");
+  W().editor.Select([](LxScene& d) { d.SelectAll(1); });
+  const bool could_undo = Doc().CanUndo();
+  hl.AnswerMessageBox(answer::kOk);
+  ASSERT_TRUE(W().RunCommand(Cmd::kPathIntersect));
+  ASSERT_FALSE(hl.MessageBoxes().empty());
+  EXPECT_EQ(hl.MessageBoxes().back().text, "Intersect: nothing would be left of the selected objects.");
+  EXPECT_EQ(Doc().objs.size(), 2u);
+  EXPECT_EQ(Doc().CanUndo(), could_undo);
+  ASSERT_TRUE(W().RunCommand(Cmd::kPathUnion));
+  ASSERT_EQ(Doc().objs.size(), 1u);
+  ASSERT_TRUE(W().RunCommand(Cmd::kUndo));
+  EXPECT_EQ(Doc().objs.size(), 2u);
+}
+
 // In the style editor's text field the editing keys are the field's: the design is
 // neither reordered, nor cut, nor undone under the editor, and Cancel afterwards puts
 // back exactly the state at opening, with nothing left to redo.
