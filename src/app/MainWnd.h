@@ -20,6 +20,7 @@
 
 #include "platform/api/Window.h"
 #include "frame/HslColor.h"
+#include "geometry/PathBoolean.h"
 #include "raster/SImage.h"
 #include "scene/Arrange.h"
 #include "ui/canvas/MainView.h"
@@ -229,6 +230,9 @@ class MainWnd : public plat::Window {
   bool Center();
   // The selection aligned to its common box (one object: to the canvas).
   bool AlignSelection(Arrange::Edge e);
+  // The selection combined by op into one shape in its place (one undo step); a
+  // message names command c when nothing can be made.
+  bool CombinePaths(ui::Cmd c, PathBoolean::Op op);
   // The style editor's page of a command (0 when it opens none).
   static int FormOf(ui::Cmd c);
   LxScene& Doc();

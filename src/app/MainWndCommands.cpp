@@ -154,6 +154,12 @@ bool MainWnd::RunCommand(ui::Cmd c) {
       return true;
     case Cmd::kSnap: ui::Snapper::SetEnabled(!ui::Snapper::Enabled()); return true;
     case Cmd::kLayers: ShowLayers(!(tlayers.Exists() && tlayers.IsVisible())); return true;
+    // ---- paths
+    case Cmd::kPathUnion: return CombinePaths(c, PathBoolean::Op::kUnion);
+    case Cmd::kPathSubtract: return CombinePaths(c, PathBoolean::Op::kSubtract);
+    case Cmd::kPathIntersect: return CombinePaths(c, PathBoolean::Op::kIntersect);
+    case Cmd::kPathExclude: return CombinePaths(c, PathBoolean::Op::kExclude);
+    case Cmd::kTextToShape: editor.Edit([](LxScene& d) { d.TextsToShapes(); }); return true;
     // ---- styles
     case Cmd::kSaveStyle: return SaveStyleTemplate();
     // ---- view
@@ -227,6 +233,23 @@ bool MainWnd::OpenChosenProject() {
 
 bool MainWnd::AlignSelection(Arrange::Edge e) {
   editor.Edit([e](LxScene& d) { Arrange::Align(d, e); });
+  return true;
+}
+
+bool MainWnd::CombinePaths(ui::Cmd c, PathBoolean::Op op) {
+  // The result is made first: a selection that gives nothing leaves the document and
+  // its history as they are.
+  PathBoolean::Result why = PathBoolean::Result::kEmpty;
+  std::unique_ptr<LxShape> shape = Doc().CombinedPaths(op, &why);
+  if (!shape) {
+    const char* text = why == PathBoolean::Result::kTooLarge ? "the result would have more points than a shape can hold."
+                       : why == PathBoolean::Result::kFailed ? "these outlines could not be combined."
+                                                             : "nothing would be left of the selected objects.";
+    if (WindowSystem* ws = WindowSystem::Get())
+      ws->MessageBox(this, std::string(ui::Commands::Find(c)->label) + ": " + text, "", Buttons::kOk);
+    return true;
+  }
+  editor.Edit([&](LxScene& d) { d.ReplaceSelection(std::move(shape)); });
   return true;
 }
 

@@ -9,6 +9,7 @@
 //   LxSceneRender.cpp     canvas rendering and the renders of exports
 //   LxSceneFile.cpp       saving and opening project files and designs
 //   LxSceneLayers.cpp     the layers list: places in the tree, hiding, locking, moves
+//   LxScenePaths.cpp      path operations: shapes and texts combined, texts to shapes
 #pragma once
 
 #include <cstdint>
@@ -17,10 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/PathBoolean.h"
 #include "scene/DrawPlan.h"
 #include "scene/LxSceneHolder.h"
 #include "scene/UndoStack.h"
 
+class LxShape;
 class LxText;
 
 class LxScene : public LxSceneHolder {
@@ -159,6 +162,23 @@ class LxScene : public LxSceneHolder {
   // Hides or shows obj; a hidden top-level object leaves the selection.
   void SetHidden(LxObj* obj, bool on);
   void SetLocked(LxObj* obj, bool on);
+  // ---- path operations ----
+  // Whether the selection is two or more top-level shapes and texts and nothing else.
+  bool CanCombinePaths() const;
+  // Whether a top-level text is selected.
+  bool CanTextToShape() const;
+  // The selected shapes and texts, bottom first, combined by op as they are drawn
+  // (embolden included) into a new shape that draws where they were, with the bottom
+  // one's name and style (its embolden drawn into the outline). The document is not
+  // changed. Null when the result is empty, too large or failed (why says which), or
+  // when the selection cannot be combined (why: kEmpty).
+  std::unique_ptr<LxShape> CombinedPaths(PathBoolean::Op op, PathBoolean::Result* why = nullptr) const;
+  // shape takes the place of the bottom selected top-level object, the other selected
+  // objects are deleted, and shape becomes the selection.
+  void ReplaceSelection(std::unique_ptr<LxObj> shape);
+  // Every selected top-level text that draws something becomes a shape of the same
+  // outline, style and name, selected; the number of texts changed.
+  int TextsToShapes();
 
   // ---- live transform of the selection ----
   void PreviewMove(float dx, float dy);

@@ -161,6 +161,37 @@ int LxShape::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   return UpdateDevice(M, transform * (selected ? mo : m0), selected ? ms : m0);
 }
 
+void LxShape::PlaceOutline(LxOutline& o, const Matrix4& M, const Matrix4& G) const {
+  o.Transform(M);
+  if (embolden != 0) o.Embolden(embolden * 3 * G.Scale());  // 26.6 units
+}
+
+void LxShape::DrawnOutline(const Matrix4& m, LxOutline& out) const {
+  out.Free();
+  if (src.IsEmpty() || src.Copy(out) != 0) return;
+  PlaceOutline(out, Normalization() * transform * m, transform * m);
+}
+
+std::unique_ptr<LxShape> LxShape::RestyledShape(LxOutline&& outline, const Matrix4& place) const {
+  auto s = std::make_unique<LxShape>();
+  CopyShapeTo(*s);
+  s->type = kKindShape;
+  if (objname.empty() && type == kKindText) s->objname = UnnamedText();
+  s->src = std::move(outline);
+  s->transform = s->Normalization().InverseAffine() * place;
+  // Stroke width, glow spread, embolden and the gradient's origin are measured in the
+  // unit box, which the object matrix scales.
+  const float before = transform.Scale(), after = s->transform.Scale();
+  const float k = after > 0 ? before / after : 1.0f;
+  s->stroke.size *= k;
+  s->outglow.spread *= k;
+  s->embolden *= k;
+  s->grad.horg *= k;
+  s->grad.vorg *= k;
+  s->Invalidate();
+  return s;
+}
+
 int LxShape::UpdateDevice(const Matrix4& M, const Matrix4& G, const Matrix4& S) {
   // A shape without points has empty bounds and draws nothing.
   if (ol.IsEmpty()) {
@@ -168,8 +199,7 @@ int LxShape::UpdateDevice(const Matrix4& M, const Matrix4& G, const Matrix4& S) 
     stroke.band.Free();
     return 0;
   }
-  ol.Transform(M);
-  if (embolden != 0) ol.Embolden(embolden * 3 * G.Scale());  // 26.6 units
+  PlaceOutline(ol, M, G);
   // The exact bounds: every pixel the outline touches, without the outline's spare
   // border, so that measuring a shape gives its own size.
   const FT_BBox cb = ol.GetCBox();

@@ -120,6 +120,15 @@ class LxShape : public LxObj {
   // both were. False when other is not a shape or the outlines cannot be merged.
   bool MergeOutline(const LxObj& other) override;
 
+  // The outline as drawn with the view matrix m: placed by the object's transform and
+  // emboldened, in m's device units (26.6); empty when the shape has no outline.
+  virtual void DrawnOutline(const Matrix4& m, LxOutline& out) const;
+  // A new plain shape holding outline, which place maps into the document, with this
+  // shape's name (a text's is its text when it has none), style and composition mode.
+  // The style's sizes measured in the unit box (stroke width, glow spread, embolden,
+  // gradient origin) are rescaled to the new unit box, so that it draws alike.
+  std::unique_ptr<LxShape> RestyledShape(LxOutline&& outline, const Matrix4& place) const;
+
   // The bytes of the masks that drawing the device area A holds at once (the coverage
   // and the largest effect's mask with its blur's sums); sets the effects' areas as
   // drawing A would. The shape must be updated.
@@ -128,6 +137,9 @@ class LxShape : public LxObj {
  protected:
   // Copies the shape part (for subclasses' CopyTo).
   void CopyShapeTo(LxShape& dst) const;
+  // Places an outline of the shape's own units in device space by M and emboldens it
+  // with the object matrix G's scale.
+  void PlaceOutline(LxOutline& o, const Matrix4& M, const Matrix4& G) const;
   // The second stage of Update: ol (in its own units) is placed in device space by M,
   // emboldened with the object matrix G's scale, bounded, and every effect prepared
   // (S is the style matrix).

@@ -92,27 +92,21 @@ void LxText::SetParam(const std::string& key, ParamValue value) {
   Invalidate();
 }
 
-int LxText::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
-  if (valid) return 0;
-  ol.Free();
-  empty = 0;
-  auto nothing = [this] {
-    empty = 1;
-    rect = vrect = pbox = IRect{};
-    return 0;
-  };
-  if (text.empty()) return nothing();
+bool LxText::LayOut(Layout& out) const {
+  out.outline.Free();
+  if (text.empty()) return false;
   const std::vector<uint32_t> chars = Utf8::Decode(text);
   FT_Face face = FtLib::GetFace(font);
-  if (!face) return nothing();
+  if (!face) return false;
   const FT_Pos Hf = face->bbox.yMax - face->bbox.yMin;
-  if (Hf <= 0) return nothing();
+  if (Hf <= 0) return false;
   // Kerning from the face's kern table; a face without one kerns through its glyph
   // positioning table instead.
   const bool kerning = FT_HAS_KERNING(face);
   std::optional<GposKern> gpos;
   if (!kerning && kern_gpos_) gpos.emplace(face);
   FT_Set_Transform(face, nullptr, nullptr);
+  LxOutline& ol = out.outline;
   FT_Pos pen = 0;
   FT_UInt previous = 0;
   uint32_t previous_char = 0;
@@ -148,7 +142,7 @@ int LxText::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   if (caret >= n) caretX = static_cast<float>(pen) - Hf * spacing * 0.5f;
   FT_Vector A{static_cast<FT_Pos>(std::trunc(caretX)), face->bbox.yMin};
   FT_Vector B{static_cast<FT_Pos>(std::trunc(caretX)), face->bbox.yMax};
-  if (ol.IsEmpty()) return nothing();
+  if (ol.IsEmpty()) return false;
   if (italic != 0) ol.Shear(italic * 0.5f);
   if (warp > 0) ol.Warp(warp, warpsize, warporg, static_cast<float>(Hf), &A, &B);
 
@@ -169,14 +163,46 @@ int LxText::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   turn.m[1][1] = -1;
   turn.m[2][2] = -1;
   const float k = 64.0f / Hf;
-  const Matrix4 textM = Matrix4::Translation(X, Y) * turn * Matrix4::Scaling(k, k);
+  out.frame = Matrix4::Translation(X, Y) * turn * Matrix4::Scaling(k, k);
+  out.halfw = t * k;
+  out.halfh = u * k;
+  out.caretA = Vec3f{A.x / 64.0f, A.y / 64.0f, 0};
+  out.caretB = Vec3f{B.x / 64.0f, B.y / 64.0f, 0};
+  return true;
+}
+
+int LxText::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
+  if (valid) return 0;
+  ol.Free();
+  empty = 0;
+  Layout L;
+  if (!LayOut(L)) {
+    empty = 1;
+    rect = vrect = pbox = IRect{};
+    return 0;
+  }
+  ol = std::move(L.outline);
   const Matrix4 G = transform * (selected ? mo : m0);
-  const Matrix4 full = textM * G;
-  halfw = t * k;
-  halfh = u * k;
-  caretA = full.Apply(Vec3f{A.x / 64.0f, A.y / 64.0f, 0});
-  caretB = full.Apply(Vec3f{B.x / 64.0f, B.y / 64.0f, 0});
+  const Matrix4 full = L.frame * G;
+  halfw = L.halfw;
+  halfh = L.halfh;
+  caretA = full.Apply(L.caretA);
+  caretB = full.Apply(L.caretB);
   return UpdateDevice(full, G, selected ? ms : m0);
+}
+
+void LxText::DrawnOutline(const Matrix4& m, LxOutline& out) const {
+  Layout L;
+  out.Free();
+  if (!LayOut(L)) return;
+  out = std::move(L.outline);
+  PlaceOutline(out, L.frame * transform * m, transform * m);
+}
+
+std::unique_ptr<LxShape> LxText::ToShape() const {
+  Layout L;
+  if (!LayOut(L)) return nullptr;
+  return RestyledShape(std::move(L.outline), L.frame * transform);
 }
 
 int LxText::KeyInput(int code, bool isChar) {

@@ -5,6 +5,7 @@
 // frame. Bold is the shape's embolden. A caret supports typing on the canvas.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "scene/LxShape.h"
@@ -48,6 +49,23 @@ class LxText : public LxShape {
   void CaretToEnd();
   // Characters in the text.
   int Length() const;
+
+  // The text laid out: the glyph outlines in the face's units (y up) with kerning,
+  // spacing, slant and warp applied, the frame that maps them into the unit box (the
+  // alignment and the face's height), the half extents of the geometry in that box and
+  // the caret line's ends in the outline's units.
+  struct Layout {
+    LxOutline outline;
+    Matrix4 frame;
+    float halfw = 0, halfh = 0;
+    Vec3f caretA, caretB;
+  };
+  // False when the text draws nothing (no text, no face, no glyph with an outline).
+  bool LayOut(Layout& out) const;
+  void DrawnOutline(const Matrix4& m, LxOutline& out) const override;
+  // A plain shape of the same outline, style and name that draws the same; null when
+  // the text draws nothing.
+  std::unique_ptr<LxShape> ToShape() const;
 
   // Solid fill of the colour and opacity.
   void SetColor(const HslColor& colour, float opacity);

@@ -59,6 +59,31 @@ TEST(CommandTable, EveryCommandOnceWithAStableIdAndItsOwnShortcut) {
   EXPECT_EQ(lines, ui::Commands::All().size());
 }
 
+// The path commands ask for top-level shapes and texts: two or more and nothing else
+// to combine, a text to turn into a shape.
+TEST(CommandTable, PathCommandsAskForShapesAndTexts) {
+  ASSERT_TRUE(FtLib::EnsureLibrary());
+  LxScene doc;
+  doc.objs.push_back(SquareShape(60, 0, 0));
+  doc.objs.push_back(std::make_unique<LxText>());
+  auto group = std::make_unique<LxGroup>();
+  group->objs.push_back(SquareShape(60, 100, 0));
+  doc.objs.push_back(std::move(group));
+  const ui::CommandState st{&doc};
+  const struct {
+    std::vector<size_t> selected;
+    bool combine, text;
+  } cases[] = {{{0}, false, false}, {{0, 1}, true, true}, {{0, 1, 2}, false, true}, {{1}, false, true}};
+  for (const auto& c : cases) {
+    std::vector<const LxObj*> list;
+    for (size_t i : c.selected) list.push_back(doc.objs[i].get());
+    doc.SelectObjects(list);
+    for (Cmd p : {Cmd::kPathUnion, Cmd::kPathSubtract, Cmd::kPathIntersect, Cmd::kPathExclude})
+      EXPECT_EQ(ui::Commands::Enabled(p, st), c.combine) << c.selected.size();
+    EXPECT_EQ(ui::Commands::Enabled(Cmd::kTextToShape, st), c.text) << c.selected.size();
+  }
+}
+
 // Every command of the table, each once, on a small design: what each needs to be
 // enabled comes before it, a dialog it opens is dismissed after it. A command added
 // to the table without a line here fails the test.
@@ -123,7 +148,12 @@ TEST_F(ScriptTest, EveryCommandPlaysOnceThroughTheScriptDriver) {
       {"layers", "", ""},
       {"duplicate", "", ""},
       {"delete", "", ""},
+      // a and a copy of it moved a little overlap; b and c stand apart
+      {"path-intersect", "select a\nkey ctrl+d\nselect #1,#2", ""},
+      {"path-subtract", "select a,b", ""},
+      {"path-union", "select a,c", ""},
       {"paste", "", ""},
+      {"path-exclude", "", ""},
       {"undo", "", ""},
       {"redo", "", ""},
       {"style-editor", "select a", "key escape"},
@@ -141,6 +171,7 @@ TEST_F(ScriptTest, EveryCommandPlaysOnceThroughTheScriptDriver) {
       {"new-text", "", "key escape"},
       {"edit-text", "", "key escape"},
       {"new-text-line", "", "key escape"},
+      {"text-to-shape", "", ""},
       {"exit", "", "button No"},
   };
   std::set<std::string> played;
@@ -191,6 +222,25 @@ class CommandsTest : public AppTest {
     hl.Settle();
   }
 };
+
+// A boolean is one undo step; one that would leave nothing says so and changes
+// neither the design nor its history.
+TEST_F(CommandsTest, PathCommandsAreOneStepOrAMessage) {
+  Square(0, "a");
+  Square(300, "b");
+  W().editor.Select([](LxScene& d) { d.SelectAll(1); });
+  const bool could_undo = Doc().CanUndo();
+  hl.AnswerMessageBox(answer::kOk);
+  ASSERT_TRUE(W().RunCommand(Cmd::kPathIntersect));
+  ASSERT_FALSE(hl.MessageBoxes().empty());
+  EXPECT_EQ(hl.MessageBoxes().back().text, "Intersect: nothing would be left of the selected objects.");
+  EXPECT_EQ(Doc().objs.size(), 2u);
+  EXPECT_EQ(Doc().CanUndo(), could_undo);
+  ASSERT_TRUE(W().RunCommand(Cmd::kPathUnion));
+  ASSERT_EQ(Doc().objs.size(), 1u);
+  ASSERT_TRUE(W().RunCommand(Cmd::kUndo));
+  EXPECT_EQ(Doc().objs.size(), 2u);
+}
 
 // In the style editor's text field the editing keys are the field's: the design is
 // neither reordered, nor cut, nor undone under the editor, and Cancel afterwards puts

@@ -99,12 +99,13 @@ TEST(LibraryCli, SheetsArePictures) {
                {"templates bst " + d.File("g.png"), 0},
                {"templates 0 " + d.File("h.png"), 0},
                {"templates nope " + d.File("i.png"), 1},
-               {"templates 11 " + d.File("j.png"), 1}};
+               {"templates 11 " + d.File("j.png"), 1},
+               {"booleans " + d.File("k.png"), 0}};
   for (const auto& c : cases) {
     const ToolRun r = Tool(d, "zenka-cli", "sheet " + c.args);
     EXPECT_EQ(r.code, c.code) << c.args << ": " << r.err;
   }
-  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "g.png"}) {
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "g.png", "k.png"}) {
     SImage img;
     ASSERT_TRUE(img.LoadFile(d.File(name))) << name;
     EXPECT_GT(img.w, 500) << name;

@@ -16,7 +16,9 @@
 #include "output/PngRowWriter.h"
 #include "raster/Gradient.h"
 #include "raster/SImage.h"
+#include "scene/LxScene.h"
 #include "scene/LxShape.h"
+#include "scene/ObjFactory.h"
 #include "scene/LxText.h"
 
 namespace {
@@ -239,6 +241,99 @@ int TemplateSheet(const std::string& key, const std::string& out) {
   return Save(img, out);
 }
 
+// A copy of an object drawn with its document origin at (x, y).
+void DrawAt(SImage& img, const LxObj& o, float x, float y) {
+  std::unique_ptr<LxObj> copy = ObjFactory::Copy(o);
+  if (!copy) return;
+  copy->transform = copy->transform * Matrix4::Translation(x, y);
+  copy->SetSel(0);
+  const Matrix4 id;
+  if (copy->Update(id, id, id) == 0) copy->Render(img, {0, 0});
+}
+
+// The path operations at work: a styled shape under a text, the four booleans of the
+// two (each with the shape's style), a ring cut from a circle, and a slanted, warped
+// text beside the shape made of it.
+int BooleanSheet(const std::string& out) {
+  StartLibraries();
+  const LxObj* circle = Libraries::slib.GetShape(ShapeLib::kBasicCat, ShapeLib::kCircle);
+  if (!circle) return Fail("no circle in the shape library");
+  const int cols = 4, cw = 300, ch = 250, top = 56;
+  SImage img;
+  StartSheet(img, "Path operations", 8, cols, cw, ch, top);
+  auto cell = [&](int i, const char* label, const std::vector<const LxObj*>& objects) {
+    const float x = static_cast<float>((i % cols) * cw), y = static_cast<float>(top + (i / cols) * ch);
+    img.FillRect({static_cast<int>(x) + 4, static_cast<int>(y) + 4, static_cast<int>(x) + cw - 4,
+                  static_cast<int>(y) + ch - 4},
+                 0xFFF6F7F9u);
+    for (const LxObj* o : objects) DrawAt(img, *o, x + cw / 2.0f, y + ch / 2.0f - 10);
+    Label(img, label, x + cw / 2.0f, y + ch - 20.0f, 15, kLabelFont, {0, 0, 60}, LXT_CENTER);
+  };
+
+  LxScene doc;
+  auto shape = std::make_unique<LxShape>();
+  circle->CopyTo(*shape);
+  shape->transform = Matrix4::Scaling(150, 150) * Matrix4::Translation(-35, 0);
+  shape->grad.fill = 1;
+  shape->grad.gd.colors.clear();
+  shape->grad.gd.opacs.clear();
+  shape->grad.gd.AddStop(0, 1, {140, 200, 170});
+  shape->grad.gd.AddStop(1, 1, {170, 220, 80});
+  shape->stroke.enable = 1;
+  shape->stroke.color = {170, 240, 40};
+  shape->stroke.size = 3;
+  shape->outshad.enable = 1;
+  shape->outshad.opacity = 0.5f;
+  auto text = std::make_unique<LxText>();
+  text->text = "Zk";
+  text->font = kTitleFont;
+  text->transform = Matrix4::Scaling(140, 140) * Matrix4::Translation(45, 10);
+  text->SetColor({10, 220, 120}, 0.8f);
+  doc.objs.push_back(std::move(shape));
+  doc.objs.push_back(std::move(text));
+  doc.SelectAll(1);
+  cell(0, "Shape and text", {doc.objs[0].get(), doc.objs[1].get()});
+  const std::pair<PathBoolean::Op, const char*> ops[] = {{PathBoolean::Op::kUnion, "Union"},
+                                                         {PathBoolean::Op::kSubtract, "Subtract"},
+                                                         {PathBoolean::Op::kIntersect, "Intersect"},
+                                                         {PathBoolean::Op::kExclude, "Exclude"}};
+  int i = 1;
+  for (const auto& [op, label] : ops) {
+    const std::unique_ptr<LxShape> result = doc.CombinedPaths(op);
+    if (!result) return Fail(std::string(label) + " gave nothing");
+    cell(i++, label, {result.get()});
+  }
+
+  // A ring: a smaller circle cut from the centre of the shape.
+  doc.objs.resize(1);
+  auto inner = std::make_unique<LxShape>();
+  circle->CopyTo(*inner);
+  inner->transform = Matrix4::Scaling(80, 80) * Matrix4::Translation(-35, 0);
+  doc.objs.push_back(std::move(inner));
+  doc.SelectAll(1);
+  const std::unique_ptr<LxShape> ring = doc.CombinedPaths(PathBoolean::Op::kSubtract);
+  if (!ring) return Fail("the ring gave nothing");
+  ring->transform = ring->transform * Matrix4::Translation(35, 0);
+  cell(5, "Subtract: a ring", {ring.get()});
+
+  LxText line;
+  line.text = "Wavy";
+  line.font = kTitleFont;
+  line.transform = Matrix4::Scaling(110, 110);
+  line.italic = 0.3f;
+  line.spacing = 0.05f;
+  line.warp = 4;
+  line.embolden = 0.15f;
+  line.SetColor({150, 200, 110}, 1);
+  line.stroke.enable = 1;
+  line.stroke.size = 6;
+  cell(6, "Text", {&line});
+  const std::unique_ptr<LxShape> turned = line.ToShape();
+  if (!turned) return Fail("the text gave no shape");
+  cell(7, "Text to Shape", {turned.get()});
+  return Save(img, out);
+}
+
 const char* FontSource(const FontRecord& r) {
   if (!r.file.empty()) return "system";
   return r.fdt ? "packed" : "user";
@@ -294,7 +389,8 @@ int SheetCommand(int argc, char** argv) {
   if (what == "styles" && argc == 4) return StyleSheet(argv[3]);
   if (what == "gradients" && argc == 4) return GradientSheet(argv[3]);
   if (what == "templates" && argc == 5) return TemplateSheet(argv[3], argv[4]);
+  if (what == "booleans" && argc == 4) return BooleanSheet(argv[3]);
   return Fail(
       "usage: sheet shapes CAT OUT.png | sheet styles OUT.png | sheet gradients OUT.png | sheet templates KEY "
-      "OUT.png");
+      "OUT.png | sheet booleans OUT.png");
 }

@@ -6,5 +6,5 @@
 int LibraryCommand(int argc, char** argv);
 // zenka-cli sheet shapes CAT OUT.png | sheet styles OUT.png | sheet gradients OUT.png |
 // sheet templates KEY OUT.png (the category's thumbnails as the template dialog lays
-// them out)
+// them out) | sheet booleans OUT.png (the path operations on a shape and a text)
 int SheetCommand(int argc, char** argv);

@@ -610,6 +610,11 @@ bool MainView::ContextMenu(IPoint at) {
     add(Cmd::kDelete);
     add(Cmd::kGroup);
     add(Cmd::kUngroup);
+    add(Cmd::kPathUnion);
+    add(Cmd::kPathSubtract);
+    add(Cmd::kPathIntersect);
+    add(Cmd::kPathExclude);
+    add(Cmd::kTextToShape);
     add(Cmd::kBringToFront);
     add(Cmd::kSendToBack);
     add(Cmd::kCenter);

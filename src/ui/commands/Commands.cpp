@@ -31,6 +31,8 @@ bool OneShapeOrText(const CommandState& s) {
   return !s.doc || (s.doc->CountSelected() == 1 && s.doc->CountSel(kKindShape) + s.doc->CountSel(kKindText) == 1);
 }
 bool NoSelection(const CommandState& s) { return !s.doc || !s.doc->IsSel(); }
+bool Combinable(const CommandState& s) { return !s.doc || s.doc->CanCombinePaths(); }
+bool TopText(const CommandState& s) { return !s.doc || s.doc->CanTextToShape(); }
 
 constexpr unsigned C = mod::kCtrl, A = mod::kAlt, S = mod::kShift;
 
@@ -79,6 +81,12 @@ const std::vector<Command> kTable = {
     {Cmd::kDistributeV, "distribute-v", "Space Evenly Down", "", 'V', A | S, "Alt+Shift+V", ThreeOrMore},
     {Cmd::kSnap, "snap", "Snap to Objects", ""},
     {Cmd::kLayers, "layers", "Layers", "layers.png", key::kF7, 0, "F7"},
+    // Paths: two or more shapes and texts become one shape; texts become shapes.
+    {Cmd::kPathUnion, "path-union", "Union", "", 'U', C | S, "Ctrl+Shift+U", Combinable},
+    {Cmd::kPathSubtract, "path-subtract", "Subtract", "", 'M', C | S, "Ctrl+Shift+M", Combinable},
+    {Cmd::kPathIntersect, "path-intersect", "Intersect", "", 'I', C | S, "Ctrl+Shift+I", Combinable},
+    {Cmd::kPathExclude, "path-exclude", "Exclude", "", 'X', C | S, "Ctrl+Shift+X", Combinable},
+    {Cmd::kTextToShape, "text-to-shape", "Text to Shape", "", 'C', C | S, "Ctrl+Shift+C", TopText},
     // Styles
     {Cmd::kStyleEditor, "style-editor", "Edit Styles...", "application_view_detail.png", 'S', C, "Ctrl+S"},
     {Cmd::kEditText, "edit-text", "Edit Text...", "", 0, 0, "", AText},

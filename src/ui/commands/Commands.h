@@ -35,6 +35,8 @@ enum class Cmd : int {
   kDuplicate, kDelete, kGroup, kUngroup, kBringForward, kSendBackward, kBringToFront, kSendToBack, kCenter,
   kAlignLeft, kAlignHCenter, kAlignRight, kAlignTop, kAlignVCenter, kAlignBottom, kDistributeH, kDistributeV,
   kSnap, kLayers,
+  // Paths
+  kPathUnion, kPathSubtract, kPathIntersect, kPathExclude, kTextToShape,
   // Styles
   kStyleEditor, kEditText, kNewTextLine, kSaveStyle, kStyleFill, kStyleDropShadow,
   kStyleOuterGlow, kStyleInnerShadow, kStyleInnerGlow, kStyleEmboss, kStyleStroke, kStyleGloss,

@@ -214,10 +214,11 @@ bool ToolEdit::InitMenuCompose(SMenu& m) {
   const char* ungroup = doc_->UngroupState() == 2 ? "Disjoin Shape" : nullptr;
   return add(Cmd::kBringForward) && add(Cmd::kSendBackward) && add(Cmd::kBringToFront) && add(Cmd::kSendToBack) &&
          m.AddSeparator() && add(Cmd::kGroup) && add(Cmd::kUngroup, ungroup) && m.AddSeparator() &&
-         add(Cmd::kDelete) && add(Cmd::kDuplicate) && m.AddSeparator() && add(Cmd::kAlignLeft) &&
-         add(Cmd::kAlignHCenter) && add(Cmd::kAlignRight) && add(Cmd::kAlignTop) && add(Cmd::kAlignVCenter) &&
-         add(Cmd::kAlignBottom) && add(Cmd::kDistributeH) && add(Cmd::kDistributeV) && m.AddSeparator() &&
-         m.AddText(kCloseItem, "Close", "door_out.png");
+         add(Cmd::kPathUnion) && add(Cmd::kPathSubtract) && add(Cmd::kPathIntersect) && add(Cmd::kPathExclude) &&
+         add(Cmd::kTextToShape) && m.AddSeparator() && add(Cmd::kDelete) && add(Cmd::kDuplicate) &&
+         m.AddSeparator() && add(Cmd::kAlignLeft) && add(Cmd::kAlignHCenter) && add(Cmd::kAlignRight) &&
+         add(Cmd::kAlignTop) && add(Cmd::kAlignVCenter) && add(Cmd::kAlignBottom) && add(Cmd::kDistributeH) &&
+         add(Cmd::kDistributeV) && m.AddSeparator() && m.AddText(kCloseItem, "Close", "door_out.png");
 }
 
 bool ToolEdit::InitMenuStyles(SMenu& m) {
