@@ -1,6 +1,7 @@
 #include "frame/FileUtil.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +145,21 @@ std::string FileUtil::Stem(const std::string& path) {
   const size_t dot = name.find_last_of('.');
   if (dot != std::string::npos && dot > 0) name.resize(dot);
   return name;
+}
+
+std::string FileUtil::UserFolder(const char* variable, const char* under_home) {
+  constexpr const char* kProgram = "/zenka-logo-designer";
+  if (const char* x = std::getenv(variable); x && *x == '/') return x + std::string(kProgram);
+  std::string base;
+  if (const char* home = std::getenv("HOME"); home && *home == '/') {
+    base = home;
+  } else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir == '/') {
+    base = pw->pw_dir;
+  } else {
+    const char* tmp = std::getenv("TMPDIR");
+    base = tmp && *tmp == '/' ? tmp : "/tmp";
+  }
+  return base + "/" + under_home + kProgram;
 }
 
 AtomicFile::~AtomicFile() { Abandon(); }
