@@ -36,8 +36,16 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/man/zenka.1 ${CMAKE_SOURCE_DIR}/docs/man/
 set(CPACK_PACKAGE_NAME zenka-logo-designer)
 set(CPACK_PACKAGE_VENDOR "The Zenka Logo Designer developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "logo editor: shapes, text and pictures with layer styles")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Zenka Logo Designer composes logos from shapes, text and pictures. Every object carries a layer style (fill, stroke, drop shadow, glows, inner shadow, emboss, gloss, reflection) and a composition mode. Designs start from templates or from the shape and style libraries, are saved as project files and export to PNG, JPEG, WebP, SVG and PDF.\n.\nThe package holds the desktop program zenka and the command-line tool zenka-cli, which converts, exports and packages designs without a window.")
+# The long description, wrapped as a package's control file wants it.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Zenka Logo Designer composes logos from shapes, text and pictures. Every\n"
+  "object carries a layer style (fill, stroke, drop shadow, glows, inner\n"
+  "shadow, emboss, gloss, reflection) and a composition mode. Designs start\n"
+  "from templates or from the shape and style libraries, are saved as project\n"
+  "files and export to PNG, JPEG, WebP, SVG and PDF.\n"
+  ".\n"
+  "The package holds the desktop program zenka and the command-line tool\n"
+  "zenka-cli, which converts, exports and packages designs without a window.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://zenka-logo-designer.example.org/")
 set(CPACK_PACKAGE_CONTACT "Zenka Logo Designer developers <maintainers@zenka-logo-designer.example.org>"
     CACHE STRING "The package's maintainer")
@@ -48,5 +56,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries' packages come from dpkg-shlibdeps (package dpkg-dev).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fontconfig, hicolor-icon-theme")
+# The faces that stand in for the usual desktop fonts the program's text offers
+# (scripts/deps.sh), found through fontconfig.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-liberation2, fonts-croscore, fonts-comic-neue, fonts-urw-base35, fonts-dejavu-core")
 include(CPack)

@@ -12,7 +12,7 @@ BUILD="$ROOT/build"
 [ -f "$BUILD/build.ninja" ] || { echo "build the program first (./run.sh or scripts/build.sh)" >&2; exit 1; }
 
 "$ROOT/scripts/build.sh" "$BUILD"
-cmake --install "$BUILD" --prefix "$PREFIX"
+cmake --install "$BUILD" --prefix "$PREFIX" --strip
 
 DATA="$PREFIX/share"
 # What earlier versions of this script installed under other names.

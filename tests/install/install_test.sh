@@ -82,7 +82,7 @@ if command -v update-mime-database >/dev/null; then
   for t in x-zenka-project x-zenka-design; do
     [ -s "$WORK/mime/application/$t.xml" ] || fail "update-mime-database made no application/$t"
   done
-  grep -q "^\*\.zkd:application/x-zenka-design$" "$WORK/mime/globs" 2>/dev/null || fail "no glob for .zkd"
+  grep -q "^application/x-zenka-design:\*\.zkd$" "$WORK/mime/globs" 2>/dev/null || fail "no glob for .zkd"
 fi
 grep -q "^MimeType=application/x-zenka-project;application/x-zenka-design;$" "$P/share/applications/$ID.desktop" ||
   fail "the desktop entry does not open both file types"
@@ -178,9 +178,20 @@ if command -v dpkg-shlibdeps >/dev/null && command -v dpkg-deb >/dev/null; then
     grep '^\./usr/.*[^/]$' "$WORK/contents" | sort >"$WORK/packaged"
     cmp -s "$WORK/installed" "$WORK/packaged" ||
       fail "the package's files differ from the install: $(diff "$WORK/installed" "$WORK/packaged" | head -5)"
-    # Unpacked anywhere, the package's program finds its data.
-    dpkg-deb -x "$deb" "$WORK/root"
-    run 0 "" -- "$WORK/root/usr/bin/zenka-cli" export "$SRC/tests/fixtures/design/design.zkd" "$WORK/out.d/deb.png"
+    # Installed by dpkg into an empty root of the test's own (as root; else only
+    # unpacked there), the package's program finds its data. The root's database has
+    # none of the libraries, so their dependencies are let pass there.
+    root="$WORK/root"
+    if [ "$(id -u)" = 0 ]; then
+      mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+      touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
+      dpkg --root="$root" --force-depends -i "$deb" >"$WORK/dpkg.log" 2>&1 || fail "dpkg -i: $(tail -3 "$WORK/dpkg.log")"
+      dpkg --root="$root" -s zenka-logo-designer 2>/dev/null | grep -q "^Status: install ok installed" ||
+        fail "dpkg did not install the package: $(tail -3 "$WORK/dpkg.log")"
+    else
+      dpkg-deb -x "$deb" "$root"
+    fi
+    run 0 "" -- "$root/usr/bin/zenka-cli" export "$SRC/tests/fixtures/design/design.zkd" "$WORK/out.d/deb.png"
     png "$WORK/out.d/deb.png" "[0-9]*" "[0-9]*"
   fi
 else

@@ -69,8 +69,8 @@ const CliCommand kCommands[] = {
 constexpr const char* kExitStatus =
     "Exit status:\n"
     "  0   success\n"
-    "  1   a file could not be read or written (named on standard error), or a library\n"
-    "      or category that does not exist\n"
+    "  1   a file could not be read or written (named on standard error), or a library,\n"
+    "      category or sheet that does not exist\n"
     "  2   wrong arguments (the usage goes to standard error)\n"
     "  70  a failed internal check (the error report goes to standard error)\n";
 

@@ -146,19 +146,8 @@ int main(int argc, char** argv) {
     PrintCliHelp(stdout);
     return 0;
   }
-  if (cmd == "--version" || cmd == "version") {
-    if (argc != 2) return CliUsageError(FindCliCommand("version"));
-    std::printf("zenka-cli %s\n", ZENKA_VERSION_TEXT);
-    return 0;
-  }
-  if (cmd == "help") {
-    const CliCommand* about = argc == 3 ? FindCliCommand(argv[2]) : nullptr;
-    if (argc == 2) PrintCliHelp(stdout);
-    else if (about) PrintCommandHelp(*about, stdout);
-    else return CliUsageError(FindCliCommand("help"));
-    return 0;
-  }
-  const CliCommand* command = FindCliCommand(cmd);
+  // --version is the command version.
+  const CliCommand* command = FindCliCommand(cmd == "--version" ? "version" : cmd);
   if (!command) {
     if (cmd.size() > 1 && cmd[0] == '-') std::fprintf(stderr, "zenka-cli: unknown option %s\n", cmd.c_str());
     else std::fprintf(stderr, "zenka-cli: unknown command '%s'\n", cmd.c_str());
@@ -169,6 +158,17 @@ int main(int argc, char** argv) {
       PrintCommandHelp(*command, stdout);
       return 0;
     }
+  if (std::strcmp(command->name, "version") == 0 && argc == 2) {
+    std::printf("zenka-cli %s\n", ZENKA_VERSION_TEXT);
+    return 0;
+  }
+  if (cmd == "help" && argc <= 3) {
+    const CliCommand* about = argc == 3 ? FindCliCommand(argv[2]) : nullptr;
+    if (argc == 3 && !about) return CliUsageError(command);
+    if (about) PrintCommandHelp(*about, stdout);
+    else PrintCliHelp(stdout);
+    return 0;
+  }
   if (cmd == "image-info" && argc == 3) return ImageInfo(argv[2]);
   if (cmd == "info" && argc == 3) return Info(argv[2]);
   if (cmd == "svg" && argc == 4) return Svg(argv[2], argv[3]);

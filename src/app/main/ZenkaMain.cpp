@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; i++)
     for (const char* quiet : {"--headless", "--list-commands", "--help", "-h", "--version"})
       if (std::strcmp(argv[i], quiet) == 0) wants_display = false;
-  if (wants_display) gtk = plat::GtkBackend::Create(&argc, &argv);
+  if (wants_display) gtk = plat::GtkBackend::Create(&argc, &argv, ZENKA_APP_ID);
 
   Args args;
   if (const int rc = ParseArgs(argc, argv, args); rc != 0) return rc == 1 ? 0 : 2;
