@@ -10,8 +10,8 @@
 set -u
 CMAKE="$1"
 CPACK="$2"
-BUILD="$3"
-SRC="$4"
+BUILD="$(cd "$3" && pwd)"
+SRC="$(cd "$4" && pwd)"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 P="$WORK/prefix"
@@ -83,6 +83,18 @@ if command -v update-mime-database >/dev/null; then
     [ -s "$WORK/mime/application/$t.xml" ] || fail "update-mime-database made no application/$t"
   done
   grep -q "^application/x-zenka-design:\*\.zkd$" "$WORK/mime/globs" 2>/dev/null || fail "no glob for .zkd"
+  # Known by name, and by content without it.
+  if command -v gio >/dev/null; then
+    for f in design.zenka:x-zenka-project design.zkd:x-zenka-design; do
+      cp "$SRC/tests/fixtures/design/${f%%:*}" "$WORK/${f%%:*}"
+      cp "$SRC/tests/fixtures/design/${f%%:*}" "$WORK/unnamed-${f##*:}"
+      for name in "${f%%:*}" "unnamed-${f##*:}"; do
+        type="$(XDG_DATA_HOME="$WORK/none" XDG_DATA_DIRS="$WORK:/usr/share" gio info -a standard::content-type \
+          "$WORK/$name" 2>/dev/null | sed -n 's/^ *standard::content-type: //p')"
+        [ "$type" = "application/${f##*:}" ] || fail "$name is taken for $type"
+      done
+    done
+  fi
 fi
 grep -q "^MimeType=application/x-zenka-project;application/x-zenka-design;$" "$P/share/applications/$ID.desktop" ||
   fail "the desktop entry does not open both file types"
