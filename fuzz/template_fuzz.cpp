@@ -1,4 +1,4 @@
-// Fuzzes the template file reader: first byte even, the rest is a whole tmpf file;
+// Fuzzes the template file reader: first byte even, the rest is a whole template file;
 // odd, it is the unpacked archive, read directly. Whatever was read, also before a
 // failure, is laid out as the template view lays it out, every thumbnail is drawn, and
 // the first template is applied to a document that is then drawn and exported.

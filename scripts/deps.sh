@@ -24,6 +24,9 @@ PACKAGES=(
   famfamfam-silk
   # other renderers that the export benchmark compares against (bench/export_compare.sh)
   inkscape time
+  # the install test: the validators of the desktop entry, the catalogue entry and
+  # the file types, the Debian package's dependencies, the manual pages
+  desktop-file-utils appstream shared-mime-info dpkg-dev file groff-base
   # faces that stand in for the usual desktop fonts, found through fontconfig
   fonts-liberation2 fonts-croscore fonts-comic-neue fonts-urw-base35 fonts-dejavu-core
 )

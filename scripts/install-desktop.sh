@@ -1,26 +1,29 @@
 #!/usr/bin/env bash
-# Installs the desktop entry, the application icon and the project file type for the
-# current user, pointing at the program built in build/ (run ./run.sh or
-# scripts/build.sh first). Nothing outside $XDG_DATA_HOME (~/.local/share) is touched.
+# Installs the program for the current user: the build in build/ (brought up to date
+# first) goes through `cmake --install` into ~/.local, or the PREFIX given, exactly as
+# a package lays it out; then the desktop's caches of file types, menu entries and
+# icons are refreshed. Nothing outside PREFIX is touched.
+#
+#   scripts/install-desktop.sh [PREFIX]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BIN="$ROOT/build/bin"
-DATA="${XDG_DATA_HOME:-$HOME/.local/share}"
-[ -x "$BIN/zenka" ] || { echo "build the program first: $BIN/zenka is missing" >&2; exit 1; }
+PREFIX="${1:-$HOME/.local}"
+BUILD="$ROOT/build"
+[ -f "$BUILD/build.ninja" ] || { echo "build the program first (./run.sh or scripts/build.sh)" >&2; exit 1; }
 
-mkdir -p "$DATA/applications" "$DATA/mime/packages"
-for size in 48 128 256; do
-  icon="$BIN/data/icons/zenka-$size.png"
-  [ -f "$icon" ] || { echo "missing $icon" >&2; exit 1; }
-  mkdir -p "$DATA/icons/hicolor/${size}x${size}/apps"
-  cp "$icon" "$DATA/icons/hicolor/${size}x${size}/apps/zenka-logo-designer.png"
-done
-# The entry runs this build; the path is quoted for the desktop's Exec rules.
-sed "s|^Exec=zenka |Exec=\"$BIN/zenka\" |" "$ROOT/content/desktop/zenka.desktop" \
-  >"$DATA/applications/zenka-logo-designer.desktop"
-cp "$ROOT/content/desktop/zenka-mime.xml" "$DATA/mime/packages/zenka-logo-designer.xml"
+"$ROOT/scripts/build.sh" "$BUILD"
+cmake --install "$BUILD" --prefix "$PREFIX" --strip
+
+DATA="$PREFIX/share"
+# What earlier versions of this script installed under other names.
+rm -f "$DATA/applications/zenka-logo-designer.desktop" "$DATA/mime/packages/zenka-logo-designer.xml" \
+  "$DATA"/icons/hicolor/*/apps/zenka-logo-designer.png
 
 command -v update-mime-database >/dev/null && update-mime-database "$DATA/mime" || true
 command -v update-desktop-database >/dev/null && update-desktop-database "$DATA/applications" || true
 command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t "$DATA/icons/hicolor" || true
-echo "installed: $DATA/applications/zenka-logo-designer.desktop"
+case ":$PATH:" in
+  *":$PREFIX/bin:"*) ;;
+  *) echo "note: $PREFIX/bin is not on PATH; the menu entry starts zenka from PATH" >&2 ;;
+esac
+echo "installed: $PREFIX/bin/zenka, $DATA/applications/org.zenka.LogoDesigner.desktop"

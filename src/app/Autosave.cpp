@@ -38,15 +38,7 @@ Autosave::Autosave(std::string folder, int pid)
     : folder_(folder.empty() ? DefaultFolder() : std::move(folder)), pid_(pid > 0 ? pid : getpid()) {}
 
 std::string Autosave::DefaultFolder() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  std::string base;
-  if (state && *state == '/') {
-    base = state;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home && *home ? home : "/tmp") + "/.local/state";
-  }
-  return base + "/zenka-logo-designer/autosave";
+  return FileUtil::UserFolder("XDG_STATE_HOME", ".local/state") + "/autosave";
 }
 
 int Autosave::IntervalMinutes() {

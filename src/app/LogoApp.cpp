@@ -7,7 +7,9 @@
 
 #include "fonts/FtLib.h"
 #include "library/Libraries.h"
+#include "library/ResMan.h"
 #include "frame/CallTrace.h"
+#include "frame/DataFiles.h"
 #include "frame/Settings.h"
 #include "frame/StBase.h"
 #include "frame/UserMessage.h"
@@ -69,13 +71,13 @@ bool LogoApp::InitInstance(WindowSystem& ws, const std::string& file) {
   // 3: the screen and the UI scale.
   const ScreenInfo si = ws.Screen();
   StBase::SetScreen(si.width, si.height, si.dpi, si.width_mm, si.height_mm);
-  // 4: the executable's folder (the data folder lies below it).
+  // 4: the executable's folder (the data files are found from it: DataFiles).
   const std::string exe = exe_folder.empty() ? StBase::FindExePath() : exe_folder;
   if (CHECKED_T("ne!=-1", !exe.empty())) StBase::exe_path = exe;
   // 5: the font defaults of the first run.
   SeedWindowsFonts();
   // 6: the resource package.
-  if (!CHECKED_T("resman.Load()", ui::UiContext::LoadResources(StBase::exe_path))) return false;
+  if (!CHECKED_T("resman.Load()", ui::UiContext::LoadResources(DataFiles::ReadPath(ResMan::kFileName)))) return false;
   // The colour fields open the picker and the gradient editor.
   ui::ColorBtn2::open_editor = &ui::ColorButtonPress::Open;
   // 7: the main window.

@@ -10,9 +10,9 @@
 #include "frame/Archive.h"
 #include "frame/CallTrace.h"
 #include "frame/Container.h"
+#include "frame/DataFiles.h"
 #include "frame/FileUtil.h"
 #include "frame/Settings.h"
-#include "frame/StBase.h"
 #include "frame/UserMessage.h"
 #include "frame/WebOpener.h"
 
@@ -52,19 +52,19 @@ int FtLib::InitFt(const Status& status) {
     int rc = CHECKED_RC_T("FT_Init_FreeType(&library)", FT_Init_FreeType(&FtHandle::library));
     if (rc) return rc;
   }
-  const std::string exe = StBase::exe_path;
   // The packed library is unpacked first: its first face draws the interface's text
   // (the status among it) until the installed fonts, which come before it in the
   // table, are loaded.
   auto body = std::make_shared<std::vector<uint8_t>>();
   {
     std::vector<uint8_t> file;
-    if (!FileUtil::ReadWhole(exe + "/data/stdfs.dat", file)) file.clear();
+    if (!FileUtil::ReadWhole(DataFiles::ReadPath(kLibraryFile), file)) file.clear();
     if (!UnpackLib(file.data(), file.size(), *body)) return kLibraryCorrupt;
   }
   OpenStandIn(body);
-  std::string t1 = "LoadUFonts(" + exe + "/fonts/*.*,iwnd,str)";
-  CHECKED_RC_T(t1.c_str(), LoadUFonts(exe + "/fonts", status));
+  const std::string user_fonts = DataFiles::FontFolder();
+  const std::string t1 = "LoadUFonts(" + user_fonts + "/*.*,iwnd,str)";
+  CHECKED_RC_T(t1.c_str(), LoadUFonts(user_fonts, status));
   if (status) status(LibStatus(0));
   // An unusable library has shown its message; the program must end.
   const int rc = ReadLibArchive(body->data(), body->size(), body);

@@ -3,8 +3,8 @@
 // One table of 1000 records: records 0 .. n_fonts - 1 are loaded fonts in load order,
 // record 999 (TMP_FONT) is the temporary slot of a font being previewed. Sources, in
 // load order: the system fonts listed in the settings (matched through fontconfig),
-// the font files of the "fonts" folder beside the executable, and the packed font
-// library data/stdfs.dat. Text asks the table for a face by display name
+// the font files of the user's font folder (DataFiles::FontFolder), and the packed font
+// library stdfs.dat of the data files (DataFiles::ReadPath). Text asks the table for a face by display name
 // ("Roboto Bold"). The FreeType handle itself is FtHandle's: the font library creates
 // it at start-up and releases it at shut-down.
 //
@@ -48,6 +48,8 @@ class FtLib {
   // Result of InitFt and ReadLib when the font library file is unusable: the message
   // has been shown and the program must end.
   static constexpr int kLibraryCorrupt = 2;
+  // The packed font library among the data files.
+  static constexpr const char* kLibraryFile = "stdfs.dat";
 
   // Shows loading progress ("Loading Installed Fonts...", "Loading FontLib 2...").
   using Status = std::function<void(const std::string&)>;

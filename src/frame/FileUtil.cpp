@@ -1,6 +1,7 @@
 #include "frame/FileUtil.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -165,6 +166,21 @@ std::string FileUtil::Canonical(const std::string& path) {
     return getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path;
   }
   return (base == "/" ? base : base + "/") + FileName(path);
+}
+
+std::string FileUtil::UserFolder(const char* variable, const char* under_home) {
+  constexpr const char* kProgram = "/zenka-logo-designer";
+  if (const char* x = std::getenv(variable); x && *x == '/') return x + std::string(kProgram);
+  std::string base;
+  if (const char* home = std::getenv("HOME"); home && *home == '/') {
+    base = home;
+  } else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir == '/') {
+    base = pw->pw_dir;
+  } else {
+    const char* tmp = std::getenv("TMPDIR");
+    base = tmp && *tmp == '/' ? tmp : "/tmp";
+  }
+  return base + "/" + under_home + kProgram;
 }
 
 AtomicFile::~AtomicFile() { Abandon(); }

@@ -30,6 +30,11 @@ class FileUtil {
   // same file from any working folder: of the path when it exists, else of its folder
   // with the name added; "" stays "".
   static std::string Canonical(const std::string& path);
+  // The program's folder ("zenka-logo-designer") in a per-user base folder: the one
+  // the variable names (XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_STATE_HOME) when it is an
+  // absolute path, else under_home (".config", ".local/share", ".local/state") in the
+  // home folder ($HOME, else the user's entry), else in $TMPDIR or /tmp.
+  static std::string UserFolder(const char* variable, const char* under_home);
   // Removes the temporary files of saves still in progress. For a process that ends
   // without unwinding (the fatal report, a signal); safe in a signal handler.
   static void RemovePendingTemporaries();

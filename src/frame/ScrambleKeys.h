@@ -11,7 +11,7 @@ enum class FileKind {
   Fonts,      // font library (stdfs.dat)
   StyleLib,   // style library (style.dat)
   Presets,    // gradient presets (gset.dat)
-  Templates,  // template files (tmpf/*.dat)
+  Templates,  // template files (templates/*.dat)
 };
 
 namespace scramble_keys {

@@ -110,10 +110,7 @@ const std::string* Find(const std::string& section, const std::string& key) {
 
 std::string Settings::Folder() {
   if (const char* d = std::getenv("ZENKA_CONFIG_DIR"); d && *d) return d;
-  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x)
-    return std::string(x) + "/zenka-logo-designer";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.config/zenka-logo-designer";
+  return FileUtil::UserFolder("XDG_CONFIG_HOME", ".config");
 }
 
 std::string Settings::FilePath() { return Folder() + "/settings.ini"; }

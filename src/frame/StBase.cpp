@@ -43,5 +43,3 @@ std::string StBase::FindExePath() {
     buf.resize(buf.size() * 2);
   }
 }
-
-std::string StBase::DataPath(const std::string& relative) { return exe_path + "/" + relative; }

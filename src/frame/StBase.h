@@ -19,6 +19,4 @@ class StBase {
   static void SetScreen(int width, int height, int dpi, int width_mm, int height_mm);
   // The folder of /proc/self/exe.
   static std::string FindExePath();
-  // exe_path + "/" + relative
-  static std::string DataPath(const std::string& relative);
 };

@@ -1,5 +1,5 @@
 // The resource package: every icon and small picture of the user interface, read once
-// from data/ires.dat and handed out by name, decoded into an SImage.
+// from the data file ires.dat and handed out by name, decoded into an SImage.
 //
 // Results, here and in the whole library room: a bool result is true on success.
 #pragma once
@@ -12,6 +12,8 @@ class SImage;
 
 class ResMan {
  public:
+  static constexpr const char* kFileName = "ires.dat";
+
   struct Entry {
     std::string name;
     uint32_t offset = 0;

@@ -5,7 +5,7 @@
 #include "frame/Archive.h"
 #include "frame/Container.h"
 #include "frame/FileUtil.h"
-#include "frame/StBase.h"
+#include "frame/DataFiles.h"
 #include "frame/UserMessage.h"
 #include "library/LibraryFile.h"
 #include "library/RectFit.h"
@@ -18,7 +18,7 @@ const TemplateFile::Category TemplateFile::kCategories[kCategoryCount] = {
 };
 
 std::string TemplateFile::CategoryPath(const std::string& key) {
-  return StBase::exe_path + "/" + kFolder + "/" + key + kExtension;
+  return DataFiles::ReadPath(std::string(kFolder) + "/" + key + kExtension);
 }
 
 int TemplateFile::FindCategory(const std::string& key) {

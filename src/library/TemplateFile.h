@@ -1,6 +1,6 @@
 // The template library: ready-made designs in eleven categories, one file a category
-// in the folder "tmpf" beside the executable, named by the category's key
-// ("tmpf/bst.dat"). A template's category is known only by the file that holds it.
+// in the folder "templates" of the data files, named by the category's key
+// ("templates/bst.dat"). A template's category is known only by the file that holds it.
 //
 // A file is the scrambled container (its own magic and generator step) around an
 // archive: the magic again, the version (0, 1 or 2), the number of templates, then
@@ -18,7 +18,7 @@
 
 class TemplateFile {
  public:
-  static constexpr const char* kFolder = "tmpf";
+  static constexpr const char* kFolder = "templates";
   static constexpr const char* kExtension = ".dat";
   static constexpr uint32_t kMaxVersion = 2;
   static constexpr uint32_t kWriteVersion = 1;
@@ -33,7 +33,7 @@ class TemplateFile {
   std::string path;                             // the file last loaded
   std::vector<std::unique_ptr<TmpScene>> list;  // the templates in order
 
-  // exe_path + "/tmpf/" + key + ".dat".
+  // The data file "templates/" + key + ".dat" (DataFiles::ReadPath).
   static std::string CategoryPath(const std::string& key);
   // The index of the category with this key, -1 for none.
   static int FindCategory(const std::string& key);

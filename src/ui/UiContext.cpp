@@ -13,9 +13,9 @@ namespace {
 std::unique_ptr<ResMan> g_owned;
 }
 
-bool UiContext::LoadResources(const std::string& folder) {
+bool UiContext::LoadResources(const std::string& file) {
   auto pkg = std::make_unique<ResMan>();
-  if (!pkg->Load(folder + "/data/ires.dat")) return false;
+  if (!pkg->Load(file)) return false;
   g_owned = std::move(pkg);
   resman = g_owned.get();
   return true;

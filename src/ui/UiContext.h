@@ -17,9 +17,10 @@ class UiContext {
  public:
   // The package the interface draws its icons from (null until one is set).
   static ResMan* resman;
-  // Loads data/ires.dat below folder into a package the context keeps, and uses it.
-  // False (after the package's message) when it cannot be read.
-  static bool LoadResources(const std::string& folder);
+  // Loads the package file (ResMan::kFileName among the data files) into a package the
+  // context keeps, and uses it. False (after the package's message) when it cannot be
+  // read.
+  static bool LoadResources(const std::string& file);
   // An icon by name into image; a missing package or name is the failed check of the
   // package.
   static bool GetImage(const std::string& name, SImage& image);

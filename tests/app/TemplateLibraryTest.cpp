@@ -71,7 +71,8 @@ TEST_F(TemplateTest, OpensOnTheStoredCategoryOrTheFirst) {
     WithDialog([&](ui::ZkTmpLib& d) {
       EXPECT_EQ(d.cur, c.opened) << c.stored;
       for (int n = 0; n < d.ncats; n++) EXPECT_EQ(d.cats[n].marked, n == c.opened ? 1 : 0);
-      EXPECT_EQ(d.view.tmp.path, folder.Path() + "/tmpf/" + TemplateFile::kCategories[c.opened].key + ".dat");
+      EXPECT_EQ(d.view.tmp.path,
+                folder.Path() + "/data/templates/" + TemplateFile::kCategories[c.opened].key + ".dat");
     });
     // Escape leaves the document as it was.
     EXPECT_EQ(Doc().objs.size(), objects);

@@ -108,18 +108,24 @@ void SquareOutline(CuShape& sq) {
   sq.Close();
 }
 
-SettingsDir::SettingsDir() {
-  if (const char* old = getenv("ZENKA_CONFIG_DIR")) {
+EnvVar::EnvVar(const char* name, const char* value) : name_(name) {
+  if (const char* old = getenv(name)) {
     old_ = old;
     had_old_ = true;
   }
-  setenv("ZENKA_CONFIG_DIR", dir_.File("cfg").c_str(), 1);
-  Settings::Reload();
+  if (value) setenv(name, value, 1);
+  else unsetenv(name);
 }
 
+EnvVar::~EnvVar() {
+  if (had_old_) setenv(name_.c_str(), old_.c_str(), 1);
+  else unsetenv(name_.c_str());
+}
+
+SettingsDir::SettingsDir() : folder_("ZENKA_CONFIG_DIR", dir_.File("cfg").c_str()) { Settings::Reload(); }
+
 SettingsDir::~SettingsDir() {
-  if (had_old_) setenv("ZENKA_CONFIG_DIR", old_.c_str(), 1);
-  else unsetenv("ZENKA_CONFIG_DIR");
+  // The variable comes back after this body: the store reads it again when next used.
   Settings::Reload();
 }
 
@@ -137,8 +143,13 @@ FontLibrary::~FontLibrary() {
 TemplateFolder::TemplateFolder() {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::create_directory_symlink(std::string(ZENKA_BUILD_DIR) + "/bin/data", dir_.File("data"), ec);
-  if (ec || !FileUtil::MakeDirs(dir_.File(TemplateFile::kFolder)) || !FtLib::EnsureLibrary()) return;
+  // The build's data files but its templates, each by a link.
+  const std::string templates = "data/" + std::string(TemplateFile::kFolder);
+  if (!FileUtil::MakeDirs(dir_.File(templates)) || !FtLib::EnsureLibrary()) return;
+  for (const auto& e : fs::directory_iterator(std::string(ZENKA_BUILD_DIR) + "/bin/data", ec))
+    if (e.path().filename() != TemplateFile::kFolder)
+      fs::create_symlink(e.path(), dir_.File("data/" + e.path().filename().string()), ec);
+  if (ec) return;
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(Fixture("templates"), ec)) names.push_back(e.path().string());
   std::sort(names.begin(), names.end());
@@ -154,8 +165,7 @@ TemplateFolder::TemplateFolder() {
       }
     std::vector<uint8_t> bytes;
     ok_ = ok_ && TemplateFile::Pack(designs, bytes) &&
-          FileUtil::WriteAtomic(dir_.File(std::string(TemplateFile::kFolder) + "/" + key + ".dat"), bytes.data(),
-                                bytes.size());
+          FileUtil::WriteAtomic(dir_.File(templates + "/" + key + ".dat"), bytes.data(), bytes.size());
   }
 }
 

@@ -47,6 +47,20 @@ class TempDir {
   std::string path_;
 };
 
+// An environment variable set to value (unset when value is null) while this lives;
+// its earlier state comes back afterwards.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const char* value);
+  ~EnvVar();
+  EnvVar(const EnvVar&) = delete;
+  EnvVar& operator=(const EnvVar&) = delete;
+
+ private:
+  std::string name_, old_;
+  bool had_old_ = false;
+};
+
 // The settings store in a fresh folder of its own while this lives (ZENKA_CONFIG_DIR
 // points there); the earlier store comes back afterwards.
 class SettingsDir {
@@ -57,8 +71,7 @@ class SettingsDir {
 
  private:
   TempDir dir_;
-  std::string old_;
-  bool had_old_ = false;
+  EnvVar folder_;
 };
 
 // The packed font library of the build, loaded while this lives (StBase::exe_path
@@ -74,8 +87,9 @@ class FontLibrary {
   bool loaded_ = false;
 };
 
-// A folder that stands for the executable's: "data" leads to the data files the build
-// made, and "tmpf" holds a template file for every category: the designs of
+// A folder that stands for the executable's: "data" links to the data files the build
+// made but the templates, and "data/templates" holds a template file for every
+// category: the designs of
 // tests/fixtures/templates in "bst", four rounds of them in "bsa" (a grid taller than
 // the view), none in the others. Ok() is false when it could not be made.
 class TemplateFolder {

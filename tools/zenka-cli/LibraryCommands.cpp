@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Help.h"
 #include "fonts/FtLib.h"
 #include "frame/FileUtil.h"
 #include "library/GradPresets.h"
@@ -342,7 +343,7 @@ const char* FontSource(const FontRecord& r) {
 }  // namespace
 
 int LibraryCommand(int argc, char** argv) {
-  if (argc != 3) return Fail("usage: library shapes|styles|gradients|fonts|templates");
+  if (argc != 3) return CliUsageError(FindCliCommand("library"));
   const std::string what = argv[2];
   if (what == "shapes") {
     StartLibraries();
@@ -390,7 +391,7 @@ int SheetCommand(int argc, char** argv) {
   if (what == "gradients" && argc == 4) return GradientSheet(argv[3]);
   if (what == "templates" && argc == 5) return TemplateSheet(argv[3], argv[4]);
   if (what == "booleans" && argc == 4) return BooleanSheet(argv[3]);
-  return Fail(
-      "usage: sheet shapes CAT OUT.png | sheet styles OUT.png | sheet gradients OUT.png | sheet templates KEY "
-      "OUT.png | sheet booleans OUT.png");
+  if (what == "shapes" || what == "styles" || what == "gradients" || what == "templates" || what == "booleans")
+    return CliUsageError(FindCliCommand("sheet"));
+  return Fail("no sheet of '" + what + "' (shapes, styles, gradients, templates, booleans)");
 }

@@ -1,10 +1,12 @@
-// zenka-cli: the program's heart without a window.
+// zenka-cli: the program's heart without a window. The commands and their usage are
+// those of Help.cpp.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "fonts/FtLib.h"
 #include "ExportCommands.h"
+#include "Help.h"
 #include "LibraryCommands.h"
 #include "frame/CallTrace.h"
 #include "frame/FileUtil.h"
@@ -18,34 +20,6 @@
 #include "scene/LxText.h"
 
 namespace {
-
-void Usage() {
-  std::fputs(
-      "usage: zenka-cli COMMAND [ARGS]\n"
-      "\n"
-      "commands:\n"
-      "  convert IN OUT     rewrite a design as a project file, or as the readable form\n"
-      "                     when OUT ends in .zkd\n"
-      "  export IN OUT [--scale S] [--transparent|--opaque] [--quality Q]\n"
-      "                     export a design as PNG, JPEG, WebP, SVG or PDF (by OUT's\n"
-      "                     extension); a PDF page is the design's print size\n"
-      "  image-info FILE    decode a PNG or JPEG picture and print its size\n"
-      "  info FILE          print a project's settings, object tree and styles in use\n"
-      "  library shapes|styles|gradients|fonts|templates\n"
-      "                     list a library, one tab-separated line per item\n"
-      "  package IN OUTDIR [--name NAME] [--background #rrggbb]\n"
-      "                     write every file the logo is needed as (icons, avatar, print\n"
-      "                     file, one-colour and reversed forms) into OUTDIR\n"
-      "  sheet shapes CAT OUT.png | sheet styles OUT.png | sheet gradients OUT.png |\n"
-      "  sheet templates KEY OUT.png | sheet booleans OUT.png\n"
-      "                     draw a contact sheet of a library, or of the path operations\n"
-      "  svg IN OUT.svg     export a project as an SVG file\n"
-      "  version            print the program version\n"
-      "  web IN OUT [--density 1..4]\n"
-      "                     save for web pages (OUT .webp, .png, .jpeg or .svg; WebP gets a\n"
-      "                     PNG fallback beside it) and print the HTML code\n",
-      stderr);
-}
 
 int ImageInfo(const std::string& path) {
   SImage img;
@@ -166,13 +140,33 @@ int main(int argc, char** argv) {
   FileUtil::RemoveTemporariesOnSignals();
   UserMessage::SetSink([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
 
-  if (argc < 2) {
-    Usage();
-    return 2;
+  if (argc < 2) return CliUsageError(nullptr);
+  const std::string cmd = argv[1];
+  if (cmd == "--help" || cmd == "-h") {
+    PrintCliHelp(stdout);
+    return 0;
   }
-  std::string cmd = argv[1];
-  if (cmd == "version" || cmd == "--version") {
+  // --version is the command version.
+  const CliCommand* command = FindCliCommand(cmd == "--version" ? "version" : cmd);
+  if (!command) {
+    if (cmd.size() > 1 && cmd[0] == '-') std::fprintf(stderr, "zenka-cli: unknown option %s\n", cmd.c_str());
+    else std::fprintf(stderr, "zenka-cli: unknown command '%s'\n", cmd.c_str());
+    return CliUsageError(nullptr);
+  }
+  for (int i = 2; i < argc; i++)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      PrintCommandHelp(*command, stdout);
+      return 0;
+    }
+  if (std::strcmp(command->name, "version") == 0 && argc == 2) {
     std::printf("zenka-cli %s\n", ZENKA_VERSION_TEXT);
+    return 0;
+  }
+  if (cmd == "help" && argc <= 3) {
+    const CliCommand* about = argc == 3 ? FindCliCommand(argv[2]) : nullptr;
+    if (argc == 3 && !about) return CliUsageError(command);
+    if (about) PrintCommandHelp(*about, stdout);
+    else PrintCliHelp(stdout);
     return 0;
   }
   if (cmd == "image-info" && argc == 3) return ImageInfo(argv[2]);
@@ -184,10 +178,5 @@ int main(int argc, char** argv) {
   if (cmd == "package" && argc >= 4) return PackageCommand(argc, argv);
   if (cmd == "library") return LibraryCommand(argc, argv);
   if (cmd == "sheet") return SheetCommand(argc, argv);
-  if (cmd == "help" || cmd == "--help" || cmd == "-h") {
-    Usage();
-    return 0;
-  }
-  Usage();
-  return 2;
+  return CliUsageError(command);
 }

@@ -1,6 +1,7 @@
 #include "IconPack.h"
 
 #include <png.h>
+#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
@@ -79,6 +80,16 @@ bool DrawLogo(int w, int h, const std::string& text, std::vector<uint8_t>& png) 
   return EncodePng(img, png);
 }
 
+// The font library of the build whose executables lie in exeDir: its data files are
+// read there, not from a user's copies.
+bool LoadBuildFonts(const std::string& exeDir, std::string& error) {
+  StBase::exe_path = exeDir;
+  setenv("ZENKA_DATA_DIR", (exeDir + "/data").c_str(), 1);
+  if (FtLib::InitFt() == 0) return true;
+  error = "the font library did not load from " + exeDir + "/data/" + FtLib::kLibraryFile;
+  return false;
+}
+
 }  // namespace
 
 bool PackIcons(const std::string& list, const std::string& silkDir, const std::string& exeDir,
@@ -88,11 +99,7 @@ bool PackIcons(const std::string& list, const std::string& silkDir, const std::s
     error = "cannot read " + list;
     return false;
   }
-  StBase::exe_path = exeDir;
-  if (FtLib::InitFt() != 0) {
-    error = "the font library did not load from " + exeDir + "/data/stdfs.dat";
-    return false;
-  }
+  if (!LoadBuildFonts(exeDir, error)) return false;
   std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
   std::string line;
   int n = 0;
@@ -151,11 +158,7 @@ bool PackAppIcon(int size, const std::string& exeDir, const std::string& out, st
     error = "an icon size from 16 to 1024 pixels";
     return false;
   }
-  StBase::exe_path = exeDir;
-  if (FtLib::InitFt() != 0) {
-    error = "the font library did not load from " + exeDir + "/data/stdfs.dat";
-    return false;
-  }
+  if (!LoadBuildFonts(exeDir, error)) return false;
   std::vector<uint8_t> png;
   // The badge fills the square but for the room its shadow takes.
   const bool ok = DrawLogo(size, size, "", png);

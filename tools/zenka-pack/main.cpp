@@ -10,7 +10,8 @@
 //   zenka-pack styles SOURCE OUT             the style library (data/style.dat)
 //   zenka-pack gradients SOURCE OUT          the gradient presets (data/gset.dat)
 //   zenka-pack templates FOLDER OUT          a category of the template library
-//                                            (tmpf/KEY.dat) from content/templates/KEY
+//                                            (data/templates/KEY.dat) from
+//                                            content/templates/KEY
 //   zenka-pack template-expand SRC OUT       one template source as the plain readable
 //                                            design form, to look at with zenka-cli
 // The templates take shapes, styles and fonts from the libraries in data/ beside

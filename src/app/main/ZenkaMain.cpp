@@ -8,6 +8,8 @@
 //                                      the same without a display, on a screen of
 //                                      W x H pixels (1024 x 768 unless given)
 //   zenka --list-commands              every command: ID, label and shortcut by tabs
+//   zenka --help | --version
+// (docs/man/zenka.1 says the same at length)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,11 +32,44 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zenka [FILE]\n"
+    "Usage: zenka [FILE]\n"
     "       zenka [--headless [--size WxH]] --script SCRIPT [FILE]\n"
-    "       zenka --list-commands\n"
-    "FILE: a project (.zenka, .qv8), a readable design (.zkd) or a JSON design (.json).\n"
-    "Without a display, zenka-cli does the work from the command line.\n";
+    "       zenka --list-commands | --help | --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Compose logos from shapes, text and pictures. FILE, when given, is opened: a project\n"
+    "(.zenka, older .qv8), a readable design (.zkd) or a JSON design (.json); without it\n"
+    "the template library is offered.\n"
+    "\n"
+    "Options:\n"
+    "  --script SCRIPT  play the steps of the file SCRIPT on the program\n"
+    "  --headless       play the script without a display (needs --script)\n"
+    "  --size WxH       the headless screen's size in pixels (1024x768 unless given)\n"
+    "  --list-commands  print every command: its id, label and shortcut, tab-separated\n"
+    "  -h, --help       print this help and exit\n"
+    "  --version        print the version and exit\n"
+    "GTK's own options (such as --display DISPLAY) are taken as well.\n"
+    "\n"
+    "Exit status:\n"
+    "  0   the program was closed, or the script passed\n"
+    "  1   no display to open a window on, start-up failed, or a step of the script\n"
+    "      failed (its file and line go to standard error)\n"
+    "  2   wrong arguments, or a script that does not read\n"
+    "  70  a failed internal check while a script played\n"
+    "\n"
+    "Environment:\n"
+    "  ZENKA_DATA_DIR  a folder whose data files take the place of the shipped ones;\n"
+    "                  the style library and gradient presets are saved there\n"
+    "\n"
+    "Without a display, zenka-cli does the work from the command line. More in zenka(1).\n";
+
+// The usage and where the help is, to standard error after a message; the exit code
+// of wrong arguments.
+int WrongArguments(const char* message) {
+  std::fprintf(stderr, "zenka: %s\n%sTry 'zenka --help' for more.\n", message, kUsage);
+  return 2;
+}
 
 struct Args {
   bool headless = false;
@@ -43,12 +78,17 @@ struct Args {
   std::string file;
 };
 
-// 0 parsed, 2 wrong arguments (after the usage), 1 help or the commands shown.
+// 0 parsed, 2 wrong arguments (after the usage), 1 the help, the version or the
+// commands shown.
 int ParseArgs(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; i++) {
     const std::string s = argv[i];
     if (s == "--help" || s == "-h") {
       std::fputs(kUsage, stdout);
+      std::fputs(kHelp, stdout);
+      return 1;
+    } else if (s == "--version") {
+      std::printf("zenka %s\n", ZENKA_VERSION_TEXT);
       return 1;
     } else if (s == "--list-commands") {
       std::fputs(ui::Commands::List().c_str(), stdout);
@@ -60,32 +100,24 @@ int ParseArgs(int argc, char** argv, Args& a) {
       char tail = 0;
       if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &tail) != 2 || w < MainWnd::kMinW || h < MainWnd::kMinH ||
           w > 16384 || h > 16384) {
-        std::fprintf(stderr, "zenka: --size takes WIDTHxHEIGHT, at least %dx%d\n%s", MainWnd::kMinW,
-                     MainWnd::kMinH, kUsage);
-        return 2;
+        const std::string message = "--size takes WIDTHxHEIGHT, at least " + std::to_string(MainWnd::kMinW) + "x" +
+                                    std::to_string(MainWnd::kMinH);
+        return WrongArguments(message.c_str());
       }
       a.width = w;
       a.height = h;
     } else if (s == "--script" && i + 1 < argc) {
       a.script = argv[++i];
     } else if (!s.empty() && s[0] == '-' && s != "-") {
-      std::fprintf(stderr, "zenka: unknown option %s\n%s", s.c_str(), kUsage);
-      return 2;
+      return WrongArguments(("unknown option " + s).c_str());
     } else if (a.file.empty()) {
       a.file = s;
     } else {
-      std::fprintf(stderr, "zenka: one file at a time\n%s", kUsage);
-      return 2;
+      return WrongArguments("one file at a time");
     }
   }
-  if (a.headless && a.script.empty()) {
-    std::fprintf(stderr, "zenka: --headless plays a script: give --script\n%s", kUsage);
-    return 2;
-  }
-  if (a.width > 0 && !a.headless) {
-    std::fprintf(stderr, "zenka: --size is the size of the headless screen\n%s", kUsage);
-    return 2;
-  }
+  if (a.headless && a.script.empty()) return WrongArguments("--headless plays a script: give --script");
+  if (a.width > 0 && !a.headless) return WrongArguments("--size is the size of the headless screen");
   return 0;
 }
 
@@ -95,8 +127,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<plat::GtkBackend> gtk;
   bool wants_display = true;
   for (int i = 1; i < argc; i++)
-    if (std::strcmp(argv[i], "--headless") == 0 || std::strcmp(argv[i], "--list-commands") == 0) wants_display = false;
-  if (wants_display) gtk = plat::GtkBackend::Create(&argc, &argv);
+    for (const char* quiet : {"--headless", "--list-commands", "--help", "-h", "--version"})
+      if (std::strcmp(argv[i], quiet) == 0) wants_display = false;
+  if (wants_display) gtk = plat::GtkBackend::Create(&argc, &argv, ZENKA_APP_ID);
 
   Args args;
   if (const int rc = ParseArgs(argc, argv, args); rc != 0) return rc == 1 ? 0 : 2;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/FileUtil.h"
-#include "frame/StBase.h"
+#include "frame/DataFiles.h"
 #include "ui/controls/standard/EditLine.h"
 
 namespace ui {
@@ -25,7 +25,7 @@ DlgTemplate AboutDlg::Layout() {
 }
 
 std::string AboutDlg::Credits() {
-  const std::string path = StBase::DataPath("data/credits.txt");
+  const std::string path = DataFiles::ReadPath(kCreditsFile);
   std::vector<uint8_t> bytes;
   if (!FileUtil::ReadWhole(path, bytes)) return "The credits could not be read: " + path;
   return std::string(bytes.begin(), bytes.end());

@@ -1,6 +1,6 @@
 // AboutDlg: the about window: the program's name and version, and the credits of
-// every typeface, icon and shape source with its licence (data/credits.txt, made
-// from content/credits.txt by the build).
+// every typeface, icon and shape source with its licence (the data file credits.txt,
+// copied from content/credits.txt by the build).
 #pragma once
 
 #include <string>
@@ -13,10 +13,11 @@ class AboutDlg : public Dialog {
  public:
   static constexpr int kTitleId = 1000;
   static constexpr int kCreditsId = 1001;
+  static constexpr const char* kCreditsFile = "credits.txt";
 
   AboutDlg();
   static DlgTemplate Layout();
-  // The credits text of the data folder; a line naming the file when it is missing.
+  // The credits text of the data files; a line naming the file when it is missing.
   static std::string Credits();
 
  protected:

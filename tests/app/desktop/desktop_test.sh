@@ -31,11 +31,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-FAILS=0
-fail() {
-  echo "FAIL: $*"
-  FAILS=$((FAILS + 1))
-}
+source "$(dirname "$0")/../../support/fail.sh"
 
 # Xvfb picks a free display itself and writes its number.
 exec 3>"$WORK/display"

@@ -32,11 +32,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-FAILS=0
-fail() {
-  echo "FAIL: $*"
-  FAILS=$((FAILS + 1))
-}
+source "$(dirname "$0")/../../support/fail.sh"
 
 # check NAME [OPTIONS...]: the layout NAME.json of this size against the rules.
 check() {

@@ -10,11 +10,7 @@ DESIGN="$2"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 export XDG_STATE_HOME="$WORK/state" ZENKA_CONFIG_DIR="$WORK/config"
-FAILS=0
-fail() {
-  echo "FAIL: $*"
-  FAILS=$((FAILS + 1))
-}
+source "$(dirname "$0")/../../support/fail.sh"
 # expect CODE STDERR_PATTERN -- ARGS...: runs the program, checks its code and stderr.
 expect() {
   local code="$1" pattern="$2"

@@ -35,11 +35,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-FAILS=0
-fail() {
-  echo "FAIL: $*"
-  FAILS=$((FAILS + 1))
-}
+source "$(dirname "$0")/../../support/fail.sh"
 
 # A display number nobody uses.
 DISP=""

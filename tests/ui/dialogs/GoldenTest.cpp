@@ -68,7 +68,7 @@ TEST_F(DlgGoldenTest, JpegParameters) {
 TEST_F(DlgGoldenTest, TemplateLibrary) {
   TemplateFolder folder;
   ASSERT_TRUE(folder.Ok());
-  ASSERT_TRUE(ui::UiContext::LoadResources(std::string(ZENKA_BUILD_DIR) + "/bin"));
+  ASSERT_TRUE(ui::UiContext::LoadResources(std::string(ZENKA_BUILD_DIR) + "/bin/data/ires.dat"));
   const std::string exe = StBase::exe_path;
   StBase::exe_path = folder.Path();
   LxScene doc;

@@ -600,7 +600,8 @@ bool GtkClip::GetFormat(const std::string& name, std::vector<uint8_t>& out) {
 
 GtkBackend::GtkBackend() : d_(std::make_unique<Impl>()) { d_->self = this; }
 
-std::unique_ptr<GtkBackend> GtkBackend::Create(int* argc, char*** argv) {
+std::unique_ptr<GtkBackend> GtkBackend::Create(int* argc, char*** argv, const char* app_id) {
+  if (app_id) g_set_prgname(app_id);
   if (!gtk_init_check(argc, argv)) return nullptr;
   std::unique_ptr<GtkBackend> b(new GtkBackend());
   Impl* d = b->d_.get();

@@ -20,8 +20,12 @@ namespace plat {
 
 class GtkBackend : public Backend, public ScriptHost {
  public:
-  // Connects to the display; null when there is none.
-  static std::unique_ptr<GtkBackend> Create(int* argc = nullptr, char*** argv = nullptr);
+  // Connects to the display; null when there is none. app_id, when given, is the name
+  // the desktop knows the program's windows by (the X11 class, the Wayland
+  // application id): its desktop entry's id, so that the entry's icon and name go with
+  // them.
+  static std::unique_ptr<GtkBackend> Create(int* argc = nullptr, char*** argv = nullptr,
+                                            const char* app_id = nullptr);
   ~GtkBackend() override;
 
   int64_t Now() override;

@@ -29,7 +29,7 @@ class DrawnTest : public ControlTest {
  protected:
   static void SetUpTestSuite() {
     LoadFonts();
-    ASSERT_TRUE(UiContext::LoadResources(std::string(ZENKA_BUILD_DIR) + "/bin"));
+    ASSERT_TRUE(UiContext::LoadResources(std::string(ZENKA_BUILD_DIR) + "/bin/data/ires.dat"));
   }
   // Pictures side by side, each taken from a control's painted image.
   void Add(const Window& w) {
