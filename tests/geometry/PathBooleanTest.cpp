@@ -189,6 +189,24 @@ TEST_F(PathBooleanTest, RectanglesUniteIntoOneContour) {
   EXPECT_DOUBLE_EQ(Area(out), 2 * 80 * 80 - 40 * 40);
 }
 
+// Two 100 x 100 squares overlapping by half: the four operations' ink, pixel exact.
+TEST_F(PathBooleanTest, SquaresOverlappingByHalfGiveExactInk) {
+  const struct {
+    Op op;
+    double ink;
+  } cases[] = {{Op::kUnion, 15000}, {Op::kSubtract, 5000}, {Op::kIntersect, 5000}, {Op::kExclude, 10000}};
+  for (const auto& c : cases) {
+    std::vector<LxOutline> in = Outlines({{RectContour(20, 20, 120, 120)}, {RectContour(70, 20, 170, 120)}});
+    LxOutline out;
+    ASSERT_EQ(Combine(c.op, in, out), Result::kDone) << static_cast<int>(c.op);
+    LxAlpha m = Cover(out);
+    double ink = 0;
+    for (int y = 0; y < m.h; y++)
+      for (int x = 0; x < m.w; x++) ink += m.buf[static_cast<size_t>(y) * m.w + x] / 255.0;
+    EXPECT_DOUBLE_EQ(ink, c.ink) << static_cast<int>(c.op);
+  }
+}
+
 // Overlapping contours within one operand count once by the non-zero rule; with the
 // even-odd flag their overlap is a hole.
 TEST_F(PathBooleanTest, OverlapsWithinAnOperandFollowItsFillRule) {
