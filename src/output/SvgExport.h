@@ -16,7 +16,7 @@ class SvgExport {
   // the design is drawn smaller and the file declares its full size, so that the
   // pictures of effects stay bounded in memory (a few hundred megabytes at most)
   // while the paths stay exact.
-  static constexpr int kMaxDrawnSide = 8192;
+  static constexpr int kMaxDrawnSide = 6144;
 
   // True when the file was written; false after the writer's file message.
   [[nodiscard]] static bool Save(LxScene& scene, const std::string& path);

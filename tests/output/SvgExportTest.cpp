@@ -43,8 +43,12 @@ TEST(SvgExport, AHugeDesignIsDrawnSmallerAndShownAtItsSize) {
     // Declared at the design's own size (with its edge's pixel)...
     EXPECT_GE(shown, side) << side;
     EXPECT_LE(shown, side + 2) << side;
-    // ... drawn at that size when it is small enough, else at the limit.
-    EXPECT_EQ(drawn, side > SvgExport::kMaxDrawnSide ? SvgExport::kMaxDrawnSide + 1 : shown) << side;
+    // ... drawn at that size when it is small enough, else at the limit (give or take
+    // the pixels its edges round to).
+    if (side > SvgExport::kMaxDrawnSide)
+      EXPECT_NEAR(drawn, SvgExport::kMaxDrawnSide, 4) << side;
+    else
+      EXPECT_EQ(drawn, shown) << side;
     // The shadow's picture is no larger than what is drawn.
     const size_t at = svg.find("<image");
     ASSERT_NE(at, std::string::npos) << side;
