@@ -2,7 +2,8 @@
 # The program installed: `cmake --install` into a fresh prefix lays out the
 # executables, the data files, the desktop entry, the icons, the file types, the
 # catalogue entry, the manual pages and the completions; the validators accept what
-# is there; the installed programs run from / (and from a prefix moved elsewhere),
+# is there; the installed programs run from / (and from a prefix moved elsewhere; the
+# desktop program on a virtual display),
 # find their data, write nothing into the prefix and let ZENKA_DATA_DIR stand in for a
 # data file; the Debian package holds the same files and names its dependencies.
 #
@@ -154,6 +155,25 @@ run 0 "" -- env ZENKA_DATA_DIR="$WORK/mine" "$P/bin/zenka-cli" library templates
 let_count="$(awk -F'\t' '$1 == "let" { print $3 }' "$WORK/templates")"
 [ "$(awk -F'\t' '$1 == "bst" { print $3 }' "$WORK/out")" = "$let_count" ] ||
   fail "ZENKA_DATA_DIR did not stand in for templates/bst.dat: $(head -2 "$WORK/out")"
+
+# The installed program starts on a display (a virtual one, when Xvfb is there): from /,
+# the template library it opens with is closed and the screen shot.
+if command -v Xvfb >/dev/null 2>&1; then
+  exec 3>"$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  xpid=$!
+  exec 3>&-
+  for _ in $(seq 1 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+  done
+  printf 'key escape\nscreenshot %s\n' "$WORK/shown.png" >"$WORK/start.zs"
+  (cd / && DISPLAY=":$(head -1 "$WORK/display")" timeout 120 "$P/bin/zenka" --script "$WORK/start.zs") \
+    >"$WORK/out" 2>"$WORK/err" || fail "the installed zenka did not start on a display: $(head -3 "$WORK/err")"
+  png "$WORK/shown.png" 1280 800
+  kill "$xpid" 2>/dev/null
+  wait "$xpid" 2>/dev/null
+fi
 
 # The programs wrote nothing into the prefix, and the moved prefix works as well.
 find "$P" -printf '%p %s %T@\n' | sort >"$WORK/after"
