@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "fonts/FtLib.h"
+#include "frame/FileUtil.h"
 #include "geometry/CuShape.h"
 #include "raster/BitmapMan.h"
 #include "raster/SImage.h"
@@ -148,6 +149,50 @@ TEST(HostileDesignCli, DesignsThatOpenDrawAndExport) {
       for (const auto& e : std::filesystem::directory_iterator(d.Path()))
         EXPECT_NE(e.path().extension(), ".tmp") << c.what << ": " << e.path();
     }
+  }
+}
+
+// Effects on objects far larger than any output: every vector output (SVG, PDF, the
+// logo package) is written, the old one replaced, no temporary file left.
+TEST(HostileDesignCli, HugeEffectsExportToEveryVectorOutput) {
+  struct Case {
+    const char* what;
+    std::function<void(Json::Value&)> make;
+  } cases[] = {
+      {"a drop shadow on a shape of 46400 pixels", [](Json::Value& v) { Scale(Shape(v), 464); }},
+      {"a 3000-character text with a drop shadow and a reflection",
+       [](Json::Value& v) {
+         Json::Value t(Json::objectValue);
+         t["kind"] = "text";
+         std::string text;
+         for (int i = 0; i < 500; i++) text += "Zenka ";
+         t["text"] = text;
+         t["font"] = "Roboto";
+         t["outshad"]["enable"] = 1;
+         t["reflect"]["enable"] = 1;
+         v["root"]["objects"].append(t);
+       }},
+  };
+  const Json::Value base = BaseDesign();
+  for (const Case& c : cases) {
+    TempDir d;
+    Json::Value v = base;
+    c.make(v);
+    const std::string in = d.File("in.zkd");
+    ASSERT_TRUE(WriteFile(in, Text(v)));
+    for (const std::string& out : {d.File("out.svg"), d.File("out.pdf")}) {
+      ASSERT_TRUE(WriteFile(out, "old"));
+      const CliRun r = Cli("export " + in + " " + out, d.Path());
+      EXPECT_EQ(r.code, 0) << c.what << " -> " << out << ": " << r.err;
+      EXPECT_GT(ReadFile(out).size(), 100u) << c.what << " -> " << out;
+    }
+    ASSERT_TRUE(FileUtil::MakeDirs(d.File("pkg")));
+    ASSERT_TRUE(WriteFile(d.File("pkg/README.txt"), "old"));
+    const CliRun r = Cli("package " + in + " " + d.File("pkg"), d.Path());
+    EXPECT_EQ(r.code, 0) << c.what << " -> package: " << r.err;
+    EXPECT_NE(ReadFile(d.File("pkg/README.txt")), "old") << c.what;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(d.Path()))
+      EXPECT_NE(e.path().extension(), ".tmp") << c.what << ": " << e.path();
   }
 }
 
