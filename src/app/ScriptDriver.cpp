@@ -1,5 +1,7 @@
 #include "app/ScriptDriver.h"
 
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -42,7 +44,7 @@ std::string Lower(std::string s) {
 // How many arguments each verb takes (-1: the rest of the line, at least one character).
 int Arity(const std::string& verb) {
   if (verb == "click" || verb == "dclick" || verb == "rclick" || verb == "move" || verb == "press") return 2;
-  if (verb == "release") return 0;
+  if (verb == "release" || verb == "hold") return 0;
   if (verb == "drag") return 4;
   if (verb == "wheel") return 3;
   if (verb == "key" || verb == "wait" || verb == "shot" || verb == "save-project" || verb == "command" ||
@@ -235,6 +237,9 @@ void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
       pointer_ = IPoint{from.x + a * i / n, from.y + b * i / n};
       host_.MouseMove(pointer_, held_ ? mod::kLeftButton : 0);
     }
+  } else if (v == "hold") {
+    // Until the process is killed: what a crash leaves behind can be looked at.
+    for (;;) pause();
   } else if (v == "release") {
     host_.MouseUp(pointer_);
     held_ = false;

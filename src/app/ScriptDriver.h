@@ -8,6 +8,7 @@
 //                         between them drag, so a step such as a screenshot can see
 //                         the drag under way
 //   grab NAME             presses on the middle of the top-level object of that name
+//   hold                  the program stops there until it is killed (crash tests)
 //   move-by DX DY         moves the pointer by DX, DY (dragging while pressed)
 //   key ctrl+z            a key with its modifiers (ctrl, alt, shift): a letter, a digit,
 //                         or enter, escape, tab, space, backspace, delete, insert, home,
