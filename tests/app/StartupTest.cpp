@@ -88,6 +88,21 @@ TEST_F(AppTest, ADamagedUserStyleLibraryIsSetAsideAtStartUp) {
   EXPECT_EQ(unlink(aside.c_str()), 0);
 }
 
+// A settings file of random bytes and values out of every range does not stop start-up.
+TEST_F(AppTest, ADamagedSettingsFileDoesNotStopStartUp) {
+  std::string junk;
+  uint32_t x = 12345;
+  for (int i = 0; i < 20000; i++) junk += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  junk += "\n[View]\nlayers=abc\nsnap=99999999999999999999\n[Objs]\ncat=-7\n[wFonts]\nnum=100000\n";
+  ASSERT_TRUE(FileUtil::MakeDirs(FileUtil::Folder(Settings::FilePath())));
+  ASSERT_TRUE(WriteFile(Settings::FilePath(), junk));
+  Settings::Reload();
+  ASSERT_TRUE(Start("", true));
+  EXPECT_TRUE(hl.MainShown());
+  EXPECT_TRUE(W().tobjs.IsVisible());
+  EXPECT_FALSE(W().tlayers.IsVisible());  // "abc" is not a number: the default
+}
+
 TEST_F(AppTest, WhatIsLoadingShowsOverTheWindowWhileTheFontsLoad) {
   // The program's folder with a font file that does not load: its message comes while
   // the fonts load, the moment to look at the screen.
