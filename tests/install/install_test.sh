@@ -168,7 +168,9 @@ if command -v Xvfb >/dev/null 2>&1; then
     sleep 0.1
   done
   printf 'key escape\nscreenshot %s\n' "$WORK/shown.png" >"$WORK/start.zs"
-  (cd / && DISPLAY=":$(head -1 "$WORK/display")" timeout 120 "$P/bin/zenka" --script "$WORK/start.zs") \
+  # GTK's own allocations kept to the end are not the program's leaks.
+  (cd / && DISPLAY=":$(head -1 "$WORK/display")" ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
+    timeout 120 "$P/bin/zenka" --script "$WORK/start.zs") \
     >"$WORK/out" 2>"$WORK/err" || fail "the installed zenka did not start on a display: $(head -3 "$WORK/err")"
   png "$WORK/shown.png" 1280 800
   kill "$xpid" 2>/dev/null

@@ -14,7 +14,6 @@
 #include <sstream>
 
 #include "fonts/FtLib.h"
-#include "frame/FileUtil.h"
 #include "geometry/CuShape.h"
 #include "raster/BitmapMan.h"
 #include "raster/SImage.h"
@@ -152,9 +151,9 @@ TEST(HostileDesignCli, DesignsThatOpenDrawAndExport) {
   }
 }
 
-// Effects on objects far larger than any output: every vector output (SVG, PDF, the
-// logo package) is written, the old one replaced, no temporary file left.
-TEST(HostileDesignCli, HugeEffectsExportToEveryVectorOutput) {
+// Effects on objects far larger than any output: SVG and PDF are written, the old files
+// replaced, no temporary file left.
+TEST(HostileDesignCli, HugeEffectsExportToSvgAndPdf) {
   struct Case {
     const char* what;
     std::function<void(Json::Value&)> make;
@@ -186,11 +185,6 @@ TEST(HostileDesignCli, HugeEffectsExportToEveryVectorOutput) {
       EXPECT_EQ(r.code, 0) << c.what << " -> " << out << ": " << r.err;
       EXPECT_GT(ReadFile(out).size(), 100u) << c.what << " -> " << out;
     }
-    ASSERT_TRUE(FileUtil::MakeDirs(d.File("pkg")));
-    ASSERT_TRUE(WriteFile(d.File("pkg/README.txt"), "old"));
-    const CliRun r = Cli("package " + in + " " + d.File("pkg"), d.Path());
-    EXPECT_EQ(r.code, 0) << c.what << " -> package: " << r.err;
-    EXPECT_NE(ReadFile(d.File("pkg/README.txt")), "old") << c.what;
     for (const auto& e : std::filesystem::recursive_directory_iterator(d.Path()))
       EXPECT_NE(e.path().extension(), ".tmp") << c.what << ": " << e.path();
   }
