@@ -427,7 +427,8 @@ void MainWnd::DocumentChanged(unsigned change) {
     FitDesign();
   }
   if (tedit.Exists()) tedit.ShowButtons(Doc().IsSel());
-  if (tlayers.Exists()) tlayers.Refresh();
+  // A hidden layers list catches up when it is shown (ShowLayers).
+  if (tlayers.Exists() && tlayers.IsVisible()) tlayers.Refresh();
   view.Stale();
   if (change & ui::kChangeTitle) UpdateTitle();
 }

@@ -23,6 +23,7 @@ export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HOME="$WOR
 export XDG_STATE_HOME="$WORK/home/state"
 unset ZENKA_DATA_DIR ZENKA_CONFIG_DIR
 source "$(dirname "$0")/../support/fail.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 # run CODE OUT_PATTERN -- COMMAND...: from /, checks the exit code and that standard
 # output holds the pattern (standard output and error are kept in $WORK/out, err).
 run() {
@@ -159,22 +160,15 @@ let_count="$(awk -F'\t' '$1 == "let" { print $3 }' "$WORK/templates")"
 # The installed program starts on a display (a virtual one, when Xvfb is there): from /,
 # the template library it opens with is closed and the screen shot.
 if command -v Xvfb >/dev/null 2>&1; then
-  exec 3>"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-  xpid=$!
-  exec 3>&-
-  for _ in $(seq 1 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-  done
+  start_xvfb 1280x800 "$WORK" || fail "Xvfb did not start: $(head -3 "$WORK/xvfb.log")"
   printf 'key escape\nscreenshot %s\n' "$WORK/shown.png" >"$WORK/start.zs"
   # GTK's own allocations kept to the end are not the program's leaks.
-  (cd / && DISPLAY=":$(head -1 "$WORK/display")" ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
+  (cd / && DISPLAY="$XVFB_DISPLAY" ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
     timeout 120 "$P/bin/zenka" --script "$WORK/start.zs") \
     >"$WORK/out" 2>"$WORK/err" || fail "the installed zenka did not start on a display: $(head -3 "$WORK/err")"
   png "$WORK/shown.png" 1280 800
-  kill "$xpid" 2>/dev/null
-  wait "$xpid" 2>/dev/null
+  kill "$XVFB_PID" 2>/dev/null
+  wait "$XVFB_PID" 2>/dev/null
 fi
 
 # The programs wrote nothing into the prefix, and the moved prefix works as well.

@@ -32,18 +32,13 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/../../support/fail.sh"
+source "$(dirname "$0")/../../support/xvfb.sh"
 
-# Xvfb picks a free display itself and writes its number.
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XPID=$!
-exec 3>&-
-for _ in $(seq 1 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$WORK/display")"
+start_xvfb 1024x768 "$WORK"
+started=$?
+XPID=$XVFB_PID
+[ "$started" = 0 ] || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+export DISPLAY="$XVFB_DISPLAY"
 unset WAYLAND_DISPLAY
 export GDK_BACKEND=x11 NO_AT_BRIDGE=1 GTK_A11Y=none
 export XDG_STATE_HOME="$WORK/state" ZENKA_CONFIG_DIR="$WORK/config"

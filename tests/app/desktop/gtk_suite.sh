@@ -33,6 +33,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/../../support/fail.sh"
+source "$(dirname "$0")/../../support/xvfb.sh"
 
 # check NAME [OPTIONS...]: the layout NAME.json of this size against the rules.
 check() {
@@ -51,18 +52,12 @@ run_size() {
   OUT="$ART/$SIZE"
   rm -rf "$OUT"
   mkdir -p "$OUT"
-  # Xvfb picks a free display itself and writes its number.
-  rm -f "$WORK/display" "$WORK/wm-ready"
-  exec 3>"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 "${SIZE}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-  XPID=$!
-  exec 3>&-
-  for _ in $(seq 1 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$WORK/display" ] || { fail "$SIZE: Xvfb did not start"; return; }
-  export DISPLAY=":$(head -1 "$WORK/display")"
+  rm -f "$WORK/wm-ready"
+  start_xvfb "$SIZE" "$WORK"
+  local started=$?
+  XPID=$XVFB_PID
+  [ "$started" = 0 ] || { fail "$SIZE: Xvfb did not start"; return; }
+  export DISPLAY="$XVFB_DISPLAY"
   openbox --startup "touch $WORK/wm-ready" >"$WORK/wm.log" 2>&1 &
   WM=$!
   for _ in $(seq 1 100); do
