@@ -16,7 +16,7 @@
 #
 # The command-line tools link the heart only (everything below platform). Nothing
 # outside platform/backends/gtk includes a window-system header (the heart's PDF
-# writer alone draws with cairo and librsvg).
+# writer alone draws with cairo).
 #   scripts/check-rooms.sh [--list]     --list prints every include between rooms
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -85,10 +85,10 @@ while IFS=$'\t' read -r where target; do
 done < <(includes tools)
 
 # Window-system headers only in the GTK backend. The PDF writer of the heart draws
-# with cairo and librsvg (libraries without windows), and nothing else there does.
+# with cairo (a library without windows), and nothing else there does.
 if hits="$(grep -rnE --include='*.h' --include='*.cpp' '#[[:space:]]*include[[:space:]]*<(gtk|gdk|glib|X11|cairo|librsvg)' src tools |
            grep -v '^src/platform/backends/gtk/' |
-           grep -vE '^src/output/PdfExport\.cpp:[0-9]+:#include <(cairo\.h|cairo-pdf\.h|librsvg/rsvg\.h)>$')"; then
+           grep -vE '^src/output/(PdfExport|CairoSink)\.cpp:[0-9]+:#include <(cairo\.h|cairo-pdf\.h)>$')"; then
   while IFS= read -r h; do complain "$h: a window-system header outside the GTK backend"; done <<<"$hits"
 fi
 

@@ -2,7 +2,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +11,9 @@
 #include "frame/CallTrace.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
+#include "output/CairoSink.h"
 #include "output/RasterExport.h"
-#include "output/SvgExport.h"
+#include "output/VectorLayout.h"
 #include "raster/SImage.h"
 #include "scene/LxScene.h"
 
@@ -73,23 +73,19 @@ bool PdfExport::Bytes(LxScene& scene, double width_in, double height_in, std::st
     UserMessage::Show(kBadSize);
     return false;
   }
-  const std::string svg = SvgExport::Text(scene, PictureScale(r, width_in));
-  GError* error = nullptr;
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-  if (!CHECKED_T("rsvg_handle_new_from_data(svg)", handle != nullptr)) {
-    if (error) g_error_free(error);
-    return false;
-  }
+  VectorLayout layout(scene, PictureScale(r, width_in));
   const double w_pt = width_in * kPointsPerInch, h_pt = height_in * kPointsPerInch;
   const bool ok = MakePdf(w_pt, h_pt, [&](cairo_t* cr) {
-    const RsvgRectangle page{0, 0, w_pt, h_pt};
-    const bool drawn = CHECKED_T("rsvg_handle_render_document(handle,cr)",
-                                 rsvg_handle_render_document(handle, cr, &page, &error) != FALSE);
-    if (error) g_error_free(error);
-    return drawn;
+    // The drawing fills the page, centred with its proportions kept.
+    const double dw = layout.DrawnWidth(), dh = layout.DrawnHeight();
+    const double k = std::min(w_pt / dw, h_pt / dh);
+    cairo_translate(cr, (w_pt - dw * k) / 2, (h_pt - dh * k) / 2);
+    cairo_scale(cr, k, k);
+    CairoSink sink(cr, IRect{0, 0, layout.DrawnWidth(), layout.DrawnHeight()});
+    layout.Draw(sink);
+    return true;
   }, out);
-  g_object_unref(handle);
+  scene.Invalidate();
   return ok;
 }
 

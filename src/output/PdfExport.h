@@ -1,7 +1,7 @@
 // The design as a one-page PDF file for printing. The page is the print size; the
-// design's own SVG (SvgExport.h) is drawn onto it by librsvg on a cairo PDF surface, so
-// shapes and texts stay vector paths and print sharp at any size, while the effects,
-// which the SVG holds as pictures, are drawn for the page at kPictureDpi or as near as
+// design's vector form (the same as its SVG file's, VectorLayout.h) is drawn onto a
+// cairo PDF surface, so shapes and texts stay vector paths and print sharp at any
+// size, while the effects are pictures drawn for the page at kPictureDpi or as near as
 // kMaxPictureSide allows. The file is replaced atomically.
 //
 // Results in output/: a bool is true on success.

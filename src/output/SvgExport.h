@@ -7,16 +7,16 @@
 
 #include <string>
 
+#include "output/VectorLayout.h"
+
 class LxScene;
 class SvgEx;
 
 class SvgExport {
  public:
-  // The longest side, in pixels, that the design is drawn at for the file: beyond it
-  // the design is drawn smaller and the file declares its full size, so that the
-  // pictures of effects stay bounded in memory (a few hundred megabytes at most)
-  // while the paths stay exact.
-  static constexpr int kMaxDrawnSide = 6144;
+  // The longest side, in pixels, that the design is drawn at for the file (beyond it
+  // the file declares its full size over a smaller drawing).
+  static constexpr int kMaxDrawnSide = VectorLayout::kMaxDrawnSide;
 
   // True when the file was written; false after the writer's file message.
   [[nodiscard]] static bool Save(LxScene& scene, const std::string& path);

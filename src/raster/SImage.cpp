@@ -328,24 +328,26 @@ bool SImage::Enc64Png(std::string& out) {
   image.width = static_cast<png_uint_32>(w);
   image.height = static_cast<png_uint_32>(h);
   image.format = PNG_FORMAT_BGRA;
-  png_alloc_size_t size = 0;
-  if (!CHECKED_T("png_image_write_to_memory(&image,NULL,&size,0,buf,0,NULL)",
-                 png_image_write_to_memory(&image, nullptr, &size, 0, buf, 0, nullptr))) {
-    png_image_free(&image);
-    return false;
-  }
+  // One compression pass into a buffer of a usual size; only a picture that
+  // compresses worse is coded a second time, into the size the first pass asked for.
+  const size_t raw = size_t(w) * size_t(h) * 4;
+  png_alloc_size_t size = raw / 4 + 4096;
   std::vector<uint8_t> png;
-  try {
-    png.resize(size);
-  } catch (const std::bad_alloc&) {
+  for (int pass = 0; pass < 2; pass++) {
+    try {
+      png.resize(size);
+    } catch (const std::bad_alloc&) {
+      png_image_free(&image);
+      FatalReport::Raise(0, FatalReport::kNoMemory);
+      return false;
+    }
+    const png_alloc_size_t room = size;
+    if (png_image_write_to_memory(&image, png.data(), &size, 0, buf, 0, nullptr)) break;
+    // The first pass failing only for room sizes the second; any other failure is final.
+    const bool sized = pass == 0 ? CHECKED_T("png_image_write_to_memory(&image,NULL,&size,0,buf,0,NULL)", size > room)
+                                 : CHECKED_T("png_image_write_to_memory(&image,png,&size,0,buf,0,NULL)", false);
     png_image_free(&image);
-    FatalReport::Raise(0, FatalReport::kNoMemory);
-    return false;
-  }
-  if (!CHECKED_T("png_image_write_to_memory(&image,png,&size,0,buf,0,NULL)",
-                 png_image_write_to_memory(&image, png.data(), &size, 0, buf, 0, nullptr))) {
-    png_image_free(&image);
-    return false;
+    if (!sized) return false;
   }
   png_image_free(&image);
   try {

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "fonts/FtLib.h"
 #include "frame/Types.h"
 #include "geometry/CuShape.h"
 #include "output/PdfExport.h"
 #include "output/RasterExport.h"
+#include "output/SvgExport.h"
+#include "scene/DesignForm.h"
 #include "raster/SImage.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
@@ -119,6 +122,39 @@ TEST(PdfExport, RefusesWithTheMessageAndKeepsTheOldFile) {
   MessageCapture msgs;
   EXPECT_FALSE(PdfExport::Save(empty, d.File("old.pdf")));
   EXPECT_EQ(msgs.Texts(), std::vector<std::string>{RasterExport::kEmpty});
+}
+
+// The fixture design holds every element of the vector form: gradients linear and
+// radial, clip groups, pictures shared and translucent, a text with every layer style
+// and effects drawn as pictures. Its page, drawn back at the document's resolution,
+// is its SVG file as librsvg draws it.
+TEST(PdfExport, ThePageIsTheVectorFormOfTheSvgFile) {
+  TempDir d;
+  ASSERT_TRUE(FtLib::EnsureLibrary());
+  LxScene scene;
+  ASSERT_TRUE(DesignForm::FromString(scene, ReadFile(std::string(ZENKA_FIXTURES) + "/design/design.zkd")));
+  ASSERT_TRUE(PdfExport::Save(scene, d.File("design.pdf")));
+  ASSERT_TRUE(SvgExport::Save(scene, d.File("design.svg")));
+  const std::string draw = "rsvg-convert -b white -o " + d.File("svg.png") + " " + d.File("design.svg");
+  ASSERT_EQ(std::system(draw.c_str()), 0);
+  SImage page, svg;
+  ASSERT_TRUE(RenderPdfPage(d.File("design.pdf"), static_cast<int>(scene.resolution), page));
+  ASSERT_TRUE(svg.LoadPng(d.File("svg.png")));
+  // The page of 321 / 300 inches is drawn back one pixel larger; the design fills it.
+  ASSERT_LE(page.w - svg.w, 1);
+  ASSERT_LE(page.h - svg.h, 1);
+  SImage drawn;
+  ASSERT_TRUE(drawn.Create(svg.w, svg.h));
+  for (int y = 0; y < svg.h; y++)
+    for (int x = 0; x < svg.w; x++) drawn.buf[y * svg.w + x] = page.buf[y * page.w + x];
+  EXPECT_LE(MeanDifference(drawn, svg), 0.5);
+  // Something is drawn: the page is not blank paper.
+  const SImage blank = [&] {
+    SImage b;
+    EXPECT_TRUE(b.Create(svg.w, svg.h, 0xFFFFFFFFu));
+    return b;
+  }();
+  EXPECT_GT(MeanDifference(drawn, blank), 5.0);
 }
 
 }  // namespace
