@@ -60,8 +60,8 @@ cat.add("clearview-dental", stack([
         shape("Stars and bursts/Sparkle, 4 points", 54, -58, 16, "#8fe0d8"),
     ], name="mark"),
     clear,
-    justify(text("DENTAL STUDIO", "Poppins Regular", 0, 0, caps("Poppins Regular", 11),
-                 "#1a9c96"), width(clear)),
+    tagline(text("DENTAL STUDIO", "Poppins Regular", 0, 0, caps("Poppins Regular", 11),
+                 "#1a9c96"), clear),
 ], [18, 12]))
 
 # ---- 06 a florist: a tulip in a blush circle over a script name
@@ -95,8 +95,8 @@ cat.add("clearflow-plumbing", hlock(
     ], name="mark"),
     [clearflow := text("CLEARFLOW", "Oswald Bold", 0, 0, caps("Oswald Bold", 48), "#123a66",
                        spacing=0.02),
-     justify(text("PLUMBING & HEATING", "Roboto Condensed Bold", 0, 0,
-                  caps("Roboto Condensed Bold", 12), "#1d7fd0"), width(clearflow))],
+     tagline(text("PLUMBING & HEATING", "Roboto Condensed Bold", 0, 0,
+                  caps("Roboto Condensed Bold", 12), "#1d7fd0"), clearflow)],
     22, [12]))
 
 # ---- 09 a landscaper: a sprout in a ringed green seal
@@ -108,8 +108,8 @@ cat.add("fernhollow-gardens", stack([
     ], name="mark"),
     fern := text("Fernhollow", "Merriweather Bold", 0, 0, caps("Merriweather Bold", 36),
                  "#2c4a2e"),
-    justify(text("LANDSCAPE & GARDEN CARE", "Lato Bold", 0, 0, caps("Lato Bold", 10),
-                 "#6b8c4e"), width(fern)),
+    tagline(text("LANDSCAPE & GARDEN CARE", "Lato Bold", 0, 0, caps("Lato Bold", 10),
+                 "#6b8c4e"), fern),
 ], [18, 13]))
 
 # ---- 10 an estate agent: a house with a keyhole cut through it

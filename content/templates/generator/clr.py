@@ -40,8 +40,8 @@ cat.add("prism-colour-studio", stack([
         shape("Basic shapes/Circle", 0, 31, 96, "#ffc400", opacity=0.85),
     ], name="mark"),
     prism,
-    justify(text("COLOUR STUDIO", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 9),
-                 "#ff3d7f"), width(prism)),
+    tagline(text("COLOUR STUDIO", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 9),
+                 "#ff3d7f"), prism),
 ], [16, 12]))
 
 # ---- 02 three peaks overlapping, green to blue to yellow
@@ -54,8 +54,8 @@ cat.add("tripeak-outdoor", stack([
         shape("Basic shapes/Triangle, rounded", 42, 20, 74, "#ffbe0b", opacity=0.9),
     ], name="mark"),
     tripeak,
-    justify(text("OUTDOOR OUTFITTERS", "Montserrat Regular", 0, 0,
-                 caps("Montserrat Regular", 9), "#3a86ff"), width(tripeak)),
+    tagline(text("OUTDOOR OUTFITTERS", "Montserrat Regular", 0, 0,
+                 caps("Montserrat Regular", 9), "#3a86ff"), tripeak),
 ], [16, 12]))
 
 # ---- 03 a mosaic of tiles running from deep teal to coral along the diagonal
@@ -79,8 +79,8 @@ wordmark = text("RAINBAND", f, 0, 0, caps(f, 50), "#1d1d2c", spacing=0.06)
 cat.add("rainband-creative", hlock(
     group(bars, name="mark"),
     [wordmark,
-     justify(text("CREATIVE AGENCY", "Roboto Condensed Bold", 0, 0,
-                  caps("Roboto Condensed Bold", 11), "#6a4c93"), width(wordmark))],
+     tagline(text("CREATIVE AGENCY", "Roboto Condensed Bold", 0, 0,
+                  caps("Roboto Condensed Bold", 11), "#6a4c93"), wordmark)],
     22, [10]))
 
 # ---- 05 (tall) a honeycomb whose cells go round the colour wheel
@@ -132,8 +132,8 @@ cat.add("little-arcs-nursery", stack([
               stroke=stroke(3, "#cfe0f0", 1)),
     ], name="mark"),
     arcs,
-    justify(text("NURSERY & PRESCHOOL", "Nunito Black Regular", 0, 0,
-                 caps("Nunito Black Regular", 9), "#ff6b6b"), width(arcs)),
+    tagline(text("NURSERY & PRESCHOOL", "Nunito Black Regular", 0, 0,
+                 caps("Nunito Black Regular", 9), "#ff6b6b"), arcs),
 ], [14, 12]))
 
 # ---- 08 (very wide) a name spelt on toy blocks, one colour a block
@@ -213,8 +213,8 @@ swatch = text("Swatchbook", f, 0, 0, caps(f, 34), "#073b4c")
 cat.add("swatchbook-design", stack([
     group(cards, name="fan"),
     swatch,
-    justify(text("DESIGN & PRINT", "Raleway Regular", 0, 0, caps("Raleway Regular", 10),
-                 "#118ab2"), width(swatch)),
+    tagline(text("DESIGN & PRINT", "Raleway Regular", 0, 0, caps("Raleway Regular", 10),
+                 "#118ab2"), swatch),
 ], [18, 12]))
 
 # ---- 12 a pixel heart, one hue a column, and a monospaced name

@@ -15,8 +15,8 @@ cat.add("sonic-bloom-festival", stack([
         shape("Basic shapes/Circle", 0, 0, 26, linear(["#ff3e8a", "#8a2be2"])),
     ], name="mark"),
     bloom,
-    justify(text("MUSIC & ARTS FESTIVAL", "Poppins Bold", 0, 0, caps("Poppins Bold", 9),
-                 "#ff3e8a"), width(bloom)),
+    tagline(text("MUSIC & ARTS FESTIVAL", "Poppins Bold", 0, 0, caps("Poppins Bold", 9),
+                 "#ff3e8a"), bloom),
 ], [18, 12]))
 
 # ---- 02 (very wide) three ripples in a cyan to violet ramp
@@ -27,8 +27,7 @@ f = "Bungee Regular"
 cat.add("wavelength-live", hlock(
     group(waves, name="mark"),
     [wl := text("WAVELENGTH", f, 0, 0, caps(f, 34), "#1c1446"),
-     justify(text("LIVE MUSIC SESSIONS", "Roboto Bold", 0, 0, caps("Roboto Bold", 11), "#3a7bd5"),
-             width(wl))],
+     tagline(text("LIVE MUSIC SESSIONS", "Roboto Bold", 0, 0, caps("Roboto Bold", 11), "#3a7bd5"), wl)],
     24, [12]))
 
 # ---- 03 three chevrons gathering speed, a slanted techno name
@@ -41,8 +40,8 @@ hyper = text("HYPERDRIVE", f, 0, 0, caps(f, 30), "#12123a", italic=0.3, spacing=
 cat.add("hyperdrive-events", hlock(
     group(chev, name="mark"),
     [hyper,
-     justify(text("EVENT PRODUCTIONS", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
-                  "#7b2ff7", italic=0.3), width(hyper))],
+     tagline(text("EVENT PRODUCTIONS", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
+                  "#7b2ff7", italic=0.3), hyper)],
     22, [12]))
 
 # ---- 04 an ink swirl in a sunset gradient, a rounded lower-case name
@@ -104,8 +103,8 @@ cat.add("pulse-club-nights", stack([
               outglow=glow("#ff0080", 0.5, 6)),
     ], name="mark"),
     pulse,
-    justify(text("CLUB NIGHTS", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
-                 "#7928ca"), width(pulse)),
+    tagline(text("CLUB NIGHTS", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
+                 "#7928ca"), pulse),
 ], [18, 12]))
 
 # ---- 08 a planet and its orbit with sparkles, a spaced geometric name
@@ -143,8 +142,7 @@ cat.add("voltage-live-venue", stack([
         placed(bolt, "#111111", 0.85, -42, -50),
     ], name="mark"),
     volt,
-    justify(text("LIVE MUSIC VENUE", "Oswald Bold", 0, 0, caps("Oswald Bold", 11), "#e6007e"),
-            width(volt)),
+    tagline(text("LIVE MUSIC VENUE", "Oswald Bold", 0, 0, caps("Oswald Bold", 11), "#e6007e"), volt),
 ], [18, 10]))
 
 # ---- 11 (very wide) two rising swooshes, a slanted condensed name
@@ -156,8 +154,8 @@ cat.add("momentum-sports-events", hlock(
         shape("Abstract marks and swooshes/Swoosh, rising", 10, -10, 110, "#ff5400"),
     ], name="mark"),
     [mom,
-     justify(text("SPORTS & EVENTS", "Roboto Condensed Bold", 0, 0,
-                  caps("Roboto Condensed Bold", 11), "#00b4d8", italic=0.3), width(mom))],
+     tagline(text("SPORTS & EVENTS", "Roboto Condensed Bold", 0, 0,
+                  caps("Roboto Condensed Bold", 11), "#00b4d8", italic=0.3), mom)],
     18, [10]))
 
 # ---- 12 overlapping petals turned like a kaleidoscope, a hand-written name
