@@ -95,8 +95,7 @@ hexes.append(shape("Basic shapes/Hexagon", 0, 0, 60, "#1f2041"))
 f = "Oswald Bold"
 cat.add("chroma-hive", stack([
     group(hexes, name="mark"),
-    text("CHROMA", f, 0, 0, caps(f, 32), "#1f2041", spacing=0.08),
-    text("HIVE", f, 0, 0, caps(f, 32), "#1f2041", spacing=0.08),
+    text("CHROMA HIVE", f, 0, 0, caps(f, 32), "#1f2041", spacing=0.08),
     text("DIGITAL PRINTING", "Poppins Regular", 0, 0, caps("Poppins Regular", 9), "#118ab2",
          spacing=0.18),
 ], [20, 9, 14]))
@@ -136,12 +135,13 @@ cat.add("little-arcs-nursery", stack([
                  caps("Nunito Black Regular", 9), "#ff6b6b"), arcs),
 ], [14, 12]))
 
-# ---- 08 (very wide) a name spelt on toy blocks, one colour a block
+# ---- 08 (wide) three tumbled toy blocks lettered A B C, one colour a block, the name
+# in the blocks' rounded face
 blocks, x = [], 0
-colors = ["#ef476f", "#ffd166", "#06d6a0", "#118ab2", "#8338ec", "#ff8c42"]
-turns = [-6, 4, -3, 5, -4, 6]
+colors = ["#ef476f", "#ffd166", "#118ab2"]
+turns = [-6, 4, -3]
 f = "Fredoka Bold"
-for ch, color, t in zip("TOYBOX", colors, turns):
+for ch, color, t in zip("ABC", colors, turns):
     blocks.append(shape("Basic shapes/Rounded square", x, 0, 62, color, turn=t,
                         outshad=shadow(0.2, 2, 3)))
     letter = text(ch, f, x, 0, caps(f, 34), "#ffffff", italic=0)
@@ -150,10 +150,10 @@ for ch, color, t in zip("TOYBOX", colors, turns):
     blocks.append(letter)
     x += 70
 cat.add("toybox-toys-and-games", stack([
-    group(blocks, name="blocks"),
-    text("TOYS  ·  GAMES  ·  CRAFTS", "Nunito Black Regular", 0, 0,
-         caps("Nunito Black Regular", 11), "#3d405b", spacing=0.4),
-], [16]))
+    group(blocks, name="mark"),
+    text("Toybox", f, 0, 0, caps(f, 40), "#3d405b"),
+    text("TOYS · GAMES · CRAFTS", "Quicksand Bold", 0, 0, caps("Quicksand Bold", 11), "#8338ec"),
+], [18, 12]))
 
 # ---- 09 five petals warm to cool round a white heart, on a green stem
 petals = []
@@ -167,7 +167,7 @@ cat.add("bloom-market", stack([
     group([
         shape("Basic shapes/Capsule", 0, 72, 64, "#2d6a4f", h=26, turn=90),
         shape("Basic shapes/Leaf shape", 17, 82, 32, "#52b788"),
-    ] + petals, name="flower"),
+    ] + petals, name="mark"),
     text("Bloom Market", f, 0, 0, caps(f, 36), "#2d3142"),
     text("FLOWERS & PLANTS", "Lato Bold", 0, 0, caps("Lato Bold", 10), "#2d6a4f",
          spacing=0.4),
@@ -211,7 +211,7 @@ cards.append(shape("Basic shapes/Circle", 0, 42, 10, "#ffffff"))
 f = "Raleway Black Regular"
 swatch = text("Swatchbook", f, 0, 0, caps(f, 34), "#073b4c")
 cat.add("swatchbook-design", stack([
-    group(cards, name="fan"),
+    group(cards, name="mark"),
     swatch,
     tagline(text("DESIGN & PRINT", "Raleway Regular", 0, 0, caps("Raleway Regular", 10),
                  "#118ab2"), swatch),
@@ -224,7 +224,7 @@ pixels = [shape("Basic shapes/Square", i * 17, j * 17, 15, hues[i])
           for j, row in enumerate(rows) for i, ch in enumerate(row) if ch == "X"]
 f = "Space Mono Bold"
 cat.add("pixel-parade-games", hlock(
-    group(pixels, name="heart"),
+    group(pixels, name="mark"),
     [text("Pixel Parade", f, 0, 0, caps(f, 34), "#22223b"),
      text("INDIE GAME STUDIO", "Roboto Mono Regular", 0, 0, caps("Roboto Mono Regular", 11),
           "#577590", spacing=0.2)],

@@ -55,7 +55,7 @@ cat.add("flux-motion-studio", hlock(
           spacing=0.3)],
     22, [12]))
 
-# ---- 05 (tall) a six-blade pinwheel over a heavy name on two lines
+# ---- 05 (tall) a six-blade pinwheel over a heavy name
 f = "Archivo Black Regular"
 cat.add("spinout-dj-collective", stack([
     group([
@@ -63,11 +63,10 @@ cat.add("spinout-dj-collective", stack([
         shape("Abstract marks and swooshes/Pinwheel, six", 0, 0, 118,
               linear(["#ff2e93", "#ffb800"], angle=math.pi / 4)),
     ], name="mark"),
-    text("SPIN", f, 0, 0, caps(f, 44), "#14142b", spacing=0.04),
-    text("OUT", f, 0, 0, caps(f, 44), "#ff2e93", spacing=0.04),
-    text("DJ COLLECTIVE", "Roboto Condensed Bold", 0, 0, caps("Roboto Condensed Bold", 11),
-         "#14142b", spacing=0.32),
-], [20, 10, 16]))
+    text("SPINOUT", f, 0, 0, caps(f, 30), "#14142b", spacing=0.04),
+    text("DJ COLLECTIVE", "Roboto Condensed Regular", 0, 0,
+         caps("Roboto Condensed Regular", 11), "#ff2e93"),
+], [20, 12]))
 
 # ---- 06 confetti thrown round a script name
 f = "Pacifico Regular"
@@ -89,19 +88,25 @@ for kind, dx, dy, size, color, turn in [
     y = n[1] + 6 + dy * 1.2
     left.append(shape(kind, n[0] - 24 + dx * 1.3, y, size * 1.35, color, h=h, turn=turn))
     right.append(shape(kind, n[2] + 24 - dx * 1.3, y, size * 1.35, color, h=h, turn=-turn))
-cat.add("confetti-party-planners", [group(left + right, name="confetti"), name6, tag6])
+cat.add("confetti-party-planners", [group(left + right, name="mark"), name6, tag6])
 
-# ---- 07 ripples spreading from a bright core, a gradient-filled heavy name
+# ---- 07 a beat traced in white across a gradient tile, a gradient-filled heavy name
 f = "Poppins Black Regular"
 pulse = text("PULSE", f, 0, 0, caps(f, 40), linear(["#ff0080", "#7928ca"], angle=0),
              spacing=0.06)
+beat = [(-48, 4), (-22, 4), (-13, -12), (-3, 26), (9, -38), (20, 12), (27, 4), (48, 4)]
+trace = []  # the line as bars from point to point with round joints
+for (x0, y0), (x1, y1) in zip(beat, beat[1:]):
+    trace.append(shape("Basic shapes/Square", (x0 + x1) / 2, (y0 + y1) / 2,
+                       math.hypot(x1 - x0, y1 - y0), "#ffffff", h=10,
+                       turn=round(math.degrees(math.atan2(y1 - y0, x1 - x0)), 2)))
+for x, y in beat:
+    trace.append(shape("Basic shapes/Circle", x, y, 10, "#ffffff"))
 cat.add("pulse-club-nights", stack([
     group([
-        shape("Frames/Frame, circle", 0, 0, 176, "#7928ca", opacity=0.25),
-        shape("Frames/Frame, circle bold", 0, 0, 130, "#b01fa5", opacity=0.55),
-        shape("Basic shapes/Circle", 0, 0, 76, radial(["#ff4fa3", "#ff0080"]),
-              outglow=glow("#ff0080", 0.5, 6)),
-    ], name="mark"),
+        rounded_rect(0, 0, 136, 136, 34, linear(["#ff0080", "#7928ca"], angle=math.pi / 4),
+                     outglow=glow("#ff0080", 0.35, 6)),
+    ] + trace, name="mark"),
     pulse,
     tagline(text("CLUB NIGHTS", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
                  "#7928ca"), pulse),

@@ -8,11 +8,11 @@ cat = Category("ent")
 f = "Righteous Regular"
 neon = [
     shape("Sport, music and entertainment/Game controller", 0, 0, 110, None, style="Neon",
-          name="controller"),
+          name="mark"),
     text("NEON ALLEY", f, 0, 0, caps(f, 34), None, style="Neon sign", spacing=0.06,
          gradient=solid("#1a0f2e")),
-    text("ARCADE  ·  BAR  ·  GAMES", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
-         "#19c9ff", spacing=0.3),
+    text("ARCADE · BAR · GAMES", "Montserrat Regular", 0, 0, caps("Montserrat Regular", 10),
+         "#19c9ff"),
 ]
 stack(neon, [26, 18])
 b = bounds(neon)
@@ -34,7 +34,7 @@ cat.add("reel-harbor-film-festival", stack([
                  caps("Montserrat Bold", 9), "#b8902f"), reel),
 ], [16, 12]))
 
-# ---- 03 (tall) a jazz club: a gold saxophone in a plum disc, a script name
+# ---- 03 a jazz club: a gold saxophone in a plum disc, a script name
 f = "Dancing Script Bold"
 cat.add("velvet-note-jazz-club", stack([
     group([
@@ -43,11 +43,10 @@ cat.add("velvet-note-jazz-club", stack([
         shape("Sport, music and entertainment/Saxophone", 0, 0, 92,
               linear(["#f7d774", "#c98d1f"])),
     ], name="mark"),
-    text("Velvet", f, 0, 0, caps(f, 42), "#3b1747"),
-    text("Note", f, 0, 0, caps(f, 42), "#3b1747"),
-    text("JAZZ CLUB", "Josefin Sans Bold", 0, 0, caps("Josefin Sans Bold", 11), "#b88a26",
-         spacing=0.36),
-], [16, 10, 16]))
+    text("Velvet Note", f, 0, 0, caps(f, 42), "#3b1747"),
+    text("JAZZ CLUB", "Raleway Regular", 0, 0, caps("Raleway Regular", 11),
+         "#b88a26"),
+], [16, 14]))
 
 # ---- 04 a football club: a bolt through the shield, a heavy condensed name
 f = "Anton Regular"

@@ -560,6 +560,27 @@ def source(objects):
     return _dump({"objects": rounded(objects)}, 0) + "\n"
 
 
+def the_mark(objects):
+    """The objects with their mark as one top-level object named "mark": what is not a
+    text, grouped when it is several objects; a group of one object is the object (the
+    program dissolves such a group)."""
+    marks = [o for o in objects if o.get("name") == "mark"]
+    if not marks:
+        rest = [o for o in objects if o["kind"] != "text"]
+        if len(rest) == 1:
+            rest[0]["name"] = "mark"
+        elif rest:
+            i = objects.index(rest[0])
+            objects = [o for o in objects if o["kind"] == "text" or o is rest[0]]
+            objects[i] = group(rest, name="mark")
+    out = []
+    for o in objects:
+        if o.get("name") == "mark" and o["kind"] == "group" and len(o["objects"]) == 1:
+            o = dict(o["objects"][0], name="mark")
+        out.append(o)
+    return out
+
+
 def check(slug, objects):
     """Stops on a template that breaks the house rules for parts and type: exactly one
     top-level object named "mark", one text named "name", at most one "tagline"; no
@@ -600,6 +621,7 @@ class Category:
         self.templates = []  # (slug, objects)
 
     def add(self, slug, objects):
+        objects = the_mark(objects)
         check(slug, objects)
         self.templates.append((slug, objects))
 
