@@ -30,9 +30,7 @@ gem_facets = [
     ("M65 30 L100 30 L50 100 Z", "#7a0a1e")]
 f = "Playfair Display Regular"
 cat.add("rubyline-jewellers", stack([
-    group([placed(d, c, 1.4) for d, c in gem_facets] + [
-        shape("Stars and bursts/Sparkle, 4 points", 30, 4, 26, "#ffffff", opacity=0.95),
-    ], name="mark"),
+    group([placed(d, c, 1.4) for d, c in gem_facets], name="mark"),
     text("Rubyline", f, 0, 0, caps(f, 40), None, style="Gold"),
     text("FINE JEWELLERS", "Lato Bold", 0, 0, caps("Lato Bold", 10), "#8a1a2c", spacing=0.45),
 ], [22, 14]))
@@ -112,14 +110,14 @@ cat.add("chromeforge-engineering", hlock(
           caps("Roboto Condensed Bold", 12), "#3a4149", spacing=0.5)],
     22, [14]))
 
-# ---- 07 a jelly heart with a twinkle, a candy-glossy rounded name
+# ---- 07 a glossy jelly bean, a candy-glossy rounded name
 f = "Fredoka Bold"
 cat.add("jellybean-studio", stack([
     group([
-        shape("Hearts/Heart", 0, 0, 130, None, style="Jelly",
-              gradient=solid("#ff4f8b", 0.9), inglow=inglow("#a0003a", 0.55, 3),
-              outshad=shadow(0.3, 4, 5, color="#a0003a")),
-        shape("Stars and bursts/Sparkle, 4 points", -28, -22, 22, "#ffffff", opacity=0.9),
+        placed("M20 10 C45 -5 80 5 95 25 C110 45 100 75 75 80 C60 83 55 70 42 72 "
+               "C25 75 5 70 2 50 C0 35 5 18 20 10 Z", None, 1.3, style="Jelly",
+               gradient=solid("#ff4f8b", 0.9), inglow=inglow("#a0003a", 0.55, 3),
+               outshad=shadow(0.3, 4, 5, color="#a0003a")),
     ], name="mark"),
     text("jellybean", f, 0, 0, caps(f, 40), linear(["#ff7aa8", "#e0115f"]),
          glitter=gloss(3, 0.45, ys=[-200, 150, 150, -200]), stroke=stroke(3, "#9c0040", 2),

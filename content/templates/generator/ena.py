@@ -112,14 +112,14 @@ cat.add("pulse-club-nights", stack([
                  "#7928ca"), pulse),
 ], [18, 12]))
 
-# ---- 08 a planet and its orbit with sparkles, a spaced geometric name
+# ---- 08 a planet and its orbit with two gold moons, a spaced geometric name
 f = "Josefin Sans Bold"
 cat.add("orbit-room-lounge", hlock(
     group([
         shape("Abstract marks and swooshes/Orbit", 0, 0, 124,
               linear(["#6a3df0", "#2c1a7a"], angle=math.pi / 4)),
-        shape("Stars and bursts/Sparkle, 4 points", 60, -42, 26, "#f5b83d"),
-        shape("Stars and bursts/Sparkle, 4 points", -62, 36, 16, "#f5b83d"),
+        shape("Basic shapes/Circle", 58, -40, 16, "#f5b83d"),
+        shape("Basic shapes/Circle", -60, 36, 10, "#f5b83d"),
     ], name="mark"),
     [text("ORBIT ROOM", f, 0, 0, caps(f, 32), "#2c1a7a", spacing=0.16),
      text("LOUNGE & LIVE MUSIC", "Lato Bold", 0, 0, caps("Lato Bold", 10), "#d49a22",
