@@ -9,9 +9,9 @@ TOP_GLOSS = gloss(3, 0.55, ys=[-150, 250, 250, -150])
 
 # ---- 01 a glossy water drop over a metallic blue name with its reflection
 f = "Montserrat Black Regular"
-aqua = text("AQUARIS", f, 0, 0, caps(f, 26), linear(["#5fc8ff", "#0d5fb0", "#0a3d7a"]),
+aqua = text("RILLWATER", f, 0, 0, caps(f, 26), linear(["#5fc8ff", "#0d5fb0", "#0a3d7a"]),
             spacing=0.08, emboss=emboss(2, 110, 1))
-cat.add("aquaris-pure-water", stack([
+cat.add("rillwater-spring-water", stack([
     shape("Nature and weather/Water drop", 0, 0, 190,
           radial(["#a6e8ff", "#2a9be8", "#0a4f9c"], scale=1.3, horg=-0.25, vorg=-0.1),
           name="mark", glitter=gloss(3, 0.5, ys=[-100, 300, 300, -100]),
@@ -81,7 +81,7 @@ cat.add("orbix-aerospace", hlock(
 
 # ---- 05 (very wide) a gold medallion with a raised star, an engraved serif name
 f = "Cinzel Regular"
-cat.add("goldcrest-private-wealth", hlock(
+cat.add("gildcrest-private-wealth", hlock(
     group([
         shape("Stars and bursts/Seal, 24 scallops", 0, 0, 110, None, style="Gold"),
         shape("Basic shapes/Circle", 0, 0, 80,
@@ -90,7 +90,7 @@ cat.add("goldcrest-private-wealth", hlock(
         shape("Stars and bursts/Star, 5 points", 0, 1, 52, linear(["#fff0a8", "#e7b43a", "#9c6b12"]),
               emboss=emboss(3, 140, 0), outshad=shadow(0.4, 2, 2)),
     ], name="mark"),
-    [text("GOLDCREST", f, 0, 0, caps(f, 36), linear(["#d9a93a", "#8a5a0c"]), spacing=0.1,
+    [text("GILDCREST", f, 0, 0, caps(f, 36), linear(["#d9a93a", "#8a5a0c"]), spacing=0.1,
           emboss=emboss(1.5, 120, 0)),
      text("PRIVATE WEALTH MANAGEMENT", "Lato Bold", 0, 0, caps("Lato Bold", 9.5),
           "#4a3a1e", spacing=0.34)],
@@ -112,14 +112,14 @@ cat.add("chromeforge-engineering", hlock(
 
 # ---- 07 a glossy jelly bean, a candy-glossy rounded name
 f = "Fredoka Bold"
-cat.add("jellybean-studio", stack([
+cat.add("jellykin-studio", stack([
     group([
         placed("M20 10 C45 -5 80 5 95 25 C110 45 100 75 75 80 C60 83 55 70 42 72 "
                "C25 75 5 70 2 50 C0 35 5 18 20 10 Z", None, 1.3, style="Jelly",
                gradient=solid("#ff4f8b", 0.9), inglow=inglow("#a0003a", 0.55, 3),
                outshad=shadow(0.3, 4, 5, color="#a0003a")),
     ], name="mark"),
-    text("jellybean", f, 0, 0, caps(f, 40), linear(["#ff7aa8", "#e0115f"]),
+    text("jellykin", f, 0, 0, caps(f, 40), linear(["#ff7aa8", "#e0115f"]),
          glitter=gloss(3, 0.45, ys=[-200, 150, 150, -200]), stroke=stroke(3, "#9c0040", 2),
          outshad=shadow(0.3, 2, 3)),
     text("DESIGN STUDIO", "Nunito Black Regular", 0, 0, caps("Nunito Black Regular", 10),
@@ -128,12 +128,12 @@ cat.add("jellybean-studio", stack([
 
 # ---- 08 a glossy leaf and a green name standing on one reflecting floor
 f = "Nunito Black Regular"
-cat.add("greenleaf-energy", hlock(
+cat.add("greenwyld-energy", hlock(
     shape("Nature and weather/Leaf", 0, 0, 110,
           linear(["#b2ff59", "#43a047", "#1b5e20"], angle=math.pi / 4), name="mark",
           glitter=gloss(3, 0.45, ys=[-250, 150, 150, -250]), emboss=emboss(3, 100, 1),
           reflect=reflection(0.25, 0.35)),
-    [text("GREENLEAF", f, 0, 0, caps(f, 40), linear(["#66bb6a", "#1b5e20"]),
+    [text("GREENWYLD", f, 0, 0, caps(f, 40), linear(["#66bb6a", "#1b5e20"]),
           emboss=emboss(2, 100, 1), reflect=reflection(0.25, 0.5))],
     20, [], align="bottom"))
 
@@ -169,11 +169,11 @@ cat.add("brightacre-solar", hlock(
 
 # ---- 11 a candy-coloured swirl, pillow-embossed, beside a glossy name
 f = "Righteous Regular"
-cat.add("vortex-gaming-gear", hlock(
+cat.add("cyclona-gaming-gear", hlock(
     shape("Abstract marks and swooshes/Swirl, tight", 0, 0, 110,
           linear(["#e040fb", "#7c4dff", "#304ffe"], angle=math.pi / 4), name="mark",
           emboss=emboss(4, 120, 2, contour=3), outshad=shadow(0.35, 3, 4)),
-    [text("VORTEX", f, 0, 0, caps(f, 44), linear(["#b388ff", "#5e35b1", "#311b92"]),
+    [text("CYCLONA", f, 0, 0, caps(f, 44), linear(["#b388ff", "#5e35b1", "#311b92"]),
           glitter=gloss(3, 0.45, ys=[-250, 100, 100, -250]), stroke=stroke(2, "#1a0f5c", 2),
           outshad=shadow(0.35, 2, 3)),
      text("GAMING GEAR", "Roboto Condensed Bold", 0, 0, caps("Roboto Condensed Bold", 12),

@@ -103,10 +103,10 @@ stripes = []
 for y, h in [(8, 5), (22, 7), (37, 9)]:
     stripes.append(shape("Basic shapes/Rectangle", 0, y, 120, "#ffffff", h=h, blend=1))
 f = "Source Sans Pro Black Regular"
-cat.add("meridian-consulting", hlock(
+cat.add("meridale-consulting", hlock(
     group([shape("Basic shapes/Circle", 0, 0, 100, linear(["#19a6a0", "#0a4f6e"]))] + stripes,
           name="mark"),
-    [text("MERIDIAN", f, 0, 0, caps(f, 34), "#0a3550", spacing=0.1),
+    [text("MERIDALE", f, 0, 0, caps(f, 34), "#0a3550", spacing=0.1),
      text("CONSULTING GROUP", "Source Sans Pro Regular", 0, 0,
           caps("Source Sans Pro Regular", 11), "#13868a", spacing=0.34)],
     24, [12]))
@@ -155,8 +155,8 @@ cat.add("turnstone-logistics", stack([
 
 # ---- 12 a half-lit disc inside a fine ring
 f = "Josefin Sans Bold"
-lumen = text("LUMEN & CO", f, 0, 0, caps(f, 26), "#3a2f1d", spacing=0.22)
-cat.add("lumen-and-co", stack([
+lumen = text("LIORA & CO", f, 0, 0, caps(f, 26), "#3a2f1d", spacing=0.22)
+cat.add("liora-and-co", stack([
     group([
         shape("Frames/Frame, circle", 0, 0, 150, "#c99a3b"),
         shape("Abstract marks and swooshes/Half moon disc", 0, 0, 112,
