@@ -41,14 +41,14 @@ cat.add("ambertone-media", stack([
     group([
         rounded_rect(0, 0, 130, 130, 30, linear(["#ffb74d", "#f57c00", "#e65100"]),
                      glitter=TOP_GLOSS, inglow=inglow("#fff3e0", 0.45, 3),
-                     outshad=shadow(0.35, 5, 6), reflect=reflection(0.28, 0.35)),
+                     outshad=shadow(0.35, 5, 6), reflect=reflection(0.25, 0.2)),
     ] + [rounded_rect(x, 31 - h / 2, 14, h, 7, "#ffffff",
                       outshad=shadow(0.3, 2, 2, color="#8a3b00"))
          for x, h in [(-33, 34), (-11, 62), (11, 46), (33, 24)]], name="mark"),
     text("ambertone", f, 0, 0, caps(f, 36), linear(["#5a5a66", "#24242c"])),
     text("MEDIA · STREAMING", "Poppins Regular", 0, 0, caps("Poppins Regular", 9),
          "#f57c00"),
-], [62, 12]))
+], [58, 12]))
 
 # ---- 04 a glossy planet inside a chrome ring, a futuristic chrome name
 def band(rx, ry, t, a0, a1, turn, steps=48):
