@@ -169,12 +169,11 @@ for i, color in enumerate(["#ff6f91", "#ffc75f", "#00c9a7"]):
     petals.append(shape("Basic shapes/Leaf shape", 0, 0, 100, color, turn=i * 120,
                         opacity=0.8))
 f = "Caveat Bold"
-kal = text("Kaleido", f, 0, 0, caps(f, 48), "#4b2c5e")
+kal = text("Kaleido", f, 0, 0, caps(f, 60), "#4b2c5e")
 cat.add("kaleido-creative", stack([
     group(petals, name="mark"),
     kal,
-    text("CREATIVE PLAYGROUND", "Nunito Black Regular", 0, 0,
-         caps("Nunito Black Regular", 8.5), "#e0507a", spacing=0.3),
+    text("CREATIVE STUDIO", "Quicksand Bold", 0, 0, caps("Quicksand Bold", 8.5), "#e0507a"),
 ], [14, 10]))
 
 if __name__ == "__main__":
