@@ -40,7 +40,7 @@ place(2, "kilnhouse-ceramics", stack([
                   "C28 116 14 106 8 86 C0 58 12 34 36 22 Z", "#c2693e"),
            knock(shape("Basic shapes/Square", 50, 64, 130, "#ffffff", h=7))], name="mark"),
     text("KILNHOUSE", f, 0, 0, caps(f, 24), "#2b2b2b", spacing=0.2),
-    text("ceramics", "Raleway Regular", 0, 0, caps("Raleway Regular", 12), "#8a8a8a"),
+    text("CERAMICS", "Raleway Regular", 0, 0, caps("Raleway Regular", 12), "#8a8a8a"),
 ], [24, 10]))
 
 # ---- 03 a peak whose foot is cut into an arrow pointing north
