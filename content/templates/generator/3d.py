@@ -96,7 +96,7 @@ cat.add("gildcrest-private-wealth", hlock(
           "#4a3a1e", spacing=0.34)],
     24, [14]))
 
-# ---- 06 (very wide) a brushed steel cog beside a chrome name
+# ---- 06 (very wide) a brushed steel cog beside a dark chrome name (it must read on white)
 f = "Archivo Black Regular"
 cat.add("chromeforge-engineering", hlock(
     group([
@@ -105,9 +105,11 @@ cat.add("chromeforge-engineering", hlock(
         shape("Basic shapes/Circle", 0, 0, 34, radial(["#5a626b", "#1e2329"]),
               inshad=inshadow(0.6, 3, 3)),
     ], name="mark"),
-    [text("CHROMEFORGE", f, 0, 0, caps(f, 38), None, style="Chrome"),
-     text("PRECISION ENGINEERING", "Roboto Condensed Bold", 0, 0,
-          caps("Roboto Condensed Bold", 12), "#3a4149", spacing=0.5)],
+    [text("CHROMEFORGE", f, 0, 0, caps(f, 38), None, style="Chrome",
+          gradient=linear([[0, "#9aa3ad"], [0.45, "#3a424b"], [0.55, "#1f252b"],
+                           [1, "#69727c"]])),
+     text("PRECISION ENGINEERING", "Roboto Condensed Regular", 0, 0,
+          caps("Roboto Condensed Regular", 12), "#3a4149")],
     22, [14]))
 
 # ---- 07 a glossy jelly bean, a candy-glossy rounded name
