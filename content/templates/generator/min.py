@@ -1,12 +1,12 @@
 """Minimalist style: flat, one weight, much space; each mark is one idea made with
 negative space, a cut or a split form. This script writes the templates it lists; the
-others in content/templates/min/ (05 still water, 10 parallel, 11 dotwork) are
+others in content/templates/min/ (05 still water, 11 dotwork) are
 drawn by hand and left as they are."""
 import os
 from zkt import *
 
 cat = Category("min")
-KEEP = {5: "still-water-yoga", 10: "parallel", 11: "dotwork"}
+KEEP = {5: "still-water-yoga", 11: "dotwork"}
 
 HALF_L = "M50 0 C22.4 0 0 22.4 0 50 C0 77.6 22.4 100 50 100 Z"
 HALF_R = "M50 0 C77.6 0 100 22.4 100 50 C100 77.6 77.6 100 50 100 Z"
@@ -94,6 +94,18 @@ place(9, "oak-and-ash", hlock(
            knock(shape("Basic shapes/Square", 50, 70, 4, "#ffffff", h=112))], name="mark"),
     [text("Oak & Ash", f, 0, 0, caps(f, 36), "#1a2e05"),
      text("JOINERY", "Raleway Regular", 0, 0, caps("Raleway Regular", 12), "#6b7f4a")],
+    60, [12]))
+
+# ---- 10 a disc cut by two parallel lines
+f = "Montserrat Regular"
+cuts = []
+for off in (-15, 15):
+    cuts.append(knock(shape("Basic shapes/Square", off * 0.5, off * 0.866, 180, "#ffffff", h=9,
+                            turn=-30)))
+place(10, "parallel", hlock(
+    group([shape("Basic shapes/Circle", 0, 0, 110, "#0c4a6e")] + cuts, name="mark"),
+    [text("PARALLEL", f, 0, 0, caps(f, 30), "#0c4a6e", spacing=0.2),
+     text("ARCHITECTS", f, 0, 0, caps(f, 12), "#4b88a8")],
     60, [12]))
 
 

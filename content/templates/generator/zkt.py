@@ -347,7 +347,7 @@ def ink(o):
     at = o["at"]
     if len(at) > 4 and at[4]:
         bare = {k: v for k, v in o.items()
-                if k not in ("stroke", "outshad", "outglow", "reflect", "name", "glitter")}
+                if k not in ("stroke", "outshad", "outglow", "reflect", "name", "glitter", "blend")}
         bare["gradient"] = solid("#000000")
         return box([bare])
     if o["kind"] == "text":
