@@ -1,5 +1,5 @@
-"""Checks every template source in content/templates/ against the rules for parts and
-type (zkt.check: one top-level "mark", one "name" text, at most one "tagline", tracking
+"""Checks every template source in content/templates/ against the naming and type rules
+(zkt.check: one top-level "mark", one "name" text, at most one "tagline", tracking
 within the limit, no stretched glyphs, no double spaces, taglines large enough), the
 hand-drawn categories as well as the generated ones. Run after a build:
     python3 content/templates/generator/check.py

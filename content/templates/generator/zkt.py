@@ -582,7 +582,7 @@ def the_mark(objects):
 
 
 def check(slug, objects):
-    """Stops on a template that breaks the house rules for parts and type: exactly one
+    """Stops on a template that breaks the house rules for naming and type: exactly one
     top-level object named "mark", one text named "name", at most one "tagline"; no
     text tracked past TRACK_MAX, stretched or with double spaces."""
     def texts(objs):
