@@ -13,8 +13,8 @@ cat.add("vertexa-cloud", stack([
         shape("Basic shapes/Diamond, rounded", 36, 0, 92, "#2b4fb3", opacity=0.9),
     ], name="mark"),
     vertexa,
-    justify(text("CLOUD INFRASTRUCTURE", "Montserrat Regular", 0, 0,
-                 caps("Montserrat Regular", 9), "#1e88c7"), width(vertexa)),
+    tagline(text("CLOUD INFRASTRUCTURE", "Montserrat Regular", 0, 0,
+                 caps("Montserrat Regular", 9), "#1e88c7"), vertexa),
 ], [22, 12]))
 
 # ---- 02 two rings overlapping, a lower-case name
@@ -42,6 +42,8 @@ set_left(north, m[2] + 24)
 set_cy(north, (m[1] + m[3]) / 2 + 6)
 set_left(capital, ink(north)[2] + 14)
 move(capital, 0, ink(north)[3] - ink(capital)[3])
+as_name(north)
+capital["name"] = "tagline"  # the descriptor beside the name, lighter in weight and colour
 cat.add("northbeam-capital", [mark, north, capital])
 
 # ---- 04 nested quarter circles in a teal ramp
@@ -66,8 +68,8 @@ quad = text("QUADRANT", f, 0, 0, caps(f, 32), "#26324a", spacing=0.06)
 cat.add("quadrant-partners", stack([
     group(tiles, name="mark"),
     quad,
-    justify(text("STRATEGY PARTNERS", "Open Sans Regular", 0, 0,
-                 caps("Open Sans Regular", 10), "#c98c0e"), width(quad)),
+    tagline(text("STRATEGY PARTNERS", "Open Sans Regular", 0, 0,
+                 caps("Open Sans Regular", 10), "#c98c0e"), quad),
 ], [20, 12]))
 
 # ---- 06 (tall) five stacked layers, a condensed name
@@ -81,8 +83,8 @@ stratum = text("STRATUM", f, 0, 0, caps(f, 36), "#2a1f78", spacing=0.06)
 cat.add("stratum-data", stack([
     group(layers, name="mark"),
     stratum,
-    justify(text("DATA PLATFORM", "Roboto Condensed Bold", 0, 0,
-                 caps("Roboto Condensed Bold", 10), "#5a43d6"), width(stratum)),
+    tagline(text("DATA PLATFORM", "Roboto Condensed Bold", 0, 0,
+                 caps("Roboto Condensed Bold", 10), "#5a43d6"), stratum),
 ], [24, 10]))
 
 # ---- 07 three hexagons in a violet gradient, a wide geometric name
@@ -92,8 +94,8 @@ cat.add("nexora-software", stack([
     shape("Abstract marks and swooshes/Hexagons", 0, 0, 120,
           linear(["#b04ae8", "#5b2be0"], angle=math.pi / 4), name="mark"),
     nexora,
-    justify(text("QUANTUM SOFTWARE", "Roboto Regular", 0, 0, caps("Roboto Regular", 9),
-                 "#7a5ad0"), width(nexora)),
+    tagline(text("QUANTUM SOFTWARE", "Roboto Regular", 0, 0, caps("Roboto Regular", 9),
+                 "#7a5ad0"), nexora),
 ], [22, 12]))
 
 # ---- 08 a disc with stripes cut through its lower half
@@ -101,18 +103,19 @@ stripes = []
 for y, h in [(8, 5), (22, 7), (37, 9)]:
     stripes.append(shape("Basic shapes/Rectangle", 0, y, 120, "#ffffff", h=h, blend=1))
 f = "Source Sans Pro Black Regular"
-cat.add("meridian-consulting", hlock(
+cat.add("meridale-consulting", hlock(
     group([shape("Basic shapes/Circle", 0, 0, 100, linear(["#19a6a0", "#0a4f6e"]))] + stripes,
           name="mark"),
-    [text("MERIDIAN", f, 0, 0, caps(f, 34), "#0a3550", spacing=0.1),
+    [text("MERIDALE", f, 0, 0, caps(f, 34), "#0a3550", spacing=0.1),
      text("CONSULTING GROUP", "Source Sans Pro Regular", 0, 0,
           caps("Source Sans Pro Regular", 11), "#13868a", spacing=0.34)],
     24, [12]))
 
-# ---- 09 (very wide) an infinity loop in a warm gradient, a rounded lower-case name
+# ---- 09 (very wide) two arrows chasing round a circle in a warm gradient, a rounded
+# lower-case name
 f = "Comfortaa Bold"
 cat.add("loopwise-billing", hlock(
-    shape("Symbols and ornaments/Infinity", 0, 0, 120,
+    shape("Arrows/Cycle", 0, 0, 96,
           linear(["#ff5f6d", "#ffa24c"], angle=0), name="mark"),
     [text("loopwise", f, 0, 0, caps(f, 40), "#2d2d3a"),
      text("SUBSCRIPTION BILLING", "Quicksand Bold", 0, 0, caps("Quicksand Bold", 10),
@@ -130,8 +133,8 @@ cat.add("kitewing-ventures", stack([
            placed(tri(L, C, B), "#1f8a70", 1.3), placed(tri(C, R, B), "#16685a", 1.3)],
           name="mark"),
     kite,
-    justify(text("VENTURE STUDIO", "Open Sans Regular", 0, 0, caps("Open Sans Regular", 9),
-                 "#1f8a70"), width(kite)),
+    tagline(text("VENTURE STUDIO", "Open Sans Regular", 0, 0, caps("Open Sans Regular", 9),
+                 "#1f8a70"), kite),
 ], [20, 11]))
 
 # ---- 11 a pinwheel of four right triangles turning in shades of blue
@@ -146,22 +149,22 @@ turn = text("TURNSTONE", f, 0, 0, caps(f, 34), "#0a3d5e", spacing=0.1)
 cat.add("turnstone-logistics", stack([
     group(blades, name="mark"),
     turn,
-    justify(text("GLOBAL LOGISTICS", "Roboto Condensed Regular", 0, 0,
-                 caps("Roboto Condensed Regular", 10), "#1579b8"), width(turn)),
+    tagline(text("GLOBAL LOGISTICS", "Roboto Condensed Regular", 0, 0,
+                 caps("Roboto Condensed Regular", 10), "#1579b8"), turn),
 ], [22, 10]))
 
 # ---- 12 a half-lit disc inside a fine ring
 f = "Josefin Sans Bold"
-lumen = text("LUMEN & CO", f, 0, 0, caps(f, 26), "#3a2f1d", spacing=0.22)
-cat.add("lumen-and-co", stack([
+lumen = text("LIORA & CO", f, 0, 0, caps(f, 26), "#3a2f1d", spacing=0.22)
+cat.add("liora-and-co", stack([
     group([
         shape("Frames/Frame, circle", 0, 0, 150, "#c99a3b"),
         shape("Abstract marks and swooshes/Half moon disc", 0, 0, 112,
               linear(["#f4cf6a", "#c9892a"], angle=math.pi / 4)),
     ], name="mark"),
     lumen,
-    justify(text("ENERGY ADVISORS", "Lato Regular", 0, 0, caps("Lato Regular", 9.5),
-                 "#a57a2a"), width(lumen)),
+    tagline(text("ENERGY ADVISORS", "Lato Regular", 0, 0, caps("Lato Regular", 9.5),
+                 "#a57a2a"), lumen),
 ], [22, 12]))
 
 if __name__ == "__main__":

@@ -4,22 +4,24 @@ from zkt import *
 cat = Category("bst")
 
 # ---- 01 a coffee roaster: the cup in a round badge, the name stacked under it
-cat.add("harbor-lane-coffee", [
-    shape("Basic shapes/Circle", 0, -40, 150,
-          linear([[0, "#8a5a3c"], [1, "#4a2c1a"]]), name="badge",
-          stroke=stroke(6, "#e8d2b0")),
-    shape("Food and drink/Coffee cup", 4, -42, 84, "#f6ead8", name="cup"),
+cat.add("harbor-lane-coffee", stack([
+    group([
+        shape("Basic shapes/Circle", 0, -40, 150,
+              linear([[0, "#8a5a3c"], [1, "#4a2c1a"]]), name="badge",
+              stroke=stroke(6, "#e8d2b0")),
+        shape("Food and drink/Coffee cup", 4, -42, 84, "#f6ead8", name="cup"),
+    ], name="mark"),
     text("Harbor Lane", "Playfair Display Regular", 0, 72, 64, "#4a2c1a"),
-    text("COFFEE ROASTERS", "Montserrat Bold", 0, 118, 22, "#a87a52", spacing=0.2),
-])
+    text("COFFEE ROASTERS", "Montserrat Bold", 0, 118, 22, "#a87a52"),
+], [16, 12]))
 
 # ---- 02 a law firm: gold scales left of a serif name in capitals
-cat.add("northgate-law", [
-    shape("Business and finance/Scales of justice", -215, 0, 96, None, name="scales",
+cat.add("northgate-law", hlock(
+    shape("Business and finance/Scales of justice", -215, 0, 96, None, name="mark",
           style="Gold"),
-    text("Northgate & Ward", "Cinzel Regular", 70, -14, 52, "#1f2a44"),
-    text("ATTORNEYS AT LAW", "Lato Bold", 70, 30, 18, "#8c7440", spacing=0.3),
-])
+    [text("Northgate & Ward", "Cinzel Regular", 70, -14, 52, "#1f2a44"),
+     text("ATTORNEYS AT LAW", "Lato Regular", 70, 30, 18, "#8c7440")],
+    48, [12]))
 
 # ---- 03 a builder: the house on an amber hexagon, a condensed name
 cat.add("solid-ground-builders", stack([
@@ -33,7 +35,7 @@ cat.add("solid-ground-builders", stack([
          "#8a8172", spacing=0.3),
 ], [18, 12]))
 
-# ---- 04 a bakery (tall): a croissant in an arch window, the name on two lines
+# ---- 04 a bakery (tall): a croissant in an arch window, the name under it
 arch_font = "DM Serif Display Regular"
 cat.add("rosemary-and-rye-bakery", stack([
     group([
@@ -43,10 +45,9 @@ cat.add("rosemary-and-rye-bakery", stack([
               stroke=stroke(2, "#f3dfbf", 0, 0.6)),
         shape("Food and drink/Croissant", 0, 10, 116, linear(["#f7d27f", "#e3a446"])),
     ], name="mark"),
-    text("Rosemary", arch_font, 0, 0, caps(arch_font, 34), "#4a2c1a"),
-    text("& Rye", arch_font, 0, 0, caps(arch_font, 34), "#4a2c1a"),
-    text("ARTISAN BAKERY", "Lato Bold", 0, 0, caps("Lato Bold", 11), "#b0773a", spacing=0.35),
-], [22, 14, 18]))
+    text("Rosemary & Rye", arch_font, 0, 0, caps(arch_font, 40), "#4a2c1a"),
+    text("ARTISAN BAKERY", "Lato Bold", 0, 0, caps("Lato Bold", 11), "#b0773a"),
+], [22, 14]))
 
 # ---- 05 a dentist: a drawn tooth with a sparkle over the name
 tooth = path("M50 14 C40 6 22 4 14 12 C4 22 6 42 12 56 C16 66 18 80 22 92 C24 99 33 99 35 92 "
@@ -60,8 +61,8 @@ cat.add("clearview-dental", stack([
         shape("Stars and bursts/Sparkle, 4 points", 54, -58, 16, "#8fe0d8"),
     ], name="mark"),
     clear,
-    justify(text("DENTAL STUDIO", "Poppins Regular", 0, 0, caps("Poppins Regular", 11),
-                 "#1a9c96"), width(clear)),
+    tagline(text("DENTAL STUDIO", "Poppins Regular", 0, 0, caps("Poppins Regular", 11),
+                 "#1a9c96"), clear),
 ], [18, 12]))
 
 # ---- 06 a florist: a tulip in a blush circle over a script name
@@ -70,9 +71,8 @@ cat.add("petal-and-stem-florist", stack([
         shape("Basic shapes/Circle", 0, 0, 140, "#f6dde3"),
         shape("Nature and weather/Tulip", 0, 2, 82, linear(["#e0698b", "#b23a60"])),
     ], name="mark"),
-    text("Petal & Stem", "Great Vibes Regular", 0, 0, caps("Great Vibes Regular", 52), "#3d5a3b"),
-    text("FLOWERS  ·  GIFTS  ·  EVENTS", "Lato Bold", 0, 0, caps("Lato Bold", 10), "#b23a60",
-         spacing=0.3),
+    text("Petal & Stem", "Great Vibes Regular", 0, 0, caps("Great Vibes Regular", 64), "#3d5a3b"),
+    text("FLOWERS & GIFTS", "Lato Regular", 0, 0, caps("Lato Regular", 10), "#b23a60"),
 ], [12, 14]))
 
 # ---- 07 an accountant: a bar chart tile, a tracked name
@@ -95,8 +95,8 @@ cat.add("clearflow-plumbing", hlock(
     ], name="mark"),
     [clearflow := text("CLEARFLOW", "Oswald Bold", 0, 0, caps("Oswald Bold", 48), "#123a66",
                        spacing=0.02),
-     justify(text("PLUMBING & HEATING", "Roboto Condensed Bold", 0, 0,
-                  caps("Roboto Condensed Bold", 12), "#1d7fd0"), width(clearflow))],
+     tagline(text("PLUMBING & HEATING", "Roboto Condensed Bold", 0, 0,
+                  caps("Roboto Condensed Bold", 12), "#1d7fd0"), clearflow)],
     22, [12]))
 
 # ---- 09 a landscaper: a sprout in a ringed green seal
@@ -108,8 +108,8 @@ cat.add("fernhollow-gardens", stack([
     ], name="mark"),
     fern := text("Fernhollow", "Merriweather Bold", 0, 0, caps("Merriweather Bold", 36),
                  "#2c4a2e"),
-    justify(text("LANDSCAPE & GARDEN CARE", "Lato Bold", 0, 0, caps("Lato Bold", 10),
-                 "#6b8c4e"), width(fern)),
+    tagline(text("LANDSCAPE & GARDEN CARE", "Lato Bold", 0, 0, caps("Lato Bold", 10),
+                 "#6b8c4e"), fern),
 ], [18, 13]))
 
 # ---- 10 an estate agent: a house with a keyhole cut through it

@@ -40,8 +40,8 @@ cat.add("prism-colour-studio", stack([
         shape("Basic shapes/Circle", 0, 31, 96, "#ffc400", opacity=0.85),
     ], name="mark"),
     prism,
-    justify(text("COLOUR STUDIO", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 9),
-                 "#ff3d7f"), width(prism)),
+    tagline(text("COLOUR STUDIO", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 9),
+                 "#ff3d7f"), prism),
 ], [16, 12]))
 
 # ---- 02 three peaks overlapping, green to blue to yellow
@@ -54,8 +54,8 @@ cat.add("tripeak-outdoor", stack([
         shape("Basic shapes/Triangle, rounded", 42, 20, 74, "#ffbe0b", opacity=0.9),
     ], name="mark"),
     tripeak,
-    justify(text("OUTDOOR OUTFITTERS", "Montserrat Regular", 0, 0,
-                 caps("Montserrat Regular", 9), "#3a86ff"), width(tripeak)),
+    tagline(text("OUTDOOR OUTFITTERS", "Montserrat Regular", 0, 0,
+                 caps("Montserrat Regular", 9), "#3a86ff"), tripeak),
 ], [16, 12]))
 
 # ---- 03 a mosaic of tiles running from deep teal to coral along the diagonal
@@ -79,8 +79,8 @@ wordmark = text("RAINBAND", f, 0, 0, caps(f, 50), "#1d1d2c", spacing=0.06)
 cat.add("rainband-creative", hlock(
     group(bars, name="mark"),
     [wordmark,
-     justify(text("CREATIVE AGENCY", "Roboto Condensed Bold", 0, 0,
-                  caps("Roboto Condensed Bold", 11), "#6a4c93"), width(wordmark))],
+     tagline(text("CREATIVE AGENCY", "Roboto Condensed Bold", 0, 0,
+                  caps("Roboto Condensed Bold", 11), "#6a4c93"), wordmark)],
     22, [10]))
 
 # ---- 05 (tall) a honeycomb whose cells go round the colour wheel
@@ -95,8 +95,7 @@ hexes.append(shape("Basic shapes/Hexagon", 0, 0, 60, "#1f2041"))
 f = "Oswald Bold"
 cat.add("chroma-hive", stack([
     group(hexes, name="mark"),
-    text("CHROMA", f, 0, 0, caps(f, 32), "#1f2041", spacing=0.08),
-    text("HIVE", f, 0, 0, caps(f, 32), "#1f2041", spacing=0.08),
+    text("CHROMA HIVE", f, 0, 0, caps(f, 32), "#1f2041", spacing=0.08),
     text("DIGITAL PRINTING", "Poppins Regular", 0, 0, caps("Poppins Regular", 9), "#118ab2",
          spacing=0.18),
 ], [20, 9, 14]))
@@ -132,16 +131,17 @@ cat.add("little-arcs-nursery", stack([
               stroke=stroke(3, "#cfe0f0", 1)),
     ], name="mark"),
     arcs,
-    justify(text("NURSERY & PRESCHOOL", "Nunito Black Regular", 0, 0,
-                 caps("Nunito Black Regular", 9), "#ff6b6b"), width(arcs)),
+    tagline(text("NURSERY & PRESCHOOL", "Nunito Black Regular", 0, 0,
+                 caps("Nunito Black Regular", 9), "#ff6b6b"), arcs),
 ], [14, 12]))
 
-# ---- 08 (very wide) a name spelt on toy blocks, one colour a block
+# ---- 08 (wide) three tumbled toy blocks lettered A B C, one colour a block, the name
+# in the blocks' rounded face
 blocks, x = [], 0
-colors = ["#ef476f", "#ffd166", "#06d6a0", "#118ab2", "#8338ec", "#ff8c42"]
-turns = [-6, 4, -3, 5, -4, 6]
+colors = ["#ef476f", "#ffd166", "#118ab2"]
+turns = [-6, 4, -3]
 f = "Fredoka Bold"
-for ch, color, t in zip("TOYBOX", colors, turns):
+for ch, color, t in zip("ABC", colors, turns):
     blocks.append(shape("Basic shapes/Rounded square", x, 0, 62, color, turn=t,
                         outshad=shadow(0.2, 2, 3)))
     letter = text(ch, f, x, 0, caps(f, 34), "#ffffff", italic=0)
@@ -150,10 +150,10 @@ for ch, color, t in zip("TOYBOX", colors, turns):
     blocks.append(letter)
     x += 70
 cat.add("toybox-toys-and-games", stack([
-    group(blocks, name="blocks"),
-    text("TOYS  ·  GAMES  ·  CRAFTS", "Nunito Black Regular", 0, 0,
-         caps("Nunito Black Regular", 11), "#3d405b", spacing=0.4),
-], [16]))
+    group(blocks, name="mark"),
+    text("Toybox", f, 0, 0, caps(f, 40), "#3d405b"),
+    text("TOYS · GAMES · CRAFTS", "Quicksand Bold", 0, 0, caps("Quicksand Bold", 11), "#8338ec"),
+], [18, 12]))
 
 # ---- 09 five petals warm to cool round a white heart, on a green stem
 petals = []
@@ -167,7 +167,7 @@ cat.add("bloom-market", stack([
     group([
         shape("Basic shapes/Capsule", 0, 72, 64, "#2d6a4f", h=26, turn=90),
         shape("Basic shapes/Leaf shape", 17, 82, 32, "#52b788"),
-    ] + petals, name="flower"),
+    ] + petals, name="mark"),
     text("Bloom Market", f, 0, 0, caps(f, 36), "#2d3142"),
     text("FLOWERS & PLANTS", "Lato Bold", 0, 0, caps("Lato Bold", 10), "#2d6a4f",
          spacing=0.4),
@@ -211,10 +211,10 @@ cards.append(shape("Basic shapes/Circle", 0, 42, 10, "#ffffff"))
 f = "Raleway Black Regular"
 swatch = text("Swatchbook", f, 0, 0, caps(f, 34), "#073b4c")
 cat.add("swatchbook-design", stack([
-    group(cards, name="fan"),
+    group(cards, name="mark"),
     swatch,
-    justify(text("DESIGN & PRINT", "Raleway Regular", 0, 0, caps("Raleway Regular", 10),
-                 "#118ab2"), width(swatch)),
+    tagline(text("DESIGN & PRINT", "Raleway Regular", 0, 0, caps("Raleway Regular", 10),
+                 "#118ab2"), swatch),
 ], [18, 12]))
 
 # ---- 12 a pixel heart, one hue a column, and a monospaced name
@@ -224,7 +224,7 @@ pixels = [shape("Basic shapes/Square", i * 17, j * 17, 15, hues[i])
           for j, row in enumerate(rows) for i, ch in enumerate(row) if ch == "X"]
 f = "Space Mono Bold"
 cat.add("pixel-parade-games", hlock(
-    group(pixels, name="heart"),
+    group(pixels, name="mark"),
     [text("Pixel Parade", f, 0, 0, caps(f, 34), "#22223b"),
      text("INDIE GAME STUDIO", "Roboto Mono Regular", 0, 0, caps("Roboto Mono Regular", 11),
           "#577590", spacing=0.2)],

@@ -15,8 +15,8 @@ cat.add("sonic-bloom-festival", stack([
         shape("Basic shapes/Circle", 0, 0, 26, linear(["#ff3e8a", "#8a2be2"])),
     ], name="mark"),
     bloom,
-    justify(text("MUSIC & ARTS FESTIVAL", "Poppins Bold", 0, 0, caps("Poppins Bold", 9),
-                 "#ff3e8a"), width(bloom)),
+    tagline(text("MUSIC & ARTS FESTIVAL", "Poppins Bold", 0, 0, caps("Poppins Bold", 9),
+                 "#ff3e8a"), bloom),
 ], [18, 12]))
 
 # ---- 02 (very wide) three ripples in a cyan to violet ramp
@@ -27,8 +27,7 @@ f = "Bungee Regular"
 cat.add("wavelength-live", hlock(
     group(waves, name="mark"),
     [wl := text("WAVELENGTH", f, 0, 0, caps(f, 34), "#1c1446"),
-     justify(text("LIVE MUSIC SESSIONS", "Roboto Bold", 0, 0, caps("Roboto Bold", 11), "#3a7bd5"),
-             width(wl))],
+     tagline(text("LIVE MUSIC SESSIONS", "Roboto Bold", 0, 0, caps("Roboto Bold", 11), "#3a7bd5"), wl)],
     24, [12]))
 
 # ---- 03 three chevrons gathering speed, a slanted techno name
@@ -41,8 +40,8 @@ hyper = text("HYPERDRIVE", f, 0, 0, caps(f, 30), "#12123a", italic=0.3, spacing=
 cat.add("hyperdrive-events", hlock(
     group(chev, name="mark"),
     [hyper,
-     justify(text("EVENT PRODUCTIONS", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
-                  "#7b2ff7", italic=0.3), width(hyper))],
+     tagline(text("EVENT PRODUCTIONS", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
+                  "#7b2ff7", italic=0.3), hyper)],
     22, [12]))
 
 # ---- 04 an ink swirl in a sunset gradient, a rounded lower-case name
@@ -56,7 +55,7 @@ cat.add("flux-motion-studio", hlock(
           spacing=0.3)],
     22, [12]))
 
-# ---- 05 (tall) a six-blade pinwheel over a heavy name on two lines
+# ---- 05 (tall) a six-blade pinwheel over a heavy name
 f = "Archivo Black Regular"
 cat.add("spinout-dj-collective", stack([
     group([
@@ -64,11 +63,10 @@ cat.add("spinout-dj-collective", stack([
         shape("Abstract marks and swooshes/Pinwheel, six", 0, 0, 118,
               linear(["#ff2e93", "#ffb800"], angle=math.pi / 4)),
     ], name="mark"),
-    text("SPIN", f, 0, 0, caps(f, 44), "#14142b", spacing=0.04),
-    text("OUT", f, 0, 0, caps(f, 44), "#ff2e93", spacing=0.04),
-    text("DJ COLLECTIVE", "Roboto Condensed Bold", 0, 0, caps("Roboto Condensed Bold", 11),
-         "#14142b", spacing=0.32),
-], [20, 10, 16]))
+    text("SPINOUT", f, 0, 0, caps(f, 30), "#14142b", spacing=0.04),
+    text("DJ COLLECTIVE", "Roboto Condensed Regular", 0, 0,
+         caps("Roboto Condensed Regular", 11), "#ff2e93"),
+], [20, 12]))
 
 # ---- 06 confetti thrown round a script name
 f = "Pacifico Regular"
@@ -90,32 +88,38 @@ for kind, dx, dy, size, color, turn in [
     y = n[1] + 6 + dy * 1.2
     left.append(shape(kind, n[0] - 24 + dx * 1.3, y, size * 1.35, color, h=h, turn=turn))
     right.append(shape(kind, n[2] + 24 - dx * 1.3, y, size * 1.35, color, h=h, turn=-turn))
-cat.add("confetti-party-planners", [group(left + right, name="confetti"), name6, tag6])
+cat.add("confetti-party-planners", [group(left + right, name="mark"), name6, tag6])
 
-# ---- 07 ripples spreading from a bright core, a gradient-filled heavy name
+# ---- 07 a beat traced in white across a gradient tile, a gradient-filled heavy name
 f = "Poppins Black Regular"
 pulse = text("PULSE", f, 0, 0, caps(f, 40), linear(["#ff0080", "#7928ca"], angle=0),
              spacing=0.06)
+beat = [(-48, 4), (-22, 4), (-13, -12), (-3, 26), (9, -38), (20, 12), (27, 4), (48, 4)]
+trace = []  # the line as bars from point to point with round joints
+for (x0, y0), (x1, y1) in zip(beat, beat[1:]):
+    trace.append(shape("Basic shapes/Square", (x0 + x1) / 2, (y0 + y1) / 2,
+                       math.hypot(x1 - x0, y1 - y0), "#ffffff", h=10,
+                       turn=round(math.degrees(math.atan2(y1 - y0, x1 - x0)), 2)))
+for x, y in beat:
+    trace.append(shape("Basic shapes/Circle", x, y, 10, "#ffffff"))
 cat.add("pulse-club-nights", stack([
     group([
-        shape("Frames/Frame, circle", 0, 0, 176, "#7928ca", opacity=0.25),
-        shape("Frames/Frame, circle bold", 0, 0, 130, "#b01fa5", opacity=0.55),
-        shape("Basic shapes/Circle", 0, 0, 76, radial(["#ff4fa3", "#ff0080"]),
-              outglow=glow("#ff0080", 0.5, 6)),
-    ], name="mark"),
+        rounded_rect(0, 0, 136, 136, 34, linear(["#ff0080", "#7928ca"], angle=math.pi / 4),
+                     outglow=glow("#ff0080", 0.35, 6)),
+    ] + trace, name="mark"),
     pulse,
-    justify(text("CLUB NIGHTS", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
-                 "#7928ca"), width(pulse)),
+    tagline(text("CLUB NIGHTS", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
+                 "#7928ca"), pulse),
 ], [18, 12]))
 
-# ---- 08 a planet and its orbit with sparkles, a spaced geometric name
+# ---- 08 a planet and its orbit with two gold moons, a spaced geometric name
 f = "Josefin Sans Bold"
 cat.add("orbit-room-lounge", hlock(
     group([
         shape("Abstract marks and swooshes/Orbit", 0, 0, 124,
               linear(["#6a3df0", "#2c1a7a"], angle=math.pi / 4)),
-        shape("Stars and bursts/Sparkle, 4 points", 60, -42, 26, "#f5b83d"),
-        shape("Stars and bursts/Sparkle, 4 points", -62, 36, 16, "#f5b83d"),
+        shape("Basic shapes/Circle", 58, -40, 16, "#f5b83d"),
+        shape("Basic shapes/Circle", -60, 36, 10, "#f5b83d"),
     ], name="mark"),
     [text("ORBIT ROOM", f, 0, 0, caps(f, 32), "#2c1a7a", spacing=0.16),
      text("LOUNGE & LIVE MUSIC", "Lato Bold", 0, 0, caps("Lato Bold", 10), "#d49a22",
@@ -143,8 +147,7 @@ cat.add("voltage-live-venue", stack([
         placed(bolt, "#111111", 0.85, -42, -50),
     ], name="mark"),
     volt,
-    justify(text("LIVE MUSIC VENUE", "Oswald Bold", 0, 0, caps("Oswald Bold", 11), "#e6007e"),
-            width(volt)),
+    tagline(text("LIVE MUSIC VENUE", "Oswald Bold", 0, 0, caps("Oswald Bold", 11), "#e6007e"), volt),
 ], [18, 10]))
 
 # ---- 11 (very wide) two rising swooshes, a slanted condensed name
@@ -156,8 +159,8 @@ cat.add("momentum-sports-events", hlock(
         shape("Abstract marks and swooshes/Swoosh, rising", 10, -10, 110, "#ff5400"),
     ], name="mark"),
     [mom,
-     justify(text("SPORTS & EVENTS", "Roboto Condensed Bold", 0, 0,
-                  caps("Roboto Condensed Bold", 11), "#00b4d8", italic=0.3), width(mom))],
+     tagline(text("SPORTS & EVENTS", "Roboto Condensed Bold", 0, 0,
+                  caps("Roboto Condensed Bold", 11), "#00b4d8", italic=0.3), mom)],
     18, [10]))
 
 # ---- 12 overlapping petals turned like a kaleidoscope, a hand-written name
@@ -166,12 +169,11 @@ for i, color in enumerate(["#ff6f91", "#ffc75f", "#00c9a7"]):
     petals.append(shape("Basic shapes/Leaf shape", 0, 0, 100, color, turn=i * 120,
                         opacity=0.8))
 f = "Caveat Bold"
-kal = text("Kaleido", f, 0, 0, caps(f, 48), "#4b2c5e")
+kal = text("Kaleido", f, 0, 0, caps(f, 60), "#4b2c5e")
 cat.add("kaleido-creative", stack([
     group(petals, name="mark"),
     kal,
-    text("CREATIVE PLAYGROUND", "Nunito Black Regular", 0, 0,
-         caps("Nunito Black Regular", 8.5), "#e0507a", spacing=0.3),
+    text("CREATIVE STUDIO", "Quicksand Bold", 0, 0, caps("Quicksand Bold", 8.5), "#e0507a"),
 ], [14, 10]))
 
 if __name__ == "__main__":

@@ -8,11 +8,11 @@ cat = Category("ent")
 f = "Righteous Regular"
 neon = [
     shape("Sport, music and entertainment/Game controller", 0, 0, 110, None, style="Neon",
-          name="controller"),
+          name="mark"),
     text("NEON ALLEY", f, 0, 0, caps(f, 34), None, style="Neon sign", spacing=0.06,
          gradient=solid("#1a0f2e")),
-    text("ARCADE  ·  BAR  ·  GAMES", "Montserrat Bold", 0, 0, caps("Montserrat Bold", 10),
-         "#19c9ff", spacing=0.3),
+    text("ARCADE · BAR · GAMES", "Montserrat Regular", 0, 0, caps("Montserrat Regular", 10),
+         "#19c9ff"),
 ]
 stack(neon, [26, 18])
 b = bounds(neon)
@@ -30,11 +30,11 @@ cat.add("reel-harbor-film-festival", stack([
         shape("Sport, music and entertainment/Film clapper", 0, -4, 62, "#7a1526"),
     ], name="mark"),
     reel,
-    justify(text("INDEPENDENT FILM FESTIVAL", "Montserrat Bold", 0, 0,
-                 caps("Montserrat Bold", 9), "#b8902f"), width(reel)),
+    tagline(text("INDEPENDENT FILM FESTIVAL", "Montserrat Bold", 0, 0,
+                 caps("Montserrat Bold", 9), "#b8902f"), reel),
 ], [16, 12]))
 
-# ---- 03 (tall) a jazz club: a gold saxophone in a plum disc, a script name
+# ---- 03 a jazz club: a gold saxophone in a plum disc, a script name
 f = "Dancing Script Bold"
 cat.add("velvet-note-jazz-club", stack([
     group([
@@ -43,11 +43,10 @@ cat.add("velvet-note-jazz-club", stack([
         shape("Sport, music and entertainment/Saxophone", 0, 0, 92,
               linear(["#f7d774", "#c98d1f"])),
     ], name="mark"),
-    text("Velvet", f, 0, 0, caps(f, 42), "#3b1747"),
-    text("Note", f, 0, 0, caps(f, 42), "#3b1747"),
-    text("JAZZ CLUB", "Josefin Sans Bold", 0, 0, caps("Josefin Sans Bold", 11), "#b88a26",
-         spacing=0.36),
-], [16, 10, 16]))
+    text("Velvet Note", f, 0, 0, caps(f, 42), "#3b1747"),
+    text("JAZZ CLUB", "Raleway Regular", 0, 0, caps("Raleway Regular", 11),
+         "#b88a26"),
+], [16, 14]))
 
 # ---- 04 a football club: a bolt through the shield, a heavy condensed name
 f = "Anton Regular"
@@ -60,8 +59,8 @@ cat.add("thunderbolt-fc", stack([
               outshad=shadow(0.35, 2, 3)),
     ], name="mark"),
     thunder,
-    justify(text("FOOTBALL CLUB", "Roboto Condensed Bold", 0, 0,
-                 caps("Roboto Condensed Bold", 12), "#e0a800"), width(thunder)),
+    tagline(text("FOOTBALL CLUB", "Roboto Condensed Bold", 0, 0,
+                 caps("Roboto Condensed Bold", 12), "#e0a800"), thunder),
 ], [18, 10]))
 
 # ---- 05 bowling lanes: a ball on a retro burst, a brush script name
@@ -86,8 +85,8 @@ cat.add("stagefright-theatre", stack([
     shape("Sport, music and entertainment/Theatre masks", 0, 0, 110,
           linear(["#e84a5f", "#a31d3a"]), name="mark"),
     stage,
-    justify(text("THEATRE COMPANY", "Raleway Black Regular", 0, 0,
-                 caps("Raleway Black Regular", 10), "#c9304f"), width(stage)),
+    tagline(text("THEATRE COMPANY", "Raleway Black Regular", 0, 0,
+                 caps("Raleway Black Regular", 10), "#c9304f"), stage),
 ], [16, 13]))
 
 # ---- 07 a board game café: a tumbling die behind a chess knight
@@ -127,8 +126,8 @@ cat.add("popcorn-palace-cinema", stack([
         shape("Sport, music and entertainment/Popcorn", 0, 2, 60, "#ffffff"),
     ], name="mark"),
     pop,
-    justify(text("DRIVE-IN CINEMA", "Roboto Condensed Bold", 0, 0,
-                 caps("Roboto Condensed Bold", 12), "#1d1d3b"), width(pop)),
+    tagline(text("DRIVE-IN CINEMA", "Roboto Condensed Bold", 0, 0,
+                 caps("Roboto Condensed Bold", 12), "#1d1d3b"), pop),
 ], [14, 12]))
 
 # ---- 10 a choir: a clef and notes in a warm gradient over a serif name
@@ -156,8 +155,8 @@ cat.add("full-court-hoops", hlock(
               linear(["#ff9a3c", "#e8590c"]), stroke=stroke(4, "#ffffff", 1)),
     ], name="mark"),
     [court,
-     justify(text("BASKETBALL ACADEMY", "Roboto Condensed Bold", 0, 0,
-                  caps("Roboto Condensed Bold", 12), "#e8590c", italic=0.3), width(court))],
+     tagline(text("BASKETBALL ACADEMY", "Roboto Condensed Bold", 0, 0,
+                  caps("Roboto Condensed Bold", 12), "#e8590c", italic=0.3), court)],
     22, [10]))
 
 # ---- 12 a rock school: a guitar struck by a bolt, a marker name

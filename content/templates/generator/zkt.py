@@ -347,7 +347,7 @@ def ink(o):
     at = o["at"]
     if len(at) > 4 and at[4]:
         bare = {k: v for k, v in o.items()
-                if k not in ("stroke", "outshad", "outglow", "reflect", "name", "glitter")}
+                if k not in ("stroke", "outshad", "outglow", "reflect", "name", "glitter", "blend")}
         bare["gradient"] = solid("#000000")
         return box([bare])
     if o["kind"] == "text":
@@ -409,19 +409,49 @@ def set_cx(o, cx):
     return move(o, cx - (b[0] + b[2]) / 2, 0)
 
 
-def justify(o, w):
-    """A text's spacing set so that its ink is w wide (a tagline under a name)."""
-    o["spacing"] = 0
-    w0 = width(o)
-    o["spacing"] = 0.5
-    w1 = width(o)
-    o["spacing"] = round(0.5 * (w - w0) / (w1 - w0), 3)
+def cap_height(o):
+    """The height of a text's capitals in pixels."""
+    return (lambda b: b[3] - b[1])(ink(text("H", o["font"], 0, 0, 100, "#000000"))) * o["at"][3] / 100
+
+
+TRACK_MAX = 0.25  # the most tracking (spacing, of the face height) any text takes
+
+
+def as_name(o):
+    """Marks a text as the company's name (single spaces, tracking kept moderate)."""
+    o["name"] = "name"
+    o["text"] = " ".join(o["text"].split())
+    if o.get("spacing", 0) > TRACK_MAX:
+        o["spacing"] = TRACK_MAX
+    return o
+
+
+def tagline(o, name, spacing=None):
+    """Marks a text as the tagline under (or beside) name: single spaces, capitals at
+    least 45 % as high as the name's, tracked openly but never to fill a width (at most
+    0.18 of the face height, less when the line would run much wider than the name),
+    the glyphs' proportion kept."""
+    o["name"] = "tagline"
+    o["text"] = " ".join(o["text"].split())
+    o["at"][3] = o["at"][2]
+    low = 0.45 * cap_height(name)
+    if cap_height(o) < low:
+        f = low / cap_height(o)
+        o["at"][2] = o["at"][3] = round(o["at"][2] * f, 2)
+    upper = o["text"] == o["text"].upper()
+    o["spacing"] = spacing if spacing is not None else (0.16 if upper else 0.03)
+    while spacing is None and o["spacing"] > 0.06 and width(o) > 1.05 * width(name):
+        o["spacing"] = round(o["spacing"] - 0.02, 2)
+    if not o["spacing"]:
+        del o["spacing"]
     return o
 
 
 def stack(objects, gaps, x=0, top=0):
     """Centres the objects on x one under the other from top, gaps[i] between object i
-    and i + 1 (ink to ink)."""
+    and i + 1 (ink to ink). The first text is the name and a last, smaller text its
+    tagline (see roles)."""
+    roles(objects)
     y = top
     for i, o in enumerate(objects):
         b = ink(o)
@@ -447,9 +477,12 @@ def column_left(objects, gaps, left=0, top=0):
 def hlock(mark, block, gap, gaps=(), align="centre"):
     """Mark left of a block of texts aligned on their left, the block centred on the
     mark's height (align "centre"), its first line's top on the mark's top ("top") or
-    its last line's foot on the mark's foot ("bottom")."""
+    its last line's foot on the mark's foot ("bottom"). The gap between mark and
+    texts is kept within half and three quarters of the mark's width."""
+    roles(block)
     column_left(block, list(gaps), 0, 0)
     m = ink(mark)
+    gap = min(max(gap, 0.5 * (m[2] - m[0])), 0.75 * (m[2] - m[0]))
     bb = bounds(block)
     if align == "centre":
         dy = ((m[1] + m[3]) - (bb[1] + bb[3])) / 2
@@ -460,6 +493,20 @@ def hlock(mark, block, gap, gaps=(), align="centre"):
     for o in block:
         move(o, m[2] + gap, dy)
     return [mark] + block
+
+
+def roles(objects):
+    """Names the texts of a lockup that are not named yet: the first text is the name,
+    a last text set smaller than it its tagline (made to the tagline rule)."""
+    texts = [o for o in objects if o["kind"] == "text"]
+    if not texts:
+        return objects
+    named = [o for o in texts if o.get("name") == "name"]
+    name = named[0] if named else as_name(texts[0])
+    last = texts[-1]
+    if last is not name and "name" not in last and last["at"][3] < name["at"][3]:
+        tagline(last, name)
+    return objects
 
 
 def bounds(objects):
@@ -513,12 +560,69 @@ def source(objects):
     return _dump({"objects": rounded(objects)}, 0) + "\n"
 
 
+def the_mark(objects):
+    """The objects with their mark as one top-level object named "mark": what is not a
+    text, grouped when it is several objects; a group of one object is the object (the
+    program dissolves such a group)."""
+    marks = [o for o in objects if o.get("name") == "mark"]
+    if not marks:
+        rest = [o for o in objects if o["kind"] != "text"]
+        if len(rest) == 1:
+            rest[0]["name"] = "mark"
+        elif rest:
+            i = objects.index(rest[0])
+            objects = [o for o in objects if o["kind"] == "text" or o is rest[0]]
+            objects[i] = group(rest, name="mark")
+    out = []
+    for o in objects:
+        if o.get("name") == "mark" and o["kind"] == "group" and len(o["objects"]) == 1:
+            o = dict(o["objects"][0], name="mark")
+        out.append(o)
+    return out
+
+
+def check(slug, objects):
+    """Stops on a template that breaks the house rules for naming and type: exactly one
+    top-level object named "mark", one text named "name", at most one "tagline"; no
+    text tracked past TRACK_MAX, stretched or with double spaces."""
+    def texts(objs):
+        for o in objs:
+            if o["kind"] == "group":
+                yield from texts(o["objects"])
+            elif o["kind"] == "text":
+                yield o
+    marks = [o for o in objects if o.get("name") == "mark"]
+    all_texts = list(texts(objects))
+    names = [o for o in all_texts if o.get("name") == "name"]
+    tags = [o for o in all_texts if o.get("name") == "tagline"]
+    problems = []
+    if len(marks) != 1:
+        problems.append("%d top-level marks" % len(marks))
+    if len(names) != 1:
+        problems.append("%d names" % len(names))
+    if len(tags) > 1:
+        problems.append("%d taglines" % len(tags))
+    for o in all_texts:
+        if o.get("spacing", 0) > TRACK_MAX + 1e-9:
+            problems.append("%r tracked %g" % (o["text"], o["spacing"]))
+        if abs(o["at"][2] - o["at"][3]) > 1e-6:
+            problems.append("%r stretched" % o["text"])
+        if "  " in o["text"]:
+            problems.append("%r has double spaces" % o["text"])
+    if tags and names and cap_height(tags[0]) < 0.4 * cap_height(names[0]) - 0.05:
+        problems.append("tagline smaller than 40 %% of the name's capitals")
+    if problems:
+        sys.exit("%s: %s" % (slug, "; ".join(problems)))
+
+
 class Category:
     def __init__(self, key):
         self.key = key
         self.templates = []  # (slug, objects)
 
     def add(self, slug, objects):
+        objects = the_mark(objects)
+        check(slug, objects)
         self.templates.append((slug, objects))
 
     def write(self):
