@@ -218,6 +218,10 @@ class MainWnd : public plat::Window {
   std::optional<std::string> ChooseSavePath(const std::string& title, const char* filters,
                                             const std::string& ext, const std::string& name);
   bool ImportImage();
+  // Imports a picture file into the design, selected: an SVG picture as one group of
+  // shapes, a PNG or JPEG picture as a bitmap object; centred on the canvas, or on the
+  // document point at when given. Refused files show their message and change nothing.
+  bool ImportFile(const std::string& path, const std::optional<Vec3f>& at = std::nullopt);
   bool NewText();
   bool NewShape();
   // A new object of the library's basic circle selected (the style editor's Fill page

@@ -16,12 +16,14 @@
 #include "output/PdfExport.h"
 #include "output/RasterExport.h"
 #include "output/SvgExport.h"
+#include "output/SvgImport.h"
 #include "platform/api/WindowSystem.h"
 #include "raster/PictureHeader.h"
 #include "scene/AppState.h"
 #include "scene/Arrange.h"
 #include "scene/LxScene.h"
 #include "scene/LxBitmap.h"
+#include "scene/LxGroup.h"
 #include "scene/LxShape.h"
 #include "scene/LxText.h"
 #include "ui/RasterSave.h"
@@ -39,9 +41,10 @@ using namespace plat;
 
 namespace {
 
-constexpr const char* kFilterOpen = "Zenka Project File (*.zenka)|*.zenka; *.qv8||";
+constexpr const char* kFilterOpen =
+    "Zenka Project File (*.zenka)|*.zenka; *.qv8|Readable Design (*.zkd)|*.zkd|SVG Picture (*.svg)|*.svg||";
 constexpr const char* kFilterSave = "Zenka Project (*.zenka)|*.zenka||";
-constexpr const char* kFilterImport = "All Formats|*.*|PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg||";
+constexpr const char* kFilterImport = "All Formats|*.*|PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg|SVG (*.svg)|*.svg||";
 constexpr const char* kFilterPdf = "PDF (*.pdf)|*.pdf||";
 constexpr const char* kFilterImage =
     "PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg; *.jpeg|WebP (*.webp)|*.webp|SVG (*.svg)|*.svg||";
@@ -326,12 +329,31 @@ bool MainWnd::ImportImage() {
   r.must_exist = true;
   const std::optional<std::string> path = ws->ChooseFile(this, r);
   if (!path) return true;
+  return ImportFile(*path);
+}
+
+bool MainWnd::ImportFile(const std::string& path, const std::optional<Vec3f>& at) {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return false;
+  if (SvgImport::IsSvgPath(path)) {
+    // An SVG picture becomes one group of editable shapes; a refused file has shown
+    // its message and changes nothing.
+    std::vector<uint8_t> bytes;
+    if (!FileUtil::ReadWhole(path, bytes)) {
+      ws->MessageBox(this, "File could not be opened: " + path, "", Buttons::kOk);
+      return true;
+    }
+    std::unique_ptr<LxGroup> group = SvgImport::ReadCentred(std::string(bytes.begin(), bytes.end()), path);
+    if (!group) return true;
+    if (at) group->Transform(Matrix4::Translation(at->x, at->y));
+    return ui::SceneClipboard::PlaceGroup(editor, std::move(group));
+  }
   // A picture too large to work with is refused before it is read.
-  if (const std::optional<IPoint> size = PictureHeader::FileSize(*path);
+  if (const std::optional<IPoint> size = PictureHeader::FileSize(path);
       size && int64_t(size->x) * size->y > PictureHeader::kMaxImportPixels) {
     ws->MessageBox(this,
                    "The picture is too large to import: " + std::to_string(size->x) + " x " + std::to_string(size->y) +
-                       " pixels. Pictures of up to 100 megapixels (10000 x 10000) can be imported: " + *path,
+                       " pixels. Pictures of up to 100 megapixels (10000 x 10000) can be imported: " + path,
                    "", Buttons::kOk);
     return true;
   }
@@ -345,11 +367,11 @@ bool MainWnd::ImportImage() {
     ui::ExportProgress progress(ui::ExportProgress::kLoading);
     const std::function<void(int)> bar = progress.Hook(this);
     ws->SetBusy(true);
-    key = read.AddFile(*path, bar);
+    key = read.AddFile(path, bar);
     ws->SetBusy(false);
   }
   if (key.empty()) {
-    ws->MessageBox(this, "File couldn't be loaded: " + *path, "", Buttons::kOk);
+    ws->MessageBox(this, "File couldn't be loaded: " + path, "", Buttons::kOk);
     return true;
   }
   bool made = false;
@@ -358,7 +380,8 @@ bool MainWnd::ImportImage() {
     LxObj* obj = d.NewObject(kKindBitmap);
     if (!obj) return;
     static_cast<LxBitmap*>(obj)->bmid = key;
-    obj->objname = FileUtil::Stem(*path);
+    obj->objname = FileUtil::Stem(path);
+    if (at) obj->Transform(Matrix4::Translation(at->x, at->y));
     d.SelectOnly(obj);
     made = true;
   });
@@ -441,11 +464,11 @@ bool MainWnd::OpenProject(const std::string& path) {
   LxScene& doc = Doc();
   // The document reads into a scratch holder: a file that does not open leaves the
   // document, its history and the project as they were.
-  if (!doc.Open(path)) return false;
+  if (!SvgImport::OpenAny(doc, path)) return false;
   SetProject(path);
-  // A JSON shape design is read, never written: "Save Project" asks for a project
-  // file instead of writing one over it.
-  if (FileUtil::LowerTail(path, 5) == ".json") project_path.clear();
+  // A JSON shape design or an SVG picture is read, never written: "Save Project" asks
+  // for a project file instead of writing one over it.
+  if (FileUtil::LowerTail(path, 5) == ".json" || SvgImport::IsSvgPath(path)) project_path.clear();
   if (autosave) autosave->Remove();
   doc.MarkSaved();
   editor.Changed(ui::kChangeContent | ui::kChangeSelection | ui::kChangeReplaced | ui::kChangeTitle);

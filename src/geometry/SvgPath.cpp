@@ -1,12 +1,17 @@
-#include "SvgPath.h"
+#include "geometry/SvgPath.h"
 
 #include <json/json.h>
 
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 
+#include <algorithm>
+
 #include "geometry/LxOutline.h"
+#include FT_STROKER_H
+#include "raster/FtHandle.h"
 
 namespace {
 
@@ -28,10 +33,14 @@ class Reader {
   bool Number(double& v) {
     Skip();
     if (i_ >= s_.size()) return false;
-    const char* start = s_.c_str() + i_;
-    char* end = nullptr;
-    v = std::strtod(start, &end);
-    if (end == start) return false;
+    const char* start = s_.data() + i_;
+    const char* stop = s_.data() + s_.size();
+    // from_chars reads without the locale but takes no plus sign.
+    const char* at = start;
+    if (*at == '+') at++;
+    const auto [end, ec] = std::from_chars(at, stop, v);
+    if (ec != std::errc() || end == at || !std::isfinite(v)) return false;
+    if (at != start && (*(at) == '-' || *(at) == '+')) return false;
     i_ += static_cast<size_t>(end - start);
     return true;
   }
@@ -50,33 +59,43 @@ class Reader {
 
 }  // namespace
 
-void SvgPath::Move(double x, double y) {
-  Close();
+void SvgPath::MoveTo(double x, double y) {
+  EndContour();
   items_.push_back({0, {x, y}});
+  closed_.push_back(0);
   cx_ = sx_ = x;
   cy_ = sy_ = y;
   open_ = true;
 }
 
-void SvgPath::Line(double x, double y) {
+void SvgPath::LineTo(double x, double y) {
+  if (!open_) MoveTo(cx_, cy_);
   items_.push_back({1, {x, y}});
   cx_ = x;
   cy_ = y;
 }
 
-void SvgPath::Quad(double qx, double qy, double x, double y) {
+void SvgPath::QuadTo(double qx, double qy, double x, double y) {
+  if (!open_) MoveTo(cx_, cy_);
   items_.push_back({2, {qx, qy, x, y}});
   cx_ = x;
   cy_ = y;
 }
 
-void SvgPath::Cubic(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+void SvgPath::CubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+  if (!open_) MoveTo(cx_, cy_);
   items_.push_back({3, {c1x, c1y, c2x, c2y, x, y}});
   cx_ = x;
   cy_ = y;
 }
 
-void SvgPath::Close() {
+void SvgPath::ClosePath() {
+  if (!open_) return;
+  closed_.back() = 1;
+  EndContour();
+}
+
+void SvgPath::EndContour() {
   if (!open_) return;
   // Contours are closed by the outline itself; a final point on the start is dropped.
   if (!items_.empty() && items_.back().kind == 1) {
@@ -90,13 +109,14 @@ void SvgPath::Close() {
 
 // The endpoint form of an elliptical arc turned into at most four cubic curves, each
 // spanning no more than a quarter turn.
-void SvgPath::Arc(double rx, double ry, double angle, bool large, bool sweep, double x, double y) {
+void SvgPath::ArcTo(double rx, double ry, double angle, bool large, bool sweep, double x, double y) {
+  if (!open_) MoveTo(cx_, cy_);
   const double x0 = cx_, y0 = cy_;
   if (x0 == x && y0 == y) return;
   rx = std::fabs(rx);
   ry = std::fabs(ry);
   if (rx == 0 || ry == 0) {
-    Line(x, y);
+    LineTo(x, y);
     return;
   }
   const double phi = angle * M_PI / 180.0, c = std::cos(phi), s = std::sin(phi);
@@ -143,13 +163,14 @@ void SvgPath::Arc(double rx, double ry, double angle, bool large, bool sweep, do
       bx = x;
       by = y;
     }
-    Cubic(ax + h * dax, ay + h * day, bx - h * dbx, by - h * dby, bx, by);
+    CubicTo(ax + h * dax, ay + h * day, bx - h * dbx, by - h * dby, bx, by);
     t += step;
   }
 }
 
 bool SvgPath::Parse(const std::string& d, std::string& error) {
   items_.clear();
+  closed_.clear();
   open_ = false;
   cx_ = cy_ = sx_ = sy_ = 0;
   Reader r(d);
@@ -165,6 +186,7 @@ bool SvgPath::Parse(const std::string& d, std::string& error) {
   while (!r.AtEnd()) {
     if (r.AtCommand()) cmd = r.Command();
     else if (cmd == 0) {
+      EndContour();
       error = "path data does not start with a command";
       return false;
     }
@@ -178,27 +200,27 @@ bool SvgPath::Parse(const std::string& d, std::string& error) {
     };
     const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
     // Drawing after a close starts a new contour at the same point.
-    if (up != 'M' && up != 'Z' && !open_) Move(cx_, cy_);
+    if (up != 'M' && up != 'Z' && !open_) MoveTo(cx_, cy_);
     bool ok = true;
     switch (up) {
       case 'M':
         if ((ok = nums(2))) {
-          Move(ox + v[0], oy + v[1]);
+          MoveTo(ox + v[0], oy + v[1]);
           cmd = rel ? 'l' : 'L';  // further pairs are lines
         }
         break;
       case 'L':
-        if ((ok = nums(2))) Line(ox + v[0], oy + v[1]);
+        if ((ok = nums(2))) LineTo(ox + v[0], oy + v[1]);
         break;
       case 'H':
-        if ((ok = nums(1))) Line(ox + v[0], cy_);
+        if ((ok = nums(1))) LineTo(ox + v[0], cy_);
         break;
       case 'V':
-        if ((ok = nums(1))) Line(cx_, oy + v[0]);
+        if ((ok = nums(1))) LineTo(cx_, oy + v[0]);
         break;
       case 'C':
         if ((ok = nums(6))) {
-          Cubic(ox + v[0], oy + v[1], ox + v[2], oy + v[3], ox + v[4], oy + v[5]);
+          CubicTo(ox + v[0], oy + v[1], ox + v[2], oy + v[3], ox + v[4], oy + v[5]);
           lcx = ox + v[2];
           lcy = oy + v[3];
         }
@@ -207,14 +229,14 @@ bool SvgPath::Parse(const std::string& d, std::string& error) {
         if ((ok = nums(4))) {
           double c1x, c1y;
           mirror(last == 'C' || last == 'S', c1x, c1y);
-          Cubic(c1x, c1y, ox + v[0], oy + v[1], ox + v[2], oy + v[3]);
+          CubicTo(c1x, c1y, ox + v[0], oy + v[1], ox + v[2], oy + v[3]);
           lcx = ox + v[0];
           lcy = oy + v[1];
         }
         break;
       case 'Q':
         if ((ok = nums(4))) {
-          Quad(ox + v[0], oy + v[1], ox + v[2], oy + v[3]);
+          QuadTo(ox + v[0], oy + v[1], ox + v[2], oy + v[3]);
           lcx = ox + v[0];
           lcy = oy + v[1];
         }
@@ -223,7 +245,7 @@ bool SvgPath::Parse(const std::string& d, std::string& error) {
         if ((ok = nums(2))) {
           double qx, qy;
           mirror(last == 'Q' || last == 'T', qx, qy);
-          Quad(qx, qy, ox + v[0], oy + v[1]);
+          QuadTo(qx, qy, ox + v[0], oy + v[1]);
           lcx = qx;
           lcy = qy;
         }
@@ -232,24 +254,31 @@ bool SvgPath::Parse(const std::string& d, std::string& error) {
         bool large = false, sweep = false;
         ok = r.Number(v[0]) && r.Number(v[1]) && r.Number(v[2]) && r.Flag(large) && r.Flag(sweep) &&
              r.Number(v[3]) && r.Number(v[4]);
-        if (ok) Arc(v[0], v[1], v[2], large, sweep, ox + v[3], oy + v[4]);
+        if (ok) ArcTo(v[0], v[1], v[2], large, sweep, ox + v[3], oy + v[4]);
         break;
       }
       case 'Z':
-        Close();
+        ClosePath();
         cmd = 0;
         break;
       default:
+        EndContour();
         error = std::string("unknown path command '") + cmd + "'";
         return false;
     }
     if (!ok) {
+      EndContour();
       error = std::string("path data ends early after '") + cmd + "'";
+      return false;
+    }
+    if (items_.size() > kMaxItems) {
+      EndContour();
+      error = "path data of more than " + std::to_string(kMaxItems) + " segments";
       return false;
     }
     last = up;
   }
-  Close();
+  EndContour();
   if (items_.empty()) {
     error = "empty path data";
     return false;
@@ -289,4 +318,117 @@ bool SvgPath::ToOutline(double size, LxOutline& out) const {
     items.append(item);
   }
   return out.FromJson(items);
+}
+
+SvgPath::Affine SvgPath::Affine::After(const Affine& m) const {
+  // (this ∘ m)(p) = this(m(p)).
+  Affine r;
+  r.a = a * m.a + c * m.b;
+  r.b = b * m.a + d * m.b;
+  r.c = a * m.c + c * m.d;
+  r.d = b * m.c + d * m.d;
+  r.e = a * m.e + c * m.f + e;
+  r.f = b * m.e + d * m.f + f;
+  return r;
+}
+
+namespace {
+
+constexpr int kItemPoints[4] = {1, 1, 2, 3};
+// 26.6 coordinates are kept well inside the range FreeType's stroker and rasteriser
+// compute with.
+constexpr double kCoordLimit = 16.0e6;
+
+bool ToPos(double v, FT_Pos& out) {
+  const double d = std::round(v * 64.0);
+  if (!(d > -kCoordLimit * 64 && d < kCoordLimit * 64)) return false;  // also NaN
+  out = static_cast<FT_Pos>(d);
+  return true;
+}
+
+}  // namespace
+
+bool SvgPath::Fill(const Affine& m, LxOutline& out) const {
+  out.Free();
+  // Contours of more than their move only.
+  size_t np = 0, nc = 0;
+  for (size_t i = 0; i < items_.size(); i++) {
+    if (items_[i].kind == 0 && (i + 1 == items_.size() || items_[i + 1].kind == 0)) continue;
+    if (items_[i].kind == 0) nc++;
+    np += size_t(kItemPoints[items_[i].kind]);
+    if (np > size_t(LxOutline::kMaxCount) || nc > size_t(LxOutline::kMaxCount)) return false;
+  }
+  if (nc == 0) return false;
+  if (FT_Outline_New(FtHandle::library, FT_UInt(np), FT_Int(nc), &out) != 0) return false;
+  size_t p = 0, c = 0;
+  for (size_t i = 0; i < items_.size(); i++) {
+    const Item& it = items_[i];
+    if (it.kind == 0 && (i + 1 == items_.size() || items_[i + 1].kind == 0)) continue;
+    if (it.kind == 0 && p > 0) out.contours[c++] = static_cast<short>(p - 1);
+    const int k = kItemPoints[it.kind];
+    for (int j = 0; j < k; j++) {
+      double x, y;
+      m.Apply(it.p[2 * j], it.p[2 * j + 1], x, y);
+      if (!ToPos(x, out.points[p].x) || !ToPos(y, out.points[p].y)) {
+        out.Free();
+        return false;
+      }
+      char tag = FT_CURVE_TAG_ON;
+      if (j + 1 < k) tag = it.kind == 2 ? FT_CURVE_TAG_CONIC : FT_CURVE_TAG_CUBIC;
+      out.tags[p++] = tag;
+    }
+  }
+  out.contours[c] = static_cast<short>(p - 1);
+  return true;
+}
+
+bool SvgPath::Stroke(double k, double width, Cap cap, Join join, double miterLimit, LxOutline& out) const {
+  out.Free();
+  const double radius = width * k / 2;
+  if (!(radius > 0) || radius > kCoordLimit || items_.empty()) return false;
+  FT_Stroker stroker = nullptr;
+  if (FT_Stroker_New(FtHandle::library, &stroker) != 0) return false;
+  const FT_Stroker_LineCap fcap = cap == Cap::kRound    ? FT_STROKER_LINECAP_ROUND
+                                  : cap == Cap::kSquare ? FT_STROKER_LINECAP_SQUARE
+                                                        : FT_STROKER_LINECAP_BUTT;
+  const FT_Stroker_LineJoin fjoin = join == Join::kRound   ? FT_STROKER_LINEJOIN_ROUND
+                                    : join == Join::kBevel ? FT_STROKER_LINEJOIN_BEVEL
+                                                           : FT_STROKER_LINEJOIN_MITER_FIXED;
+  const double limit = std::clamp(miterLimit, 1.0, 1000.0);
+  FT_Stroker_Set(stroker, FT_Fixed(std::lround(radius * 64)), fcap, fjoin, FT_Fixed(std::lround(limit * 65536)));
+  bool ok = true;
+  size_t contour = 0;
+  bool inside = false;
+  auto vec = [&](double x, double y, FT_Vector& v) { return ToPos(x * k, v.x) && ToPos(y * k, v.y); };
+  for (size_t i = 0; ok && i < items_.size(); i++) {
+    const Item& it = items_[i];
+    FT_Vector a, b, c;
+    if (it.kind == 0) {
+      if (inside) ok = FT_Stroker_EndSubPath(stroker) == 0;
+      const bool closed = contour < closed_.size() && closed_[contour];
+      contour++;
+      ok = ok && vec(it.p[0], it.p[1], a) && FT_Stroker_BeginSubPath(stroker, &a, closed ? 0 : 1) == 0;
+      inside = ok;
+    } else if (it.kind == 1) {
+      ok = vec(it.p[0], it.p[1], a) && FT_Stroker_LineTo(stroker, &a) == 0;
+    } else if (it.kind == 2) {
+      ok = vec(it.p[0], it.p[1], a) && vec(it.p[2], it.p[3], b) && FT_Stroker_ConicTo(stroker, &a, &b) == 0;
+    } else {
+      ok = vec(it.p[0], it.p[1], a) && vec(it.p[2], it.p[3], b) && vec(it.p[4], it.p[5], c) &&
+           FT_Stroker_CubicTo(stroker, &a, &b, &c) == 0;
+    }
+  }
+  if (ok && inside) ok = FT_Stroker_EndSubPath(stroker) == 0;
+  FT_UInt np = 0, nc = 0;
+  ok = ok && FT_Stroker_GetCounts(stroker, &np, &nc) == 0 && np > 0 && nc > 0 &&
+       np <= FT_UInt(LxOutline::kStrokeLimit) && nc <= FT_UInt(LxOutline::kStrokeLimit);
+  if (ok && FT_Outline_New(FtHandle::library, np, FT_Int(nc), &out) == 0) {
+    out.n_points = 0;
+    out.n_contours = 0;
+    FT_Stroker_Export(stroker, &out);
+  } else {
+    ok = false;
+  }
+  FT_Stroker_Done(stroker);
+  return ok;
 }
