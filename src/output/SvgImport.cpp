@@ -810,6 +810,8 @@ bool Walker::Run() {
   return true;
 }
 
+xmlParserInputPtr RefuseExternal(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
 }  // namespace
 
 bool SvgImport::IsSvgPath(const std::string& path) { return FileUtil::LowerTail(path, 4) == ".svg"; }
@@ -843,8 +845,11 @@ bool SvgImport::Read(const std::string& bytes, Result& out, const std::string& n
   }
   // No network, no DTD, no entity substitution: nothing outside the bytes is read.
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-  xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), name.empty() ? "picture.svg" : nullptr,
-                              nullptr, options);
+  // While the document is read, every external entity or DTD it names is refused.
+  const xmlExternalEntityLoader loader = xmlGetExternalEntityLoader();
+  xmlSetExternalEntityLoader(RefuseExternal);
+  xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, options);
+  xmlSetExternalEntityLoader(loader);
   if (!doc) {
     out.error = "the file is not well-formed XML";
     return false;
