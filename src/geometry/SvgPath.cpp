@@ -398,27 +398,49 @@ bool SvgPath::Stroke(double k, double width, Cap cap, Join join, double miterLim
   FT_Stroker_Set(stroker, FT_Fixed(std::lround(radius * 64)), fcap, fjoin, FT_Fixed(std::lround(limit * 65536)));
   bool ok = true;
   size_t contour = 0;
-  bool inside = false;
+  bool any = false;
   auto vec = [&](double x, double y, FT_Vector& v) { return ToPos(x * k, v.x) && ToPos(y * k, v.y); };
-  for (size_t i = 0; ok && i < items_.size(); i++) {
-    const Item& it = items_[i];
-    FT_Vector a, b, c;
-    if (it.kind == 0) {
-      if (inside) ok = FT_Stroker_EndSubPath(stroker) == 0;
-      const bool closed = contour < closed_.size() && closed_[contour];
-      contour++;
-      ok = ok && vec(it.p[0], it.p[1], a) && FT_Stroker_BeginSubPath(stroker, &a, closed ? 0 : 1) == 0;
-      inside = ok;
-    } else if (it.kind == 1) {
-      ok = vec(it.p[0], it.p[1], a) && FT_Stroker_LineTo(stroker, &a) == 0;
-    } else if (it.kind == 2) {
-      ok = vec(it.p[0], it.p[1], a) && vec(it.p[2], it.p[3], b) && FT_Stroker_ConicTo(stroker, &a, &b) == 0;
-    } else {
-      ok = vec(it.p[0], it.p[1], a) && vec(it.p[2], it.p[3], b) && vec(it.p[4], it.p[5], c) &&
-           FT_Stroker_CubicTo(stroker, &a, &b, &c) == 0;
+  for (size_t i = 0; ok && i < items_.size();) {
+    // One contour: its move and the segments up to the next move.
+    size_t end = i + 1;
+    while (end < items_.size() && items_[end].kind != 0) end++;
+    const bool closed = contour < closed_.size() && closed_[contour];
+    contour++;
+    FT_Vector start;
+    ok = vec(items_[i].p[0], items_[i].p[1], start);
+    // The stroker cannot end a contour that never leaves its start point.
+    bool moves = false;
+    for (size_t j = i + 1; ok && j < end && !moves; j++)
+      for (int q = 0; q < kItemPoints[items_[j].kind]; q++) {
+        FT_Vector v;
+        ok = ok && vec(items_[j].p[2 * q], items_[j].p[2 * q + 1], v);
+        moves = moves || v.x != start.x || v.y != start.y;
+      }
+    if (ok && moves) {
+      any = true;
+      ok = FT_Stroker_BeginSubPath(stroker, &start, closed ? 0 : 1) == 0;
+      FT_Vector last = start;
+      for (size_t j = i + 1; ok && j < end; j++) {
+        const Item& it = items_[j];
+        FT_Vector a, b, c;
+        if (it.kind == 1) {
+          ok = vec(it.p[0], it.p[1], a);
+          if (ok && (a.x != last.x || a.y != last.y)) ok = FT_Stroker_LineTo(stroker, &a) == 0;
+          last = a;
+        } else if (it.kind == 2) {
+          ok = vec(it.p[0], it.p[1], a) && vec(it.p[2], it.p[3], b) && FT_Stroker_ConicTo(stroker, &a, &b) == 0;
+          last = b;
+        } else {
+          ok = vec(it.p[0], it.p[1], a) && vec(it.p[2], it.p[3], b) && vec(it.p[4], it.p[5], c) &&
+               FT_Stroker_CubicTo(stroker, &a, &b, &c) == 0;
+          last = c;
+        }
+      }
+      ok = ok && FT_Stroker_EndSubPath(stroker) == 0;
     }
+    i = end;
   }
-  if (ok && inside) ok = FT_Stroker_EndSubPath(stroker) == 0;
+  ok = ok && any;
   FT_UInt np = 0, nc = 0;
   ok = ok && FT_Stroker_GetCounts(stroker, &np, &nc) == 0 && np > 0 && nc > 0 &&
        np <= FT_UInt(LxOutline::kStrokeLimit) && nc <= FT_UInt(LxOutline::kStrokeLimit);

@@ -783,7 +783,9 @@ bool Walker::Run() {
   const bool hasVb = vb.size() == 4 && vb[2] > 0 && vb[3] > 0;
   st.vw = hasVb ? vb[2] : 100;
   st.vh = hasVb ? vb[3] : 100;
-  double w = st.vw, h = st.vh;
+  // Sides given in percent count as missing; a missing side follows the viewBox's
+  // proportions when the other is given.
+  double w = 0, h = 0;
   auto side = [&](const char* a, Axis axis, double& v) {
     const std::string t = SvgStyle::Trim(Attr(root, a));
     double x;
@@ -791,6 +793,12 @@ bool Walker::Run() {
   };
   side("width", Axis::kX, w);
   side("height", Axis::kY, h);
+  if (w > 0 && !(h > 0)) h = w * st.vh / st.vw;
+  else if (h > 0 && !(w > 0)) w = h * st.vw / st.vh;
+  else if (!(w > 0)) {
+    w = st.vw;
+    h = st.vh;
+  }
   if (!(w > 0) || !(h > 0) || w > 100000 || h > 100000) return Fail("the picture's size is out of range");
   result_.width = w;
   result_.height = h;
@@ -808,6 +816,12 @@ bool Walker::Run() {
   if (!Children(root, top, *result_.group)) return false;
   if (result_.group->objs.empty()) return Fail("the picture holds nothing the program can draw");
   return true;
+}
+
+// The reason as a sentence of the message.
+std::string Sentence(std::string reason) {
+  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+  return reason + ".";
 }
 
 xmlParserInputPtr RefuseExternal(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
@@ -888,8 +902,9 @@ std::string SvgImport::DroppedText(const std::set<std::string>& dropped) {
 
 bool SvgImport::ToDesign(Result& read, LxSceneHolder& doc) {
   if (!read.group) return false;
-  const int w = std::max(1, static_cast<int>(std::ceil(read.width - 1e-6)));
-  const int h = std::max(1, static_cast<int>(std::ceil(read.height - 1e-6)));
+  // Whole pixels: a side a hair above a whole number (16.0009) keeps that number.
+  const int w = std::max(1, static_cast<int>(std::ceil(read.width - 0.01)));
+  const int h = std::max(1, static_cast<int>(std::ceil(read.height - 0.01)));
   doc.fixed = 1;
   doc.cwidth = w;
   doc.cheight = h;
@@ -904,7 +919,7 @@ bool SvgImport::ToDesign(Result& read, LxSceneHolder& doc) {
 bool SvgImport::OpenDesign(const std::string& path, LxSceneHolder& doc) {
   Result read;
   if (!ReadFile(path, read) || !ToDesign(read, doc)) {
-    UserMessage::Show("File could not be opened: " + path + "\n" + read.error + ".");
+    UserMessage::Show("File could not be opened: " + path + "\n" + Sentence(read.error));
     return false;
   }
   if (!read.dropped.empty()) UserMessage::Show(DroppedText(read.dropped));
@@ -914,7 +929,7 @@ bool SvgImport::OpenDesign(const std::string& path, LxSceneHolder& doc) {
 std::unique_ptr<LxGroup> SvgImport::ReadCentred(const std::string& bytes, const std::string& shownName) {
   Result read;
   if (!Read(bytes, read, FileUtil::Stem(shownName))) {
-    UserMessage::Show("File could not be opened: " + shownName + "\n" + read.error + ".");
+    UserMessage::Show("File could not be opened: " + shownName + "\n" + Sentence(read.error));
     return nullptr;
   }
   if (!read.dropped.empty()) UserMessage::Show(DroppedText(read.dropped));
