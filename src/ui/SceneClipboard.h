@@ -4,9 +4,13 @@
 // under the private name "ZNK-CLP" as the compressed holder that only this program
 // reads back. A paste prefers the private block; then an SVG picture (offered as
 // image/svg+xml, or as text that is an SVG document) becomes one group of editable
-// shapes (SvgImport); a bitmap from another program becomes a bitmap object. Whatever is offered under the private name may come from
-// another program, so it is read with the same checks as a project file.
+// shapes (SvgImport); a bitmap from another program becomes a bitmap object.
+// Whatever is offered under the private name may come from another program, so it is
+// read with the same checks as a project file.
 #pragma once
+
+#include <memory>
+#include <string>
 
 namespace plat {
 class Window;
