@@ -34,6 +34,7 @@ bool MainWnd::ended_by_request = false;
 MainWnd::MainWnd() = default;
 
 MainWnd::~MainWnd() {
+  if (WindowSystem* ws = WindowSystem::Get()) ws->SetDropHandler(nullptr);
   styledlg.reset();
   mmenu.reset();
   mscale.reset();
@@ -197,6 +198,8 @@ bool MainWnd::OnCreate() {
   };
   editor.Attach(App().gscene, this);
   view.SetScene(App().gscene, &editor);
+  if (WindowSystem* ws = WindowSystem::Get())
+    ws->SetDropHandler([this](IPoint at, const std::vector<std::string>& paths) { DropFiles(at, paths); });
   for (int n = 0; n < 3 && ok; n++) {
     ok = CHECKED_T("bbar[n].Create(this,r0,IDC_BARBTN0+n)", bbar[n].Create(this, none, IDC_BARBTN0 + n));
     if (!ok) break;
@@ -318,6 +321,12 @@ bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
     add(Cmd::kSaveProjectAs);
     sep();
     add(Cmd::kImport, "Import...");
+    sep();
+    recent_ = RecentProjects();
+    ok = ok && m.AddText(kRecentCaption, "Recent Projects", "", 1);
+    for (size_t i = 0; i < recent_.size(); i++)
+      ok = ok && m.AddText(kRecentItem0 + static_cast<int>(i),
+                           std::to_string(i + 1) + "  " + FileUtil::FileName(recent_[i]));
     sep();
     add(Cmd::kPrint);
     add(Cmd::kPrintSetup);
@@ -467,6 +476,9 @@ intptr_t MainWnd::OnMessage(const Message& m) {
         return CHECKED_T("ScaleClick(nc)", ScaleClick(kScales[id]));
       }
       if (from != mmenu.get()) return 0;
+      if (id == kRecentCaption) return 0;
+      if (id >= kRecentItem0 && id < kRecentItem0 + static_cast<int>(kRecentShown))
+        return OpenRecent(static_cast<size_t>(id - kRecentItem0));
       return CHECKED_T("RunCommand(wParam)", RunCommand(ui::Commands::FromItem(id)));
     }
     case msg::kUMenuClosed:

@@ -1,5 +1,6 @@
 // The commands of the main window's File, Edit and Help menus, and the project's
 // saving and opening.
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/Autosave.h"
@@ -7,6 +8,8 @@
 
 #include "raster/PictureHeader.h"
 #include "frame/CallTrace.h"
+#include "fonts/FtLib.h"
+#include "frame/DataFiles.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
 #include "library/Libraries.h"
@@ -388,6 +391,109 @@ bool MainWnd::ImportFile(const std::string& path, const std::optional<Vec3f>& at
   return made;
 }
 
+// ---------------------------------------------------------------- recent files, drops
+
+namespace {
+
+enum class DropKind { kPicture, kDesign, kFont, kOther };
+
+DropKind KindOf(const std::string& path) {
+  const std::string name = FileUtil::FileName(path);
+  const size_t dot = name.rfind('.');
+  std::string ext = dot == std::string::npos ? std::string() : FileUtil::LowerTail(name, name.size() - dot);
+  if (ext == ".svg" || ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".webp") return DropKind::kPicture;
+  if (ext == ".zenka" || ext == ".qv8" || ext == ".zkd" || ext == ".json") return DropKind::kDesign;
+  if (ext == ".ttf" || ext == ".otf") return DropKind::kFont;
+  return DropKind::kOther;
+}
+
+}  // namespace
+
+std::vector<std::string> MainWnd::RecentProjects() const {
+  std::vector<std::string> list;
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return list;
+  // The desktop's list holds other programs' files too.
+  for (const std::string& path : ws->RecentFiles(200)) {
+    if (list.size() >= kRecentShown) break;
+    if (KindOf(path) != DropKind::kDesign && !SvgImport::IsSvgPath(path)) continue;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+      std::fclose(f);
+      list.push_back(path);
+    }
+  }
+  return list;
+}
+
+bool MainWnd::OpenRecent(size_t n) {
+  if (n >= recent_.size()) return true;
+  const std::string path = recent_[n];
+  if (AskSave() == 2) return true;
+  ResetZoom();
+  OpenProject(path);
+  return true;
+}
+
+void MainWnd::DropFiles(IPoint desktop, const std::vector<std::string>& paths) {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return;
+  // Over the canvas, the document point under the drop; elsewhere the canvas's centre.
+  std::optional<Vec3f> at;
+  const IRect v = view.Rect();
+  if (desktop.x >= v.left && desktop.x < v.right && desktop.y >= v.top && desktop.y < v.bottom && view.Zoom() > 0) {
+    const IPoint o = view.Origin();
+    at = Vec3f{(desktop.x - v.left - o.x) / view.Zoom(), (desktop.y - v.top - o.y) / view.Zoom(), 0};
+  }
+  for (const std::string& path : paths) {
+    switch (KindOf(path)) {
+      case DropKind::kPicture:
+        ImportFile(path, at);
+        break;
+      case DropKind::kDesign:
+        // A design replaces the document: the first one dropped opens, the rest wait.
+        if (AskSave() == 2) return;
+        ResetZoom();
+        OpenProject(path);
+        return;
+      case DropKind::kFont:
+        OfferFont(path);
+        break;
+      case DropKind::kOther:
+        ws->MessageBox(this,
+                       "File could not be opened: " + path +
+                           "\nProjects, designs, SVG, PNG and JPEG pictures and TrueType or OpenType fonts can be "
+                           "dropped here.",
+                       "", Buttons::kOk);
+        break;
+    }
+  }
+}
+
+void MainWnd::OfferFont(const std::string& path) {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return;
+  const std::string folder = DataFiles::FontFolder();
+  const std::string name = FileUtil::FileName(path);
+  const std::string target = folder + "/" + name;
+  if (ws->MessageBox(this,
+                     "Add the font " + name + " to your fonts? It is copied to " + folder +
+                         " and can be chosen for texts from now on.",
+                     "", Buttons::kYesNo) != answer::kYes)
+    return;
+  std::vector<uint8_t> bytes;
+  if (!FileUtil::ReadWhole(path, bytes)) {
+    ws->MessageBox(this, "File could not be opened: " + path, "", Buttons::kOk);
+    return;
+  }
+  if (!FileUtil::MakeDirs(folder) || !FileUtil::WriteAtomic(target, bytes.data(), bytes.size())) {
+    ws->MessageBox(this, "File could not be saved: " + target, "", Buttons::kOk);
+    return;
+  }
+  // The font loads now as it would at the next start; a file FreeType refuses has
+  // shown its message there.
+  if (FtLib::LoadFont(false, -1, nullptr, &target) == 0) DocumentChanged(ui::kChangeContent);
+}
+
 // ---------------------------------------------------------------- styles
 
 bool MainWnd::SaveStyleTemplate() {
@@ -440,6 +546,7 @@ bool MainWnd::SaveProject() {
   if (project_path.empty()) return SaveProjectAs();
   LxScene& doc = Doc();
   if (!doc.Save(project_path)) return false;
+  if (WindowSystem* ws = WindowSystem::Get()) ws->NoteRecent(project_path);
   doc.MarkSaved();
   if (autosave) autosave->Remove();
   UpdateTitle();
@@ -453,6 +560,7 @@ bool MainWnd::SaveProjectAs() {
   LxScene& doc = Doc();
   // A failed save keeps the previous project: its path, its title and its state.
   if (!doc.Save(*path)) return false;
+  if (WindowSystem* ws = WindowSystem::Get()) ws->NoteRecent(*path);
   SetProject(*path);
   doc.MarkSaved();
   if (autosave) autosave->Remove();
@@ -465,6 +573,7 @@ bool MainWnd::OpenProject(const std::string& path) {
   // The document reads into a scratch holder: a file that does not open leaves the
   // document, its history and the project as they were.
   if (!SvgImport::OpenAny(doc, path)) return false;
+  if (WindowSystem* ws = WindowSystem::Get()) ws->NoteRecent(path);
   SetProject(path);
   // A JSON shape design or an SVG picture is read, never written: "Save Project" asks
   // for a project file instead of writing one over it.

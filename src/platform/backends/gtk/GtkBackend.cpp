@@ -336,6 +336,25 @@ struct GtkBackend::Impl {
     return TRUE;
   }
 
+  // Files dropped from a file manager (a list of URIs): their local paths go to the
+  // window system at the drop point. The drop is finished first, so that the source is
+  // not kept waiting by what the program then asks.
+  static void OnDragData(GtkWidget*, GdkDragContext* context, gint x, gint y, GtkSelectionData* data, guint,
+                         guint time, gpointer p) {
+    auto* d = static_cast<Impl*>(p);
+    std::vector<std::string> paths;
+    if (gchar** uris = gtk_selection_data_get_uris(data)) {
+      for (gchar** u = uris; *u; u++)
+        if (gchar* file = g_filename_from_uri(*u, nullptr, nullptr)) {
+          paths.emplace_back(file);
+          g_free(file);
+        }
+      g_strfreev(uris);
+    }
+    gtk_drag_finish(context, !paths.empty(), FALSE, time);
+    if (d->ws() && !paths.empty()) d->ws()->NativeDrop(IPoint{x, y}, paths);
+  }
+
   static gboolean OnLeave(GtkWidget*, GdkEventCrossing* e, gpointer p) {
     auto* d = static_cast<Impl*>(p);
     if (d->ws() && e->detail != GDK_NOTIFY_INFERIOR && e->mode == GDK_CROSSING_NORMAL)
@@ -656,6 +675,10 @@ bool GtkBackend::OpenMain(int w, int h, const std::string& title) {
   g_signal_connect(area, "button-release-event", G_CALLBACK(Impl::OnButton), d);
   g_signal_connect(area, "scroll-event", G_CALLBACK(Impl::OnScroll), d);
   g_signal_connect(area, "leave-notify-event", G_CALLBACK(Impl::OnLeave), d);
+  // Files can be dropped on the window.
+  gtk_drag_dest_set(area, GTK_DEST_DEFAULT_ALL, nullptr, 0, GDK_ACTION_COPY);
+  gtk_drag_dest_add_uri_targets(area);
+  g_signal_connect(area, "drag-data-received", G_CALLBACK(Impl::OnDragData), d);
   // Keys go to the window first, so that GTK's own keys (Tab, F10) never act.
   g_signal_connect(win, "key-press-event", G_CALLBACK(Impl::OnKey), d);
   g_signal_connect(win, "key-release-event", G_CALLBACK(Impl::OnKey), d);
@@ -931,6 +954,34 @@ PrintResult GtkBackend::PrintToPdf(const std::string& path, const PrintPage& pag
   gtk_paper_size_free(paper);
   g_object_unref(op);
   return r;
+}
+
+void GtkBackend::NoteRecent(const std::string& path) {
+  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+  if (!uri) return;
+  gtk_recent_manager_add_item(gtk_recent_manager_get_default(), uri);
+  g_free(uri);
+}
+
+std::vector<std::string> GtkBackend::RecentFiles(size_t max) {
+  std::vector<std::pair<time_t, std::string>> found;
+  GList* items = gtk_recent_manager_get_items(gtk_recent_manager_get_default());
+  for (GList* i = items; i; i = i->next) {
+    auto* info = static_cast<GtkRecentInfo*>(i->data);
+    if (gchar* file = g_filename_from_uri(gtk_recent_info_get_uri(info), nullptr, nullptr)) {
+      found.emplace_back(gtk_recent_info_get_modified(info), file);
+      g_free(file);
+    }
+    gtk_recent_info_unref(info);
+  }
+  g_list_free(items);
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::string> list;
+  for (const auto& f : found) {
+    if (list.size() >= max) break;
+    list.push_back(f.second);
+  }
+  return list;
 }
 
 }  // namespace plat
