@@ -20,10 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   SvgImport::Result read;
   if (!SvgImport::Read(bytes, read)) return 0;
-  LxSceneHolder fresh;
-  if (!SvgImport::ToDesign(read, fresh)) return 0;
   LxScene doc;
-  doc.OpenHolder(fresh);
+  if (!SvgImport::Load(read, doc)) return 0;
   fuzz::Draw(doc);
   const std::string text = DesignForm::ToString(doc);
   LxScene again;

@@ -8,6 +8,7 @@
 #include "frame/CallTrace.h"
 #include "frame/Settings.h"
 #include "frame/StBase.h"
+#include "platform/api/DesktopFiles.h"
 #include "platform/api/WindowSystem.h"
 #include "raster/Gradient.h"
 #include "scene/AppState.h"
@@ -34,7 +35,7 @@ bool MainWnd::ended_by_request = false;
 MainWnd::MainWnd() = default;
 
 MainWnd::~MainWnd() {
-  if (WindowSystem* ws = WindowSystem::Get()) ws->SetDropHandler(nullptr);
+  DesktopFiles::SetDropHandler(nullptr);
   styledlg.reset();
   mmenu.reset();
   mscale.reset();
@@ -198,8 +199,7 @@ bool MainWnd::OnCreate() {
   };
   editor.Attach(App().gscene, this);
   view.SetScene(App().gscene, &editor);
-  if (WindowSystem* ws = WindowSystem::Get())
-    ws->SetDropHandler([this](IPoint at, const std::vector<std::string>& paths) { DropFiles(at, paths); });
+  DesktopFiles::SetDropHandler([this](IPoint at, const std::vector<std::string>& paths) { DropFiles(at, paths); });
   for (int n = 0; n < 3 && ok; n++) {
     ok = CHECKED_T("bbar[n].Create(this,r0,IDC_BARBTN0+n)", bbar[n].Create(this, none, IDC_BARBTN0 + n));
     if (!ok) break;

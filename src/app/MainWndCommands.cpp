@@ -20,6 +20,7 @@
 #include "output/RasterExport.h"
 #include "output/SvgExport.h"
 #include "output/SvgImport.h"
+#include "platform/api/DesktopFiles.h"
 #include "platform/api/WindowSystem.h"
 #include "raster/PictureHeader.h"
 #include "scene/AppState.h"
@@ -411,10 +412,8 @@ DropKind KindOf(const std::string& path) {
 
 std::vector<std::string> MainWnd::RecentProjects() const {
   std::vector<std::string> list;
-  WindowSystem* ws = WindowSystem::Get();
-  if (!ws) return list;
   // The desktop's list holds other programs' files too.
-  for (const std::string& path : ws->RecentFiles(200)) {
+  for (const std::string& path : DesktopFiles::RecentFiles(200)) {
     if (list.size() >= kRecentShown) break;
     if (KindOf(path) != DropKind::kDesign && !SvgImport::IsSvgPath(path)) continue;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
@@ -546,7 +545,7 @@ bool MainWnd::SaveProject() {
   if (project_path.empty()) return SaveProjectAs();
   LxScene& doc = Doc();
   if (!doc.Save(project_path)) return false;
-  if (WindowSystem* ws = WindowSystem::Get()) ws->NoteRecent(project_path);
+  DesktopFiles::NoteRecent(project_path);
   doc.MarkSaved();
   if (autosave) autosave->Remove();
   UpdateTitle();
@@ -560,7 +559,7 @@ bool MainWnd::SaveProjectAs() {
   LxScene& doc = Doc();
   // A failed save keeps the previous project: its path, its title and its state.
   if (!doc.Save(*path)) return false;
-  if (WindowSystem* ws = WindowSystem::Get()) ws->NoteRecent(*path);
+  DesktopFiles::NoteRecent(*path);
   SetProject(*path);
   doc.MarkSaved();
   if (autosave) autosave->Remove();
@@ -573,7 +572,7 @@ bool MainWnd::OpenProject(const std::string& path) {
   // The document reads into a scratch holder: a file that does not open leaves the
   // document, its history and the project as they were.
   if (!SvgImport::OpenAny(doc, path)) return false;
-  if (WindowSystem* ws = WindowSystem::Get()) ws->NoteRecent(path);
+  DesktopFiles::NoteRecent(path);
   SetProject(path);
   // A JSON shape design or an SVG picture is read, never written: "Save Project" asks
   // for a project file instead of writing one over it.

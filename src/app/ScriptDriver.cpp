@@ -12,6 +12,7 @@
 #include "frame/FileUtil.h"
 #include "platform/api/WindowSystem.h"
 #include "app/LayoutReport.h"
+#include "platform/api/DesktopFiles.h"
 #include "platform/api/PageFile.h"
 #include "platform/api/ScriptHost.h"
 #include "scene/LxScene.h"
@@ -298,7 +299,10 @@ void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
     Int(s, 0, a);
     Int(s, 1, b);
     const std::string path = s.rest.substr(s.rest.find(' ', s.rest.find(' ') + 1) + 1);
-    host_.Drop(IPoint{a, b}, {path});
+    // As the desktop delivers a drop: the pointer comes over the window, then the files.
+    host_.MouseMove(IPoint{a, b});
+    if (!DesktopFiles::Drop(IPoint{a, b}, {path})) Fail("nothing took the drop of " + path);
+    host_.Settle();
   } else if (v == "expect-objects") {
     Int(s, 0, a);
     host_.Settle();

@@ -350,35 +350,40 @@ bool ToPos(double v, FT_Pos& out) {
 
 bool SvgPath::Fill(const Affine& m, LxOutline& out) const {
   out.Free();
-  // Contours of more than their move only.
-  size_t np = 0, nc = 0;
-  for (size_t i = 0; i < items_.size(); i++) {
-    if (items_[i].kind == 0 && (i + 1 == items_.size() || items_[i + 1].kind == 0)) continue;
-    if (items_[i].kind == 0) nc++;
-    np += size_t(kItemPoints[items_[i].kind]);
-    if (np > size_t(LxOutline::kMaxCount) || nc > size_t(LxOutline::kMaxCount)) return false;
-  }
-  if (nc == 0) return false;
-  if (FT_Outline_New(FtHandle::library, FT_UInt(np), FT_Int(nc), &out) != 0) return false;
-  size_t p = 0, c = 0;
-  for (size_t i = 0; i < items_.size(); i++) {
-    const Item& it = items_[i];
-    if (it.kind == 0 && (i + 1 == items_.size() || items_[i + 1].kind == 0)) continue;
-    if (it.kind == 0 && p > 0) out.contours[c++] = static_cast<short>(p - 1);
-    const int k = kItemPoints[it.kind];
-    for (int j = 0; j < k; j++) {
-      double x, y;
-      m.Apply(it.p[2 * j], it.p[2 * j + 1], x, y);
-      if (!ToPos(x, out.points[p].x) || !ToPos(y, out.points[p].y)) {
-        out.Free();
-        return false;
-      }
-      char tag = FT_CURVE_TAG_ON;
-      if (j + 1 < k) tag = it.kind == 2 ? FT_CURVE_TAG_CONIC : FT_CURVE_TAG_CUBIC;
-      out.tags[p++] = tag;
+  // The contours that enclose something: three points or more (a move and a line
+  // enclose nothing).
+  std::vector<std::pair<size_t, size_t>> kept;  // item ranges
+  size_t np = 0;
+  for (size_t i = 0; i < items_.size();) {
+    size_t end = i + 1, points = 1;
+    while (end < items_.size() && items_[end].kind != 0) points += size_t(kItemPoints[items_[end++].kind]);
+    if (items_[i].kind == 0 && points >= 3) {
+      kept.emplace_back(i, end);
+      np += points;
     }
+    i = end;
   }
-  out.contours[c] = static_cast<short>(p - 1);
+  if (kept.empty() || np > size_t(LxOutline::kMaxCount) || kept.size() > size_t(LxOutline::kMaxCount)) return false;
+  if (FT_Outline_New(FtHandle::library, FT_UInt(np), FT_Int(kept.size()), &out) != 0) return false;
+  size_t p = 0, c = 0;
+  for (const auto& [first, end] : kept) {
+    for (size_t i = first; i < end; i++) {
+      const Item& it = items_[i];
+      const int k = kItemPoints[it.kind];
+      for (int j = 0; j < k; j++) {
+        double x, y;
+        m.Apply(it.p[2 * j], it.p[2 * j + 1], x, y);
+        if (!ToPos(x, out.points[p].x) || !ToPos(y, out.points[p].y)) {
+          out.Free();
+          return false;
+        }
+        char tag = FT_CURVE_TAG_ON;
+        if (j + 1 < k) tag = it.kind == 2 ? FT_CURVE_TAG_CONIC : FT_CURVE_TAG_CUBIC;
+        out.tags[p++] = tag;
+      }
+    }
+    out.contours[c++] = static_cast<short>(p - 1);
+  }
   return true;
 }
 

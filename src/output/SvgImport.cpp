@@ -20,6 +20,7 @@
 #include "output/SvgText.h"
 #include "raster/ColorConv.h"
 #include "raster/FtHandle.h"
+#include "scene/DesignForm.h"
 #include "scene/LxGroup.h"
 #include "scene/LxScene.h"
 #include "scene/LxSceneHolder.h"
@@ -916,16 +917,6 @@ bool SvgImport::ToDesign(Result& read, LxSceneHolder& doc) {
   return true;
 }
 
-bool SvgImport::OpenDesign(const std::string& path, LxSceneHolder& doc) {
-  Result read;
-  if (!ReadFile(path, read) || !ToDesign(read, doc)) {
-    UserMessage::Show("File could not be opened: " + path + "\n" + Sentence(read.error));
-    return false;
-  }
-  if (!read.dropped.empty()) UserMessage::Show(DroppedText(read.dropped));
-  return true;
-}
-
 std::unique_ptr<LxGroup> SvgImport::ReadCentred(const std::string& bytes, const std::string& shownName) {
   Result read;
   if (!Read(bytes, read, FileUtil::Stem(shownName))) {
@@ -937,10 +928,21 @@ std::unique_ptr<LxGroup> SvgImport::ReadCentred(const std::string& bytes, const 
   return std::move(read.group);
 }
 
+bool SvgImport::Load(Result& read, LxScene& doc) {
+  LxSceneHolder fresh;
+  if (!ToDesign(read, fresh)) return false;
+  // The document takes a design through its readable form, as it opens one from a file.
+  const std::string text = DesignForm::ToString(fresh);
+  return doc.OpenBytes(reinterpret_cast<const uint8_t*>(text.data()), text.size(), "picture.zkd");
+}
+
 bool SvgImport::OpenAny(LxScene& doc, const std::string& path) {
   if (!IsSvgPath(path)) return doc.Open(path);
-  LxSceneHolder fresh;
-  if (!OpenDesign(path, fresh)) return false;
-  doc.OpenHolder(fresh);
-  return true;
+  Result read;
+  if (!ReadFile(path, read)) {
+    UserMessage::Show("File could not be opened: " + path + "\n" + Sentence(read.error));
+    return false;
+  }
+  if (!read.dropped.empty()) UserMessage::Show(DroppedText(read.dropped));
+  return Load(read, doc);
 }

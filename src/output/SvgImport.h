@@ -62,13 +62,14 @@ class SvgImport {
   // The picture as a new design in the empty holder: the canvas is the document's
   // size, transparent, and the picture fills it. false with out.error set.
   static bool ToDesign(Result& read, LxSceneHolder& doc);
-  // Opens path as a new design (ToDesign) with the program's messages: "File could not
-  // be opened: ..." on refusal, the warning for what was left out.
-  static bool OpenDesign(const std::string& path, LxSceneHolder& doc);
-  // Opens a design file of any kind the program opens: an SVG picture as above, every
-  // other through LxScene::Open. false (after the message) leaving doc unchanged.
+  // The picture as the whole of doc (ToDesign), its history cleared as when a file
+  // opens. false when that cannot be done.
+  static bool Load(Result& read, LxScene& doc);
+  // Opens a design file of any kind the program opens: an SVG picture as above (with
+  // "File could not be opened: ..." on refusal, and the warning for what was left out),
+  // every other through LxScene::Open. false (after the message) leaving doc unchanged.
   static bool OpenAny(LxScene& doc, const std::string& path);
   // Reads a document for placing into an open design, centred on the origin, with the
-  // program's messages as OpenDesign. Null when refused.
+  // program's messages as OpenAny. Null when refused.
   static std::unique_ptr<LxGroup> ReadCentred(const std::string& bytes, const std::string& shownName);
 };

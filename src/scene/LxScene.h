@@ -68,9 +68,6 @@ class LxScene : public LxSceneHolder {
   // The same from a file's bytes already in memory (path names it for the message and
   // decides the JSON form).
   bool OpenBytes(const uint8_t* data, size_t size, const std::string& path);
-  // Replaces the contents by the objects and settings of a holder that a reader of
-  // another format filled (fresh is left empty), as Open does with a file it reads.
-  void OpenHolder(LxSceneHolder& fresh) { TakeOver(fresh, true); }
   // The same from an unpacked archive (the document record).
   bool OpenArchive(const uint8_t* data, size_t size, const std::string& path);
   // The same from the text of the readable design form (DesignForm.h).

@@ -2,6 +2,7 @@
 // left out with a warning.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -25,10 +26,8 @@ bool Draw(const std::string& svg, SImage& img, float scale = 1, std::string* err
     if (error) *error = read.error;
     return false;
   }
-  LxSceneHolder fresh;
-  if (!SvgImport::ToDesign(read, fresh)) return false;
   LxScene doc;
-  doc.OpenHolder(fresh);
+  if (!SvgImport::Load(read, doc)) return false;
   const IRect r = doc.ExportBounds(scale);
   return img.Create(r.Width(), r.Height(), 0) && doc.ExportRender(img, IPoint{-r.left, -r.top}, scale) == 0;
 }
@@ -234,7 +233,9 @@ TEST(SvgImport, BadPicturesAreRefusedAndChangeNothing) {
     EXPECT_FALSE(SvgImport::OpenAny(doc, path)) << c.what;
     ASSERT_EQ(messages.Count(), 1) << c.what;
     EXPECT_EQ(messages.Texts()[0].rfind("File could not be opened: " + path, 0), 0u) << messages.Texts()[0];
-    EXPECT_NE(messages.Texts()[0].find(c.reason), std::string::npos) << c.what << ": " << messages.Texts()[0];
+    std::string text = messages.Texts()[0];
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << ": " << messages.Texts()[0];
     EXPECT_EQ(doc.objs.size(), 1u) << c.what;
     EXPECT_EQ(doc.cwidth, 321) << c.what;
   }

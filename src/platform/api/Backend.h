@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "frame/Types.h"
 #include "platform/api/Input.h"
@@ -77,15 +76,6 @@ class Backend {
   // One page of the given size and resolution into a PDF file.
   virtual PrintResult PrintToPdf(const std::string& path, const PrintPage& page,
                                  const std::string& job, const PageDrawer& draw) = 0;
-
-  // --- recent files ---
-
-  // Notes a file the user opened or saved in the recent list (the desktop's list where
-  // there is one, so that other programs see it too).
-  virtual void NoteRecent(const std::string& path) = 0;
-  // The files of the recent list, newest first, at most max (other programs' files
-  // among them where the list is the desktop's).
-  virtual std::vector<std::string> RecentFiles(size_t max) = 0;
 
  protected:
   WindowSystem* ws_ = nullptr;

@@ -57,14 +57,6 @@ void ScriptHost::LeaveWindow() {
   Settle();
 }
 
-void ScriptHost::Drop(IPoint p, const std::vector<std::string>& paths) {
-  WindowSystem* ws = InputTarget();
-  if (!ws) return;
-  ws->NativeMouse(MouseKind::kMove, p, 0);
-  ws->NativeDrop(p, paths);
-  Settle();
-}
-
 void ScriptHost::KeyDown(int code, unsigned mods, bool repeat) {
   WindowSystem* ws = InputTarget();
   if (!ws) return;

@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "frame/Types.h"
 #include "platform/api/Input.h"
@@ -69,8 +68,6 @@ class ScriptHost {
   void KeyUp(int code, unsigned mods = 0);
   // Types UTF-8 text as characters (a malformed byte as U+FFFD, see Utf8).
   void Type(const std::string& utf8);
-  // Files dropped at p, as the desktop's drag and drop delivers them.
-  void Drop(IPoint p, const std::vector<std::string>& paths);
   // The middle of a window, on the desktop.
   static IPoint Center(const Window* w);
 

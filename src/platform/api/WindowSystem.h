@@ -130,12 +130,6 @@ class WindowSystem {
                        const PageDrawer& draw);
   // Opens a page of the program's web site (WebOpener).
   bool OpenWebPage(const std::string& key);
-  // The recent list (Backend::NoteRecent, RecentFiles).
-  void NoteRecent(const std::string& path) { backend_.NoteRecent(path); }
-  std::vector<std::string> RecentFiles(size_t max) { return backend_.RecentFiles(max); }
-  // Who takes files dropped on the main window: the desktop point and the files' paths.
-  using DropHandler = std::function<void(IPoint desktop, const std::vector<std::string>& paths)>;
-  void SetDropHandler(DropHandler h) { drop_ = std::move(h); }
 
   // --- from the backend ---
 
@@ -153,9 +147,6 @@ class WindowSystem {
   void NativeClose();
   // While held, outside input waits (a backend's nested wait).
   void HoldInput(bool on);
-  // Files dropped on the main window at a desktop point. False (nothing done) while a
-  // modal dialog runs or nobody takes drops.
-  bool NativeDrop(IPoint desktop, const std::vector<std::string>& paths);
 
  private:
   friend class Window;
@@ -243,7 +234,6 @@ class WindowSystem {
   bool last_was_double_ = false;
   uint64_t press_serial_ = 0;
   MessageBoxHook msgbox_;
-  DropHandler drop_;
   bool has_printer_ = false;
   PrintPage printer_;
 };

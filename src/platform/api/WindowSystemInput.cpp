@@ -232,16 +232,6 @@ void WindowSystem::NativeClose() {
   if (main_) main_->Close();
 }
 
-bool WindowSystem::NativeDrop(IPoint desktop, const std::vector<std::string>& paths) {
-  if (!drop_ || paths.empty() || !modal_.empty() || hold_input_ > 0) return false;
-  cursor_pos_ = desktop;
-  // A copy: the handler may open dialogs (the question whether to save) whose loops
-  // could replace it.
-  const DropHandler handler = drop_;
-  handler(desktop, paths);
-  return true;
-}
-
 void WindowSystem::HoldInput(bool on) {
   hold_input_ = std::max(0, hold_input_ + (on ? 1 : -1));
   if (hold_input_ == 0 && !deferred_.empty()) Schedule();

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "frame/WebOpener.h"
+#include "platform/api/DesktopFiles.h"
 #include "platform/api/WindowSystem.h"
 
 namespace plat {
@@ -187,6 +188,39 @@ class GtkClip : public Clipboard {
   GtkBackend::Impl* d_;
 };
 
+// The desktop's recent list (GtkRecentManager), shared with other programs.
+namespace {
+
+void NoteRecentOnDesktop(const std::string& path) {
+  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+  if (!uri) return;
+  gtk_recent_manager_add_item(gtk_recent_manager_get_default(), uri);
+  g_free(uri);
+}
+
+std::vector<std::string> DesktopRecentFiles(size_t max) {
+  std::vector<std::pair<time_t, std::string>> found;
+  GList* items = gtk_recent_manager_get_items(gtk_recent_manager_get_default());
+  for (GList* i = items; i; i = i->next) {
+    auto* info = static_cast<GtkRecentInfo*>(i->data);
+    if (gchar* file = g_filename_from_uri(gtk_recent_info_get_uri(info), nullptr, nullptr)) {
+      found.emplace_back(gtk_recent_info_get_modified(info), file);
+      g_free(file);
+    }
+    gtk_recent_info_unref(info);
+  }
+  g_list_free(items);
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::string> list;
+  for (const auto& f : found) {
+    if (list.size() >= max) break;
+    list.push_back(f.second);
+  }
+  return list;
+}
+
+}  // namespace
+
 struct GtkBackend::Impl {
   GtkBackend* self = nullptr;
   GtkWidget* window = nullptr;
@@ -352,7 +386,7 @@ struct GtkBackend::Impl {
       g_strfreev(uris);
     }
     gtk_drag_finish(context, !paths.empty(), FALSE, time);
-    if (d->ws() && !paths.empty()) d->ws()->NativeDrop(IPoint{x, y}, paths);
+    if (d->ws() && !paths.empty()) DesktopFiles::Drop(IPoint{x, y}, paths);
   }
 
   static gboolean OnLeave(GtkWidget*, GdkEventCrossing* e, gpointer p) {
@@ -675,6 +709,7 @@ bool GtkBackend::OpenMain(int w, int h, const std::string& title) {
   g_signal_connect(area, "button-release-event", G_CALLBACK(Impl::OnButton), d);
   g_signal_connect(area, "scroll-event", G_CALLBACK(Impl::OnScroll), d);
   g_signal_connect(area, "leave-notify-event", G_CALLBACK(Impl::OnLeave), d);
+  DesktopFiles::SetRecentStore({NoteRecentOnDesktop, DesktopRecentFiles});
   // Files can be dropped on the window.
   gtk_drag_dest_set(area, GTK_DEST_DEFAULT_ALL, nullptr, 0, GDK_ACTION_COPY);
   gtk_drag_dest_add_uri_targets(area);
@@ -954,34 +989,6 @@ PrintResult GtkBackend::PrintToPdf(const std::string& path, const PrintPage& pag
   gtk_paper_size_free(paper);
   g_object_unref(op);
   return r;
-}
-
-void GtkBackend::NoteRecent(const std::string& path) {
-  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
-  if (!uri) return;
-  gtk_recent_manager_add_item(gtk_recent_manager_get_default(), uri);
-  g_free(uri);
-}
-
-std::vector<std::string> GtkBackend::RecentFiles(size_t max) {
-  std::vector<std::pair<time_t, std::string>> found;
-  GList* items = gtk_recent_manager_get_items(gtk_recent_manager_get_default());
-  for (GList* i = items; i; i = i->next) {
-    auto* info = static_cast<GtkRecentInfo*>(i->data);
-    if (gchar* file = g_filename_from_uri(gtk_recent_info_get_uri(info), nullptr, nullptr)) {
-      found.emplace_back(gtk_recent_info_get_modified(info), file);
-      g_free(file);
-    }
-    gtk_recent_info_unref(info);
-  }
-  g_list_free(items);
-  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<std::string> list;
-  for (const auto& f : found) {
-    if (list.size() >= max) break;
-    list.push_back(f.second);
-  }
-  return list;
 }
 
 }  // namespace plat

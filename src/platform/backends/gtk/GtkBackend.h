@@ -51,9 +51,6 @@ class GtkBackend : public Backend, public ScriptHost {
   PrintResult PrintToPrinter(const std::string& job, const PageDrawer& draw) override;
   PrintResult PrintToPdf(const std::string& path, const PrintPage& page, const std::string& job,
                          const PageDrawer& draw) override;
-  // The desktop's recent list (GtkRecentManager).
-  void NoteRecent(const std::string& path) override;
-  std::vector<std::string> RecentFiles(size_t max) override;
 
   // --- a script played on the display (ScriptHost) ---
   // Once a step is queued the backend plays a script: each step runs when a loop would

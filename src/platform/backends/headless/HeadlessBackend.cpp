@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "frame/FileUtil.h"
-#include "frame/Settings.h"
 #include "platform/api/PageFile.h"
 #include "raster/ColorConv.h"
 
@@ -242,28 +241,5 @@ bool HeadlessBackend::Screenshot(const std::string& path) {
 }
 
 bool HeadlessBackend::WritePng(const std::string& path, const SImage& img) { return PageFile::WritePng(path, img); }
-
-}  // namespace plat
-
-namespace plat {
-
-std::vector<std::string> HeadlessBackend::RecentFiles(size_t max) {
-  std::vector<std::string> list;
-  for (int i = 0; i < kRecentKept && list.size() < max; i++) {
-    const std::string path = Settings::GetString("Recent", "File" + std::to_string(i), "");
-    if (!path.empty()) list.push_back(path);
-  }
-  return list;
-}
-
-void HeadlessBackend::NoteRecent(const std::string& path) {
-  if (path.empty()) return;
-  std::vector<std::string> list = RecentFiles(kRecentKept);
-  std::erase(list, path);
-  list.insert(list.begin(), path);
-  Settings::Batch batch;
-  for (int i = 0; i < kRecentKept; i++)
-    (void)Settings::WriteString("Recent", "File" + std::to_string(i), i < int(list.size()) ? list[size_t(i)] : "");
-}
 
 }  // namespace plat

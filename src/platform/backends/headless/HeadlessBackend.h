@@ -138,11 +138,6 @@ class HeadlessBackend : public Backend, public ScriptHost {
   // Writes the page into the PDF file path, the picture at the page's resolution.
   PrintResult PrintToPdf(const std::string& path, const PrintPage& page, const std::string& job,
                          const PageDrawer& draw) override;
-  // The recent list is kept in the settings, section "Recent", keys "File0" (newest)
-  // to "File9".
-  void NoteRecent(const std::string& path) override;
-  std::vector<std::string> RecentFiles(size_t max) override;
-  static constexpr int kRecentKept = 10;
 
   // Writes an image as PNG (opaque pixels). Returns success.
   static bool WritePng(const std::string& path, const SImage& img);
