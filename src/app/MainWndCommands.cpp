@@ -48,7 +48,8 @@ namespace {
 constexpr const char* kFilterOpen =
     "Zenka Project File (*.zenka)|*.zenka; *.qv8|Readable Design (*.zkd)|*.zkd|SVG Picture (*.svg)|*.svg||";
 constexpr const char* kFilterSave = "Zenka Project (*.zenka)|*.zenka||";
-constexpr const char* kFilterImport = "All Formats|*.*|PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg|SVG (*.svg)|*.svg||";
+constexpr const char* kFilterImport =
+    "All Formats|*.*|PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg|WebP (*.webp)|*.webp|SVG (*.svg)|*.svg||";
 constexpr const char* kFilterPdf = "PDF (*.pdf)|*.pdf||";
 constexpr const char* kFilterImage =
     "PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg; *.jpeg|WebP (*.webp)|*.webp|SVG (*.svg)|*.svg||";
