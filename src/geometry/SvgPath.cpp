@@ -348,6 +348,36 @@ bool ToPos(double v, FT_Pos& out) {
 
 }  // namespace
 
+size_t SvgPath::PointCount() const {
+  size_t n = 0;
+  for (const Item& it : items_) n += size_t(kItemPoints[it.kind]);
+  return n;
+}
+
+std::vector<SvgPath> SvgPath::Split(size_t maxPoints) const {
+  std::vector<SvgPath> parts;
+  SvgPath part;
+  size_t points = 0, contour = 0;
+  for (size_t i = 0; i < items_.size();) {
+    size_t end = i + 1, n = 1;
+    while (end < items_.size() && items_[end].kind != 0) n += size_t(kItemPoints[items_[end++].kind]);
+    if (n <= maxPoints) {
+      if (points + n > maxPoints) {
+        parts.push_back(std::move(part));
+        part = SvgPath();
+        points = 0;
+      }
+      part.items_.insert(part.items_.end(), items_.begin() + long(i), items_.begin() + long(end));
+      part.closed_.push_back(contour < closed_.size() ? closed_[contour] : 0);
+      points += n;
+    }
+    contour++;
+    i = end;
+  }
+  if (!part.items_.empty()) parts.push_back(std::move(part));
+  return parts;
+}
+
 bool SvgPath::Fill(const Affine& m, LxOutline& out) const {
   out.Free();
   // The contours that enclose something: three points or more (a move and a line

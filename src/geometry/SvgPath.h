@@ -59,6 +59,11 @@ class SvgPath {
   // Closes the contour (a stroke joins its ends).
   void ClosePath();
 
+  // The points an outline of the contours takes.
+  size_t PointCount() const;
+  // The contours in parts of at most maxPoints points each, in order; a contour longer
+  // than that on its own is left out.
+  std::vector<SvgPath> Split(size_t maxPoints) const;
   // The contours through m, in pixels of m's result, into the (empty) outline. Contours
   // of a single point are left out. False when nothing is left, a coordinate is out of
   // the outline's range or there are more points than an outline holds.

@@ -143,7 +143,9 @@ bool SvgGradient::Fit(const SvgPath::Affine& m, double halfW, double halfH, Fill
   }
   double ux, uy;
   m.Apply(cx, cy, ux, uy);
-  const double ru = r * std::sqrt(std::fabs(det));
+  // A stretched gradient's ellipse becomes the circle of its axes' mean square: a thin
+  // highlight keeps most of its length.
+  const double ru = r * std::sqrt((m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d) / 2);
   if (!(ru > 1e-9)) {
     Solid(stops.back(), fill);
     return true;

@@ -4,7 +4,8 @@
 // laid out anew along the program's gradient line to give the same colours where the
 // shape is. Linear gradients come out exactly (every transform of one is again one);
 // a radial gradient keeps its centre (within the range the fill allows) and becomes
-// circular; its focal point is not kept. Repeated and reflected gradients are unrolled
+// circular (a stretched one takes the root mean square of its axes as its radius); its
+// focal point is not kept. Repeated and reflected gradients are unrolled
 // into stops.
 #pragma once
 

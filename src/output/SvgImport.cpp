@@ -237,6 +237,8 @@ class Walker {
   bool Children(xmlNode* n, const State& st, LxGroup& out);
   bool Use(xmlNode* n, const State& st, LxGroup& out);
   bool Shape(xmlNode* n, const State& st, LxGroup& out);
+  // The shapes of one path: its fill and its stroke band.
+  bool PaintPath(const SvgPath& path, const State& st, const std::string& name, LxGroup& out);
   bool Text(xmlNode* n, const State& st, LxGroup& out);
   bool BuildGeometry(xmlNode* n, const State& st, SvgPath& path);
   // A shape of outline (document pixels times scale_) painted with paint.
@@ -548,10 +550,19 @@ bool Walker::Shape(xmlNode* n, const State& st, LxGroup& out) {
   SvgPath path;
   if (!BuildGeometry(n, st, path)) return false;
   if (path.Empty() || !st.style.visible) return true;
-  const Computed& s = st.style;
   std::string name = Attr(n, "id");
   if (name.empty()) name = Name(n);
-  const std::string basic = Name(n);
+  // A path of more points than a shape holds becomes several shapes, whole contours
+  // each.
+  const size_t limit = size_t(LxOutline::kMaxCount);
+  if (path.PointCount() <= limit) return PaintPath(path, st, name, out);
+  for (const SvgPath& part : path.Split(limit))
+    if (!PaintPath(part, st, name, out)) return false;
+  return true;
+}
+
+bool Walker::PaintPath(const SvgPath& path, const State& st, const std::string& name, LxGroup& out) {
+  const Computed& s = st.style;
   if (s.fill.kind != Paint::Kind::kNone) {
     Affine m = Affine{scale_, 0, 0, scale_, 0, 0}.After(st.ctm);
     LxOutline outline;
@@ -567,8 +578,6 @@ bool Walker::Shape(xmlNode* n, const State& st, LxGroup& out) {
         outline.flags &= ~FT_OUTLINE_EVEN_ODD_FILL;
       }
       if (!Emit(outline, s.fill, s.fill_opacity, st, path, name, out)) return false;
-    } else if (outline.IsEmpty() && path.Items().size() > size_t(LxOutline::kMaxCount)) {
-      return Fail("an outline of more than " + std::to_string(LxOutline::kMaxCount) + " points");
     }
   }
   if (s.stroke.kind != Paint::Kind::kNone && s.stroke_width > 0) {
@@ -589,7 +598,6 @@ bool Walker::Shape(xmlNode* n, const State& st, LxGroup& out) {
       if (!Emit(band, s.stroke, s.stroke_opacity, st, path, name + " stroke", out)) return false;
     }
   }
-  (void)basic;
   return true;
 }
 

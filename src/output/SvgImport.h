@@ -17,8 +17,9 @@
 // Refused with a reason: a document that is not well-formed XML or has no <svg> root;
 // one larger than kMaxBytes; one of more than kMaxElements elements (counting every
 // element that <use> copies); nesting deeper than kMaxDepth; path data longer than
-// kMaxPathChars characters or of more segments than SvgPath reads; an outline of more
-// points than a shape holds. Nothing outside the document is ever read: the XML parser
+// kMaxPathChars characters or of more segments than SvgPath reads. A path of more
+// points than a shape holds becomes several shapes (a single contour beyond that is
+// left out). Nothing outside the document is ever read: the XML parser
 // loads no DTD, expands no external entity and touches no network, and references to
 // other files or addresses count as missing.
 #pragma once

@@ -167,6 +167,19 @@ TEST(SvgImport, ThePictureIsOneGroupOfEditableShapes) {
   EXPECT_TRUE(read.dropped.empty());
 }
 
+TEST(SvgImport, APathOfMorePointsThanAShapeHoldsBecomesSeveralShapes) {
+  ASSERT_TRUE(FtLib::EnsureLibrary());
+  // 10000 squares of four points: 40000 points, more than one outline holds.
+  std::string d;
+  for (int i = 0; i < 10000; i++) d += "M" + std::to_string(i % 100 * 2) + " " + std::to_string(i / 100 * 2) + "h1v1h-1z";
+  SvgImport::Result read;
+  ASSERT_TRUE(SvgImport::Read(Svg(200, 200, "<path d='" + d + "'/>"), read)) << read.error;
+  ASSERT_EQ(read.group->objs.size(), 2u);
+  int contours = 0;
+  for (const auto& o : read.group->objs) contours += o->ContourCount();
+  EXPECT_EQ(contours, 10000);
+}
+
 TEST(SvgImport, UnsupportedPartsAreLeftOutWithOneWarning) {
   ASSERT_TRUE(FtLib::EnsureLibrary());
   MessageCapture messages;
