@@ -66,13 +66,7 @@ bool IsSvgElement(const xmlNode* n) {
   return !n->ns || !n->ns->href || std::string(reinterpret_cast<const char*>(n->ns->href)) == kSvgNs;
 }
 
-std::string Attr(const xmlNode* n, const char* name) {
-  xmlChar* v = xmlGetNoNsProp(n, reinterpret_cast<const xmlChar*>(name));
-  if (!v) return {};
-  std::string s(reinterpret_cast<const char*>(v));
-  xmlFree(v);
-  return s;
-}
+std::string Attr(const xmlNode* n, const char* name) { return SvgStyle::Attr(n, name); }
 
 bool HasAttr(const xmlNode* n, const char* name) {
   return xmlHasNsProp(n, reinterpret_cast<const xmlChar*>(name), nullptr) != nullptr;

@@ -239,14 +239,6 @@ void SvgStyle::AddSheet(const std::string& cssText) {
 
 namespace {
 
-std::string Attr(const xmlNode* node, const char* name) {
-  xmlChar* v = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-  if (!v) return {};
-  std::string s(reinterpret_cast<const char*>(v));
-  xmlFree(v);
-  return s;
-}
-
 bool HasClass(const std::string& list, const std::string& cls) {
   size_t i = 0;
   while (i < list.size()) {
@@ -260,6 +252,14 @@ bool HasClass(const std::string& list, const std::string& cls) {
 }
 
 }  // namespace
+
+std::string SvgStyle::Attr(const xmlNode* node, const char* name) {
+  xmlChar* v = xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(name));
+  if (!v) return {};
+  std::string s(reinterpret_cast<const char*>(v));
+  xmlFree(v);
+  return s;
+}
 
 SvgStyle::Declarations SvgStyle::For(const xmlNode* node) const {
   Declarations out;

@@ -49,6 +49,8 @@ class SvgStyle {
   static bool IsProperty(const std::string& name);
 
   static std::string Trim(const std::string& s);
+  // The attribute without a namespace of that name ("" when it has none).
+  static std::string Attr(const xmlNode* node, const char* name);
 
  private:
   struct Rule {

@@ -50,12 +50,8 @@ if command -v Xvfb >/dev/null 2>&1 && command -v openbox >/dev/null 2>&1; then
   start_xvfb 1366x768 "$WORK" || fail "Xvfb did not start"
   XPID=$XVFB_PID
   export DISPLAY="$XVFB_DISPLAY"
-  openbox --startup "touch $WORK/wm-ready" >"$WORK/wm.log" 2>&1 &
-  WM=$!
-  for _ in $(seq 1 100); do
-    [ -e "$WORK/wm-ready" ] && break
-    sleep 0.1
-  done
+  start_openbox "$WORK" || fail "openbox did not start"
+  WM=$WM_PID
   play gtk
   xbel="$WORK/data-gtk/recently-used.xbel"
   for f in saved.zenka design.zkd design.zenka; do
