@@ -5,11 +5,15 @@
 # the GTK backend under a virtual display, whose recent list is the desktop's
 # (recently-used.xbel). The screenshots stay in ARTEFACTS/headless and ARTEFACTS/gtk.
 #
-#   drop_recent_test.sh ZENKA FIXTURES ARTEFACTS
+# On the display a real drop follows too: another program (DRAG_SOURCE, a GTK window
+# offering a file as a file manager does) is dragged from onto the canvas with xdotool.
+#
+#   drop_recent_test.sh ZENKA FIXTURES ARTEFACTS [DRAG_SOURCE]
 set -u
 ZENKA="$1"
 FIX="$2"
 ART="$3"
+DRAG="${4:-}"
 WORK="$(mktemp -d)"
 XPID=""
 WM=""
@@ -40,11 +44,49 @@ play() {
   [ -s "$OUT/saved.zenka" ] || fail "$name: the work was not saved"
 }
 
+# real_drop: the program waits while the drag source's window is dragged onto its
+# canvas; the SVG picture it offers becomes one more object.
+real_drop() {
+  OUT="$ART/gtk-real"
+  rm -rf "$OUT"
+  mkdir -p "$OUT"
+  printf 'expect-objects 7\nwait 15000\nexpect-objects 8\nscreenshot %s/after-real-drop.png\n' "$OUT" >"$WORK/real.zs"
+  XDG_STATE_HOME="$WORK/state-real" ZENKA_CONFIG_DIR="$WORK/config-real" XDG_DATA_HOME="$WORK/data-real" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
+    timeout 120 "$ZENKA" --script "$WORK/real.zs" "$FIX/design/design.zenka" >"$OUT/out.txt" 2>"$OUT/err.txt" &
+  local app=$!
+  local win
+  win="$(timeout 20 xdotool search --sync --name "Zenka Logo Designer" | head -1)"
+  [ -n "$win" ] || { fail "real drop: the program's window did not show"; wait "$app"; return; }
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  local tx=$((X + WIDTH / 2)) ty=$((Y + HEIGHT / 2))
+  "$DRAG" 40 40 "$FIX/svg/shapes.svg" &
+  local src=$!
+  local swin
+  swin="$(timeout 20 xdotool search --sync --name "zenka drag source" | head -1)"
+  [ -n "$swin" ] || { fail "real drop: the drag source did not show"; kill "$src"; wait "$app"; return; }
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$swin")"
+  local sx=$((X + WIDTH / 2)) sy=$((Y + HEIGHT / 2))
+  xdotool mousemove "$sx" "$sy" sleep 0.3 mousedown 1 sleep 0.3
+  for i in $(seq 1 20); do
+    xdotool mousemove $((sx + (tx - sx) * i / 20)) $((sy + (ty - sy) * i / 20)) sleep 0.05
+  done
+  xdotool sleep 0.5 mouseup 1
+  wait "$src"
+  wait "$app"
+  local rc=$?
+  [ "$rc" = 0 ] || fail "real drop: the script ended with $rc: $(tail -3 "$OUT/err.txt")"
+}
+
 play headless --headless --size 1366x768
 settings="$WORK/config-headless/settings.ini"
-grep -q "File0=$FIX/design/design.zkd" "$settings" || fail "headless: the recent list lacks the dropped design: $(cat "$settings")"
-grep -q "File1=$ART/headless/saved.zenka" "$settings" || fail "headless: the recent list lacks the saved project"
-grep -q "File2=$FIX/design/design.zenka" "$settings" || fail "headless: the recent list lacks the project opened first"
+# Newest first: the SVG opened, the design dropped, the project saved, the one opened first.
+n=0
+for f in "$FIX/svg/styles.svg" "$FIX/design/design.zkd" "$ART/headless/saved.zenka" "$FIX/design/design.zenka"; do
+  grep -qx "File$n=$f" "$settings" || fail "headless: File$n of the recent list is not $f: $(grep File "$settings")"
+  n=$((n + 1))
+done
 
 if command -v Xvfb >/dev/null 2>&1 && command -v openbox >/dev/null 2>&1; then
   start_xvfb 1366x768 "$WORK" || fail "Xvfb did not start"
@@ -54,9 +96,12 @@ if command -v Xvfb >/dev/null 2>&1 && command -v openbox >/dev/null 2>&1; then
   WM=$WM_PID
   play gtk
   xbel="$WORK/data-gtk/recently-used.xbel"
-  for f in saved.zenka design.zkd design.zenka; do
+  for f in saved.zenka design.zkd design.zenka styles.svg; do
     grep -q "$f" "$xbel" 2>/dev/null || fail "gtk: the desktop's recent list lacks $f"
   done
+  if [ -n "$DRAG" ] && command -v xdotool >/dev/null 2>&1; then
+    real_drop
+  fi
 else
   echo "note: Xvfb or openbox missing, the GTK backend was not played"
 fi
