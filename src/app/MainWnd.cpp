@@ -8,6 +8,7 @@
 #include "frame/CallTrace.h"
 #include "frame/Settings.h"
 #include "frame/StBase.h"
+#include "frame/FileUtil.h"
 #include "platform/api/DesktopFiles.h"
 #include "platform/api/WindowSystem.h"
 #include "raster/Gradient.h"

@@ -22,6 +22,6 @@ bool WebpReader::Decode(SImage& img, const uint8_t* data, size_t size) {
     img.Free();
     return false;
   }
-  Premultiply(img.buf, size_t(img.w) * size_t(img.h));
+  raster::kernels::Premultiply(img.buf, size_t(img.w) * size_t(img.h));
   return true;
 }

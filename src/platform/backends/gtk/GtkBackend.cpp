@@ -191,11 +191,35 @@ class GtkClip : public Clipboard {
 // The desktop's recent list (GtkRecentManager), shared with other programs.
 namespace {
 
+// When the last entry was added (monotonic microseconds): GTK writes the list a
+// moment after a change, which the program must wait for before it ends.
+gint64 g_recent_added = 0;
+
 void NoteRecentOnDesktop(const std::string& path) {
   gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
   if (!uri) return;
-  gtk_recent_manager_add_item(gtk_recent_manager_get_default(), uri);
+  // With the type given the entry is added at once (not after a query of the file).
+  const std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+  std::string mime = "application/octet-stream";
+  if (tail == ".svg" || tail == ".SVG") mime = "image/svg+xml";
+  else if (tail == ".zkd" || tail == "json") mime = "application/json";
+  GtkRecentData data{};
+  data.mime_type = mime.data();
+  data.app_name = const_cast<gchar*>(g_get_application_name() ? g_get_application_name() : "zenka");
+  data.app_exec = const_cast<gchar*>("zenka %f");
+  gtk_recent_manager_add_full(gtk_recent_manager_get_default(), uri, &data);
   g_free(uri);
+  g_recent_added = g_get_monotonic_time();
+}
+
+// Lets GTK write the list when an entry was added within the last half second.
+void FlushRecent() {
+  if (g_recent_added == 0) return;
+  const gint64 until = g_recent_added + 500 * 1000;
+  while (g_get_monotonic_time() < until) {
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(10 * 1000);
+  }
+  g_recent_added = 0;
 }
 
 std::vector<std::string> DesktopRecentFiles(size_t max) {
@@ -672,6 +696,7 @@ std::unique_ptr<GtkBackend> GtkBackend::Create(int* argc, char*** argv, const ch
 }
 
 GtkBackend::~GtkBackend() {
+  FlushRecent();
   WebOpener::SetLauncher(std::move(d_->old_launcher));
   if (d_->idle_id) g_source_remove(d_->idle_id);
   if (d_->timer_id) g_source_remove(d_->timer_id);
@@ -726,6 +751,7 @@ bool GtkBackend::OpenMain(int w, int h, const std::string& title) {
 
 void GtkBackend::CloseMain() {
   if (!d_->window) return;
+  FlushRecent();
   if (d_->clip.owner) {
     // The clipboard keeps what the program put there only while the window lives.
     d_->clip.owner = false;
