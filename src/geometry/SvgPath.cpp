@@ -184,8 +184,13 @@ bool SvgPath::Parse(const std::string& d, std::string& error) {
   };
   char last = 0;
   while (!r.AtEnd()) {
-    if (r.AtCommand()) cmd = r.Command();
-    else if (cmd == 0) {
+    if (r.AtCommand()) {
+      cmd = r.Command();
+      if (items_.empty() && cmd != 'M' && cmd != 'm') {
+        error = "path data does not start with a move";
+        return false;
+      }
+    } else if (cmd == 0) {
       EndContour();
       error = "path data does not start with a command";
       return false;

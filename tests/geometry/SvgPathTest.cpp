@@ -24,8 +24,8 @@ TEST_F(SvgPathTest, ReadsEveryCommandAndNumberForm) {
       // Numbers run together: signs and second decimal points start new ones.
       {"M.5.5L-.5-.5l1e1,0", 3, -0.5, -0.5, 9.5, 0.5},
       {"M+1 +1L2e0 2", 2, 1, 1, 2, 2},
-      // Arc flags without separators.
-      {"M0 0a5 5 0 1010 0", 3, 0, -5, 10, 0.01},
+      // Arc flags without separators: the half circle below the chord.
+      {"M0 0a5 5 0 1010 0", 3, 0, 0, 10, 5},
       {"M0 0 10 0 10 10", 3, 0, 0, 10, 10},  // pairs after a move are lines
   };
   for (const auto& c : cases) {

@@ -226,7 +226,7 @@ TEST(SvgImport, BadPicturesAreRefusedAndChangeNothing) {
     const char* reason;
   } cases[] = {
       {"not well-formed", ReadFile(kFixtures + "not-well-formed.svg"), "not well-formed"},
-      {"not SVG", "<html><body/></html>", "not an SVG picture"},
+      {"not SVG", "<html><body/></html>", "not an svg picture"},
       {"empty", "", "not well-formed"},
       {"nested too deep", Nested(SvgImport::kMaxDepth + 5), "nested"},
       {"too many copies", UseBomb(), "elements"},
