@@ -58,6 +58,7 @@ real_drop() {
   local win
   win="$(timeout 20 xdotool search --sync --name "Zenka Logo Designer" | head -1)"
   [ -n "$win" ] || { fail "real drop: the program's window did not show"; wait "$app"; return; }
+  sleep 2  # the window manager places and sizes the window
   eval "$(xdotool getwindowgeometry --shell "$win")"
   local tx=$((X + WIDTH / 2)) ty=$((Y + HEIGHT / 2))
   "$DRAG" 40 40 "$FIX/svg/shapes.svg" &
