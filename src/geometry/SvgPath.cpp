@@ -353,6 +353,78 @@ bool ToPos(double v, FT_Pos& out) {
 
 }  // namespace
 
+SvgPath SvgPath::Dashed(const std::vector<double>& pattern, double offset) const {
+  SvgPath out;
+  std::vector<double> dash = pattern;
+  if (dash.size() % 2 == 1) dash.insert(dash.end(), pattern.begin(), pattern.end());
+  double period = 0;
+  for (double d : dash) {
+    if (!(d >= 0) || !std::isfinite(d)) return out;
+    period += d;
+  }
+  if (dash.empty() || !(period > 0)) return out;
+  // Dashes beyond this many are not drawn: a tiny pattern on a long path.
+  constexpr size_t kMaxDashItems = kMaxItems;
+  size_t contour = 0;
+  for (size_t i = 0; i < items_.size() && out.items_.size() < kMaxDashItems;) {
+    // The contour as a polyline.
+    std::vector<std::pair<double, double>> pts{{items_[i].p[0], items_[i].p[1]}};
+    size_t end = i + 1;
+    for (; end < items_.size() && items_[end].kind != 0; end++) {
+      const Item& it = items_[end];
+      const auto [x0, y0] = pts.back();
+      if (it.kind == 1) {
+        pts.emplace_back(it.p[0], it.p[1]);
+        continue;
+      }
+      constexpr int kSteps = 16;
+      for (int k = 1; k <= kSteps; k++) {
+        const double t = double(k) / kSteps, u = 1 - t;
+        if (it.kind == 2)
+          pts.emplace_back(u * u * x0 + 2 * u * t * it.p[0] + t * t * it.p[2],
+                           u * u * y0 + 2 * u * t * it.p[1] + t * t * it.p[3]);
+        else
+          pts.emplace_back(u * u * u * x0 + 3 * u * u * t * it.p[0] + 3 * u * t * t * it.p[2] + t * t * t * it.p[4],
+                           u * u * u * y0 + 3 * u * u * t * it.p[1] + 3 * u * t * t * it.p[3] + t * t * t * it.p[5]);
+      }
+    }
+    if (contour < closed_.size() && closed_[contour]) pts.push_back(pts.front());
+    contour++;
+    i = end;
+    // Where the pattern stands at the contour's start.
+    size_t di = 0;
+    double left = std::fmod(offset, period);
+    if (left < 0) left += period;
+    while (left >= dash[di]) {
+      left -= dash[di];
+      di = (di + 1) % dash.size();
+    }
+    left = dash[di] - left;  // what is left of the current dash or gap
+    bool on = di % 2 == 0;
+    if (on) out.MoveTo(pts[0].first, pts[0].second);
+    for (size_t k = 1; k < pts.size() && out.items_.size() < kMaxDashItems; k++) {
+      double ax = pts[k - 1].first, ay = pts[k - 1].second;
+      const double bx = pts[k].first, by = pts[k].second;
+      double len = std::hypot(bx - ax, by - ay);
+      while (len > left && out.items_.size() < kMaxDashItems) {
+        const double f = left / len;
+        ax += (bx - ax) * f;
+        ay += (by - ay) * f;
+        len -= left;
+        if (on) out.LineTo(ax, ay);
+        else out.MoveTo(ax, ay);
+        on = !on;
+        di = (di + 1) % dash.size();
+        left = dash[di];
+      }
+      left -= len;
+      if (on) out.LineTo(bx, by);
+    }
+  }
+  out.EndContour();
+  return out;
+}
+
 size_t SvgPath::PointCount() const {
   size_t n = 0;
   for (const Item& it : items_) n += size_t(kItemPoints[it.kind]);

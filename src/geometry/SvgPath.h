@@ -59,6 +59,10 @@ class SvgPath {
   // Closes the contour (a stroke joins its ends).
   void ClosePath();
 
+  // The dashes of the contours as open contours of lines (curves flattened): dashes and
+  // gaps alternate with the lengths of pattern (repeated twice when its count is odd),
+  // starting offset into the pattern. Empty for a pattern without length.
+  SvgPath Dashed(const std::vector<double>& pattern, double offset) const;
   // The points an outline of the contours takes.
   size_t PointCount() const;
   // The contours in parts of at most maxPoints points each, in order; a contour longer

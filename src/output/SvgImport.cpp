@@ -43,6 +43,8 @@ struct Computed {
   SvgPath::Cap cap = SvgPath::Cap::kButt;
   SvgPath::Join join = SvgPath::Join::kMiter;
   uint32_t color = 0;
+  std::vector<double> dashes;  // none: a solid stroke
+  double dash_offset = 0;
   bool visible = true;
   SvgText::Font font;
   // Not inherited: reset for every element.
@@ -331,8 +333,23 @@ void Walker::Apply(const xmlNode* n, const State& parent, State& st) {
       result_.dropped.insert("masks");
     } else if (name == "clip-path" && value != "none") {
       result_.dropped.insert("clip paths");
-    } else if (name == "stroke-dasharray" && value != "none") {
-      result_.dropped.insert("dashes");
+    } else if (name == "stroke-dasharray") {
+      s.dashes.clear();
+      size_t i = 0;
+      while (value != "none" && i < value.size() && s.dashes.size() < 64) {
+        while (i < value.size() && (std::isspace(static_cast<unsigned char>(value[i])) || value[i] == ',')) i++;
+        const size_t e = value.find_first_of(" ,\t\n", i);
+        const std::string token = value.substr(i, e == std::string::npos ? std::string::npos : e - i);
+        i = e == std::string::npos ? value.size() : e;
+        if (token.empty()) continue;
+        if (!Length(token, Axis::kOther, st, v) || v < 0) {
+          s.dashes.clear();  // a list that does not read draws a solid stroke
+          break;
+        }
+        s.dashes.push_back(v);
+      }
+    } else if (name == "stroke-dashoffset") {
+      if (Length(value, Axis::kOther, st, v)) s.dash_offset = v;
     }
   }
   const std::string tr = Attr(n, "transform");
@@ -581,7 +598,9 @@ bool Walker::PaintPath(const SvgPath& path, const State& st, const std::string& 
     const double k = std::sqrt(std::fabs(c.Det()));
     if (!(k > 1e-9)) return true;
     LxOutline band;
-    if (path.Stroke(scale_ * k, s.stroke_width, s.cap, s.join, s.miter, band)) {
+    const SvgPath dashed = s.dashes.empty() ? SvgPath() : path.Dashed(s.dashes, s.dash_offset);
+    const SvgPath& line = dashed.Empty() ? path : dashed;
+    if (line.Stroke(scale_ * k, s.stroke_width, s.cap, s.join, s.miter, band)) {
       const double a = c.a / k, b = c.b / k, cc = c.c / k, d = c.d / k;
       const double e = c.e * scale_ * 64, f = c.f * scale_ * 64;
       for (int i = 0; i < band.n_points; i++) {
@@ -816,9 +835,7 @@ bool Walker::Run() {
   top.group_opacity = top.style.opacity;
   top.style.opacity = 1;
   result_.group = std::make_unique<LxGroup>();
-  if (!Children(root, top, *result_.group)) return false;
-  if (result_.group->objs.empty()) return Fail("the picture holds nothing the program can draw");
-  return true;
+  return Children(root, top, *result_.group);
 }
 
 // The reason as a sentence of the message.
@@ -915,7 +932,8 @@ bool SvgImport::ToDesign(Result& read, LxSceneHolder& doc) {
   doc.transparent = 1;
   // The canvas is centred on the document's origin.
   read.group->Transform(Matrix4::Translation(static_cast<float>(-(w / 2)), static_cast<float>(-(h / 2))));
-  doc.objs.push_back(std::move(read.group));
+  // A picture of nothing the program draws (only images, say) is an empty design.
+  if (!read.group->objs.empty()) doc.objs.push_back(std::move(read.group));
   return true;
 }
 
@@ -926,6 +944,7 @@ std::unique_ptr<LxGroup> SvgImport::ReadCentred(const std::string& bytes, const 
     return nullptr;
   }
   if (!read.dropped.empty()) UserMessage::Show(DroppedText(read.dropped));
+  if (read.group->objs.empty()) return nullptr;  // nothing to place
   read.group->Transform(Matrix4::Translation(static_cast<float>(-read.width / 2), static_cast<float>(-read.height / 2)));
   return std::move(read.group);
 }

@@ -6,13 +6,14 @@
 //
 // Read: paths and the basic shapes, groups, transform, viewBox and
 // preserveAspectRatio, fill and stroke (colour, opacity, width, joins, caps, miter
-// limit, fill rule), linear and radial gradients (SvgGradient), opacity (multiplied
+// limit, dashes, fill rule), linear and radial gradients (SvgGradient), opacity (multiplied
 // into the shapes below it), presentation attributes, style attributes and simple
 // <style> rules (SvgStyle), <use> of elements and <symbol>s of the same document,
 // <defs>, <switch> (its first child), <a>, text, tspan.
 //
 // Left out, with one warning naming them (never a failure): filters, masks, clip
-// paths, patterns, markers, dashes, images and foreign objects.
+// paths, patterns, markers, images and foreign objects. A picture of nothing else
+// imports as nothing (an empty design when opened).
 //
 // Refused with a reason: a document that is not well-formed XML or has no <svg> root;
 // one larger than kMaxBytes; one of more than kMaxElements elements (counting every
@@ -71,6 +72,6 @@ class SvgImport {
   // every other through LxScene::Open. false (after the message) leaving doc unchanged.
   static bool OpenAny(LxScene& doc, const std::string& path);
   // Reads a document for placing into an open design, centred on the origin, with the
-  // program's messages as OpenAny. Null when refused.
+  // program's messages as OpenAny. Null when refused or when there is nothing to place.
   static std::unique_ptr<LxGroup> ReadCentred(const std::string& bytes, const std::string& shownName);
 };

@@ -69,7 +69,7 @@ bool SvgStyle::IsProperty(const std::string& n) {
       "stroke-linejoin", "stroke-linecap", "stroke-miterlimit", "opacity",  "color",        "display",
       "visibility",  "font-family",       "font-size",       "font-weight", "font-style",   "text-anchor",
       "stop-color",  "stop-opacity",      "filter",          "mask",        "clip-path",    "stroke-dasharray",
-      "font",
+      "font", "stroke-dashoffset",
   };
   return std::any_of(std::begin(kProps), std::end(kProps), [&n](const char* p) { return n == p; });
 }

@@ -110,6 +110,13 @@ TEST(SvgImport, DrawsWhatThePictureSays) {
                      "</radialGradient><rect width='100' height='100' fill='url(#g)'/>"), 50, 2, 0xff000000, 12},
       {"a gradient that leads nowhere takes its fallback",
        Svg(10, 10, "<rect width='10' height='10' fill='url(#none) #00ff00'/>"), 5, 5, 0xff00ff00, 0},
+      {"a dash", Svg(40, 10, "<line x1='0' y1='5' x2='40' y2='5' stroke='#000' stroke-width='4' stroke-dasharray='10 5'/>"),
+       5, 5, 0xff000000, 0},
+      {"a gap between dashes", Svg(40, 10, "<line x1='0' y1='5' x2='40' y2='5' stroke='#000' stroke-width='4' stroke-dasharray='10 5'/>"),
+       12, 5, 0, 0},
+      {"the dash offset moves the pattern",
+       Svg(40, 10, "<line x1='0' y1='5' x2='40' y2='5' stroke='#000' stroke-width='4' stroke-dasharray='10 5' stroke-dashoffset='5'/>"),
+       7, 5, 0, 0},
       {"display none is not drawn", Svg(10, 10, "<rect width='10' height='10' style='display:none'/>"
                                                 "<rect width='1' height='1'/>"), 5, 5, 0, 0},
   };
@@ -214,12 +221,6 @@ TEST(SvgImport, BadPicturesAreRefusedAndChangeNothing) {
   ASSERT_TRUE(FtLib::EnsureLibrary());
   TempDir dir;
   const std::string longPath = Svg(10, 10, "<path d='M0 0" + std::string(SvgImport::kMaxPathChars, ' ') + "L1 1Z'/>");
-  // An external entity whose text would add a rectangle.
-  {
-    std::ofstream(dir.File("rect.xml")) << "<rect width='10' height='10' fill='#f00'/>";
-  }
-  const std::string external = "<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY r SYSTEM '" + dir.File("rect.xml") +
-                               "'>]>" + Svg(10, 10, "&r;");
   struct Case {
     const char* what;
     std::string svg;
@@ -231,7 +232,6 @@ TEST(SvgImport, BadPicturesAreRefusedAndChangeNothing) {
       {"nested too deep", Nested(SvgImport::kMaxDepth + 5), "nested"},
       {"too many copies", UseBomb(), "elements"},
       {"path data too long", longPath, "path data longer"},
-      {"an external entity is not read", external, "nothing the program can draw"},
       {"a picture too large", Svg(200000, 10, "<rect width='1' height='1'/>"), "size"},
   };
   for (const Case& c : cases) {
@@ -259,7 +259,15 @@ TEST(SvgImport, ReferencesOutsideThePictureDrawNothing) {
   TempDir dir;
   {
     std::ofstream(dir.File("other.svg")) << Svg(10, 10, "<rect id='r' width='10' height='10'/>");
+    // An external entity whose text would add a rectangle.
+    std::ofstream(dir.File("rect.xml")) << "<rect width='10' height='10' fill='#f00'/>";
   }
+  SvgImport::Result read;
+  ASSERT_TRUE(SvgImport::Read("<?xml version='1.0'?><!DOCTYPE svg [<!ENTITY r SYSTEM '" + dir.File("rect.xml") +
+                                  "'>]>" + Svg(10, 10, "&r;"),
+                              read))
+      << read.error;
+  EXPECT_TRUE(read.group->objs.empty());
   for (const std::string& ref : {"file://" + dir.File("other.svg") + "#r", dir.File("other.svg") + "#r",
                                  std::string("http://example.invalid/a.svg#r")}) {
     SImage img;
