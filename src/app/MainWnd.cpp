@@ -323,14 +323,15 @@ bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
     sep();
     add(Cmd::kImport, "Import...");
     sep();
+    add(Cmd::kPrint);
+    add(Cmd::kPrintSetup);
+    sep();
+    // The recent projects above Exit, where the entries above keep their places.
     recent_ = RecentProjects();
     ok = ok && m.AddText(kRecentCaption, "Recent Projects", "", 1);
     for (size_t i = 0; i < recent_.size(); i++)
       ok = ok && m.AddText(kRecentItem0 + static_cast<int>(i),
                            std::to_string(i + 1) + "  " + FileUtil::FileName(recent_[i]));
-    sep();
-    add(Cmd::kPrint);
-    add(Cmd::kPrintSetup);
     sep();
     add(Cmd::kExit);
   } else if (n == kEditMenu) {

@@ -36,6 +36,12 @@ play() {
   rm -rf "$OUT"
   mkdir -p "$OUT"
   sed -e "s|@OUT@|$OUT|g" -e "s|@FIX@|$FIX|g" "$HERE/drop.zs.in" >"$WORK/$name.zs"
+  if [ "$name" = gtk ] && command -v xclip >/dev/null 2>&1; then
+    # On the display, another program holds an SVG picture on the clipboard: it
+    # pastes as one more group.
+    xclip -selection clipboard -t image/svg+xml -i "$FIX/svg/shapes.svg" &
+    printf 'command paste\nexpect-objects 3\nscreenshot %s/06-svg-pasted.png\n' "$OUT" >>"$WORK/$name.zs"
+  fi
   XDG_STATE_HOME="$WORK/state-$name" ZENKA_CONFIG_DIR="$WORK/config-$name" XDG_DATA_HOME="$WORK/data-$name" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
     timeout 240 "$ZENKA" "$@" --script "$WORK/$name.zs" "$FIX/design/design.zenka" >"$OUT/out.txt" 2>"$OUT/err.txt"
