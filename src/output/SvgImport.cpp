@@ -922,9 +922,9 @@ std::string SvgImport::DroppedText(const std::set<std::string>& dropped) {
 
 bool SvgImport::ToDesign(Result& read, LxSceneHolder& doc) {
   if (!read.group) return false;
-  // Whole pixels: a side a hair above a whole number (16.0009) keeps that number.
-  const int w = std::max(1, static_cast<int>(std::ceil(read.width - 0.01)));
-  const int h = std::max(1, static_cast<int>(std::ceil(read.height - 0.01)));
+  // Whole pixels: a side a hair above a whole number (16.03) keeps that number.
+  const int w = std::max(1, static_cast<int>(std::ceil(read.width - 0.05)));
+  const int h = std::max(1, static_cast<int>(std::ceil(read.height - 0.05)));
   doc.fixed = 1;
   doc.cwidth = w;
   doc.cheight = h;
