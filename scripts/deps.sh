@@ -10,7 +10,7 @@ PACKAGES=(
   # libraries of the program
   libfreetype-dev zlib1g-dev libpng-dev libjpeg-dev libwebp-dev libjsoncpp-dev
   libpixman-1-dev libfontconfig-dev libgtk-3-dev libharfbuzz-dev libdeflate-dev
-  libcairo2-dev lib2geom-dev libboost-dev
+  libcairo2-dev lib2geom-dev libboost-dev libxml2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # checks against other tools, and the desktop smoke test

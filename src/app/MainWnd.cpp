@@ -8,6 +8,8 @@
 #include "frame/CallTrace.h"
 #include "frame/Settings.h"
 #include "frame/StBase.h"
+#include "frame/FileUtil.h"
+#include "platform/api/DesktopFiles.h"
 #include "platform/api/WindowSystem.h"
 #include "raster/Gradient.h"
 #include "scene/AppState.h"
@@ -34,6 +36,7 @@ bool MainWnd::ended_by_request = false;
 MainWnd::MainWnd() = default;
 
 MainWnd::~MainWnd() {
+  DesktopFiles::SetDropHandler(nullptr);
   styledlg.reset();
   mmenu.reset();
   mscale.reset();
@@ -197,6 +200,7 @@ bool MainWnd::OnCreate() {
   };
   editor.Attach(App().gscene, this);
   view.SetScene(App().gscene, &editor);
+  DesktopFiles::SetDropHandler([this](IPoint at, const std::vector<std::string>& paths) { DropFiles(at, paths); });
   for (int n = 0; n < 3 && ok; n++) {
     ok = CHECKED_T("bbar[n].Create(this,r0,IDC_BARBTN0+n)", bbar[n].Create(this, none, IDC_BARBTN0 + n));
     if (!ok) break;
@@ -321,6 +325,13 @@ bool MainWnd::BuildMenu(int n, ui::SMenu& m) {
     sep();
     add(Cmd::kPrint);
     add(Cmd::kPrintSetup);
+    sep();
+    // The recent projects above Exit, where the entries above keep their places.
+    recent_ = RecentProjects();
+    ok = ok && m.AddText(kRecentCaption, "Recent Projects", "", 1);
+    for (size_t i = 0; i < recent_.size(); i++)
+      ok = ok && m.AddText(kRecentItem0 + static_cast<int>(i),
+                           std::to_string(i + 1) + "  " + FileUtil::FileName(recent_[i]));
     sep();
     add(Cmd::kExit);
   } else if (n == kEditMenu) {
@@ -467,6 +478,9 @@ intptr_t MainWnd::OnMessage(const Message& m) {
         return CHECKED_T("ScaleClick(nc)", ScaleClick(kScales[id]));
       }
       if (from != mmenu.get()) return 0;
+      if (id == kRecentCaption) return 0;
+      if (id >= kRecentItem0 && id < kRecentItem0 + static_cast<int>(kRecentShown))
+        return OpenRecent(static_cast<size_t>(id - kRecentItem0));
       return CHECKED_T("RunCommand(wParam)", RunCommand(ui::Commands::FromItem(id)));
     }
     case msg::kUMenuClosed:

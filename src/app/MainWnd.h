@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/api/Window.h"
 #include "frame/HslColor.h"
@@ -60,6 +61,10 @@ class MainWnd : public plat::Window {
   };
   // The menus of the bar buttons.
   enum : int { kFileMenu = 0, kEditMenu = 1, kHelpMenu = 2 };
+  // File > "Recent Projects": its caption and its entries' item numbers in the menu.
+  static constexpr int kRecentCaption = 9000;
+  static constexpr int kRecentItem0 = 9001;
+  static constexpr size_t kRecentShown = 10;
 
   static constexpr int kScales[10] = {10, 25, 50, 75, 100, 150, 200, 400, 800, 1500};
   static constexpr int kMinW = 750, kMinH = 500;
@@ -169,9 +174,18 @@ class MainWnd : public plat::Window {
   bool SaveProject();
   // Asks for a path and saves there. True when saved.
   bool SaveProjectAs();
-  // Opens a project, readable design or JSON design into the document. On failure
-  // (after its message) the document, its history and the project stay as they were.
+  // Opens a project, readable design, JSON design or SVG picture into the document. On
+  // failure (after its message) the document, its history and the project stay as
+  // they were. What opened goes on the recent list.
   bool OpenProject(const std::string& path);
+  // The projects and designs of the recent list that still exist, newest first (at
+  // most kRecentShown).
+  std::vector<std::string> RecentProjects() const;
+  // Files dropped at a desktop point: pictures (SVG, PNG, JPEG) are imported there
+  // (centred on the canvas when the point is not over it), a project or design opens
+  // after the usual question whether to save, a font file is offered for the user's
+  // fonts; anything else is named in a message.
+  void DropFiles(IPoint desktop, const std::vector<std::string>& paths);
   // Takes path as the project's: path and name.
   void SetProject(const std::string& path);
   // kAppName + ": " + the project name, or + "New Project".
@@ -207,6 +221,8 @@ class MainWnd : public plat::Window {
 
  private:
   bool MakeBand(int w);
+  // The recent entries the File menu shows now.
+  std::vector<std::string> recent_;
   bool SaveImageAs();
   // "Save for Print...": the image options in print mode, then the design as a PDF
   // page of its print size.
@@ -218,6 +234,14 @@ class MainWnd : public plat::Window {
   std::optional<std::string> ChooseSavePath(const std::string& title, const char* filters,
                                             const std::string& ext, const std::string& name);
   bool ImportImage();
+  // Entry n of the recent list opened, after the question whether to save.
+  bool OpenRecent(size_t n);
+  // Asks whether the font file goes to the user's fonts; copies and loads it then.
+  void OfferFont(const std::string& path);
+  // Imports a picture file into the design, selected: an SVG picture as one group of
+  // shapes, a PNG or JPEG picture as a bitmap object; centred on the canvas, or on the
+  // document point at when given. Refused files show their message and change nothing.
+  bool ImportFile(const std::string& path, const std::optional<Vec3f>& at = std::nullopt);
   bool NewText();
   bool NewShape();
   // A new object of the library's basic circle selected (the style editor's Fill page

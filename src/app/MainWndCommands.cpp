@@ -1,5 +1,6 @@
 // The commands of the main window's File, Edit and Help menus, and the project's
 // saving and opening.
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/Autosave.h"
@@ -7,6 +8,8 @@
 
 #include "raster/PictureHeader.h"
 #include "frame/CallTrace.h"
+#include "fonts/FtLib.h"
+#include "frame/DataFiles.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
 #include "library/Libraries.h"
@@ -16,12 +19,15 @@
 #include "output/PdfExport.h"
 #include "output/RasterExport.h"
 #include "output/SvgExport.h"
+#include "output/SvgImport.h"
+#include "platform/api/DesktopFiles.h"
 #include "platform/api/WindowSystem.h"
 #include "raster/PictureHeader.h"
 #include "scene/AppState.h"
 #include "scene/Arrange.h"
 #include "scene/LxScene.h"
 #include "scene/LxBitmap.h"
+#include "scene/LxGroup.h"
 #include "scene/LxShape.h"
 #include "scene/LxText.h"
 #include "ui/RasterSave.h"
@@ -39,9 +45,11 @@ using namespace plat;
 
 namespace {
 
-constexpr const char* kFilterOpen = "Zenka Project File (*.zenka)|*.zenka; *.qv8||";
+constexpr const char* kFilterOpen =
+    "Zenka Project File (*.zenka)|*.zenka; *.qv8|Readable Design (*.zkd)|*.zkd|SVG Picture (*.svg)|*.svg||";
 constexpr const char* kFilterSave = "Zenka Project (*.zenka)|*.zenka||";
-constexpr const char* kFilterImport = "All Formats|*.*|PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg||";
+constexpr const char* kFilterImport =
+    "All Formats|*.*|PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg|WebP (*.webp)|*.webp|SVG (*.svg)|*.svg||";
 constexpr const char* kFilterPdf = "PDF (*.pdf)|*.pdf||";
 constexpr const char* kFilterImage =
     "PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg; *.jpeg|WebP (*.webp)|*.webp|SVG (*.svg)|*.svg||";
@@ -326,12 +334,31 @@ bool MainWnd::ImportImage() {
   r.must_exist = true;
   const std::optional<std::string> path = ws->ChooseFile(this, r);
   if (!path) return true;
+  return ImportFile(*path);
+}
+
+bool MainWnd::ImportFile(const std::string& path, const std::optional<Vec3f>& at) {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return false;
+  if (SvgImport::IsSvgPath(path)) {
+    // An SVG picture becomes one group of editable shapes; a refused file has shown
+    // its message and changes nothing.
+    std::vector<uint8_t> bytes;
+    if (!FileUtil::ReadWhole(path, bytes)) {
+      ws->MessageBox(this, "File could not be opened: " + path, "", Buttons::kOk);
+      return true;
+    }
+    std::unique_ptr<LxGroup> group = SvgImport::ReadCentred(std::string(bytes.begin(), bytes.end()), path);
+    if (!group) return true;
+    if (at) group->Transform(Matrix4::Translation(at->x, at->y));
+    return ui::SceneClipboard::PlaceGroup(editor, std::move(group));
+  }
   // A picture too large to work with is refused before it is read.
-  if (const std::optional<IPoint> size = PictureHeader::FileSize(*path);
+  if (const std::optional<IPoint> size = PictureHeader::FileSize(path);
       size && int64_t(size->x) * size->y > PictureHeader::kMaxImportPixels) {
     ws->MessageBox(this,
                    "The picture is too large to import: " + std::to_string(size->x) + " x " + std::to_string(size->y) +
-                       " pixels. Pictures of up to 100 megapixels (10000 x 10000) can be imported: " + *path,
+                       " pixels. Pictures of up to 100 megapixels (10000 x 10000) can be imported: " + path,
                    "", Buttons::kOk);
     return true;
   }
@@ -345,11 +372,11 @@ bool MainWnd::ImportImage() {
     ui::ExportProgress progress(ui::ExportProgress::kLoading);
     const std::function<void(int)> bar = progress.Hook(this);
     ws->SetBusy(true);
-    key = read.AddFile(*path, bar);
+    key = read.AddFile(path, bar);
     ws->SetBusy(false);
   }
   if (key.empty()) {
-    ws->MessageBox(this, "File couldn't be loaded: " + *path, "", Buttons::kOk);
+    ws->MessageBox(this, "File couldn't be loaded: " + path, "", Buttons::kOk);
     return true;
   }
   bool made = false;
@@ -358,11 +385,113 @@ bool MainWnd::ImportImage() {
     LxObj* obj = d.NewObject(kKindBitmap);
     if (!obj) return;
     static_cast<LxBitmap*>(obj)->bmid = key;
-    obj->objname = FileUtil::Stem(*path);
+    obj->objname = FileUtil::Stem(path);
+    if (at) obj->Transform(Matrix4::Translation(at->x, at->y));
     d.SelectOnly(obj);
     made = true;
   });
   return made;
+}
+
+// ---------------------------------------------------------------- recent files, drops
+
+namespace {
+
+enum class DropKind { kPicture, kDesign, kFont, kOther };
+
+DropKind KindOf(const std::string& path) {
+  const std::string name = FileUtil::FileName(path);
+  const size_t dot = name.rfind('.');
+  std::string ext = dot == std::string::npos ? std::string() : FileUtil::LowerTail(name, name.size() - dot);
+  if (ext == ".svg" || ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".webp") return DropKind::kPicture;
+  if (ext == ".zenka" || ext == ".qv8" || ext == ".zkd" || ext == ".json") return DropKind::kDesign;
+  if (ext == ".ttf" || ext == ".otf") return DropKind::kFont;
+  return DropKind::kOther;
+}
+
+}  // namespace
+
+std::vector<std::string> MainWnd::RecentProjects() const {
+  std::vector<std::string> list;
+  // The desktop's list holds other programs' files too.
+  for (const std::string& path : DesktopFiles::RecentFiles(200)) {
+    if (list.size() >= kRecentShown) break;
+    if (KindOf(path) != DropKind::kDesign && !SvgImport::IsSvgPath(path)) continue;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+      std::fclose(f);
+      list.push_back(path);
+    }
+  }
+  return list;
+}
+
+bool MainWnd::OpenRecent(size_t n) {
+  if (n >= recent_.size()) return true;
+  const std::string path = recent_[n];
+  if (AskSave() == 2) return true;
+  ResetZoom();
+  OpenProject(path);
+  return true;
+}
+
+void MainWnd::DropFiles(IPoint desktop, const std::vector<std::string>& paths) {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return;
+  // Over the canvas, the document point under the drop; elsewhere the canvas's centre.
+  std::optional<Vec3f> at;
+  const IRect v = view.Rect();
+  if (desktop.x >= v.left && desktop.x < v.right && desktop.y >= v.top && desktop.y < v.bottom && view.Zoom() > 0) {
+    const IPoint o = view.Origin();
+    at = Vec3f{(desktop.x - v.left - o.x) / view.Zoom(), (desktop.y - v.top - o.y) / view.Zoom(), 0};
+  }
+  for (const std::string& path : paths) {
+    switch (KindOf(path)) {
+      case DropKind::kPicture:
+        ImportFile(path, at);
+        break;
+      case DropKind::kDesign:
+        // A design replaces the document: the first one dropped opens, the rest wait.
+        if (AskSave() == 2) return;
+        ResetZoom();
+        OpenProject(path);
+        return;
+      case DropKind::kFont:
+        OfferFont(path);
+        break;
+      case DropKind::kOther:
+        ws->MessageBox(this,
+                       "File could not be opened: " + path +
+                           "\nProjects, designs, SVG, PNG and JPEG pictures and TrueType or OpenType fonts can be "
+                           "dropped here.",
+                       "", Buttons::kOk);
+        break;
+    }
+  }
+}
+
+void MainWnd::OfferFont(const std::string& path) {
+  WindowSystem* ws = WindowSystem::Get();
+  if (!ws) return;
+  const std::string folder = DataFiles::FontFolder();
+  const std::string name = FileUtil::FileName(path);
+  const std::string target = folder + "/" + name;
+  if (ws->MessageBox(this,
+                     "Add the font " + name + " to your fonts? It is copied to " + folder +
+                         " and can be chosen for texts from now on.",
+                     "", Buttons::kYesNo) != answer::kYes)
+    return;
+  std::vector<uint8_t> bytes;
+  if (!FileUtil::ReadWhole(path, bytes)) {
+    ws->MessageBox(this, "File could not be opened: " + path, "", Buttons::kOk);
+    return;
+  }
+  if (!FileUtil::MakeDirs(folder) || !FileUtil::WriteAtomic(target, bytes.data(), bytes.size())) {
+    ws->MessageBox(this, "File could not be saved: " + target, "", Buttons::kOk);
+    return;
+  }
+  // The font loads now as it would at the next start; a file FreeType refuses has
+  // shown its message there.
+  if (FtLib::LoadFont(false, -1, nullptr, &target) == 0) DocumentChanged(ui::kChangeContent);
 }
 
 // ---------------------------------------------------------------- styles
@@ -417,6 +546,7 @@ bool MainWnd::SaveProject() {
   if (project_path.empty()) return SaveProjectAs();
   LxScene& doc = Doc();
   if (!doc.Save(project_path)) return false;
+  DesktopFiles::NoteRecent(project_path);
   doc.MarkSaved();
   if (autosave) autosave->Remove();
   UpdateTitle();
@@ -430,6 +560,7 @@ bool MainWnd::SaveProjectAs() {
   LxScene& doc = Doc();
   // A failed save keeps the previous project: its path, its title and its state.
   if (!doc.Save(*path)) return false;
+  DesktopFiles::NoteRecent(*path);
   SetProject(*path);
   doc.MarkSaved();
   if (autosave) autosave->Remove();
@@ -441,11 +572,12 @@ bool MainWnd::OpenProject(const std::string& path) {
   LxScene& doc = Doc();
   // The document reads into a scratch holder: a file that does not open leaves the
   // document, its history and the project as they were.
-  if (!doc.Open(path)) return false;
+  if (!SvgImport::OpenAny(doc, path)) return false;
+  DesktopFiles::NoteRecent(path);
   SetProject(path);
-  // A JSON shape design is read, never written: "Save Project" asks for a project
-  // file instead of writing one over it.
-  if (FileUtil::LowerTail(path, 5) == ".json") project_path.clear();
+  // A JSON shape design or an SVG picture is read, never written: "Save Project" asks
+  // for a project file instead of writing one over it.
+  if (FileUtil::LowerTail(path, 5) == ".json" || SvgImport::IsSvgPath(path)) project_path.clear();
   if (autosave) autosave->Remove();
   doc.MarkSaved();
   editor.Changed(ui::kChangeContent | ui::kChangeSelection | ui::kChangeReplaced | ui::kChangeTitle);

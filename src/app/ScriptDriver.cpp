@@ -12,6 +12,7 @@
 #include "frame/FileUtil.h"
 #include "platform/api/WindowSystem.h"
 #include "app/LayoutReport.h"
+#include "platform/api/DesktopFiles.h"
 #include "platform/api/PageFile.h"
 #include "platform/api/ScriptHost.h"
 #include "scene/LxScene.h"
@@ -48,14 +49,14 @@ int Arity(const std::string& verb) {
   if (verb == "drag") return 4;
   if (verb == "wheel") return 3;
   if (verb == "key" || verb == "wait" || verb == "shot" || verb == "save-project" || verb == "command" ||
-      verb == "dump-layout" || verb == "screenshot")
+      verb == "dump-layout" || verb == "screenshot" || verb == "expect-objects")
     return 1;
   if (verb == "move-by") return 2;
   if (verb == "type" || verb == "expect-title" || verb == "expect-clipboard" || verb == "select" || verb == "button" ||
       verb == "grab")
     return -1;
   if (verb == "answer") return -2;
-  if (verb == "click-in") return -4;
+  if (verb == "click-in" || verb == "drop") return -4;
   return -3;
 }
 
@@ -152,7 +153,7 @@ bool ScriptDriver::ParseText(const std::string& text, const std::string& name, s
       if (!ok && printer) return bad("answer printer W H DPI [OUT] or answer printer cancel");
       if (!ok) return bad("answer open PATH, answer save PATH or answer cancel");
     }
-    if (arity == -4 && s.args.size() < 3) return bad(s.verb + " takes X Y TITLE");
+    if (arity == -4 && s.args.size() < 3) return bad(s.verb + (s.verb == "drop" ? " takes X Y PATH" : " takes X Y TITLE"));
     if (arity >= 0 && static_cast<int>(s.args.size()) != arity)
       return bad(s.verb + " takes " + std::to_string(arity) + " argument" + (arity == 1 ? "" : "s"));
     if (s.verb == "key") {
@@ -163,9 +164,10 @@ bool ScriptDriver::ParseText(const std::string& text, const std::string& name, s
     if (s.verb == "command" && !ui::Commands::FindId(s.args[0]))
       return bad("unknown command \"" + s.args[0] + "\" (zenka --list-commands lists them)");
     if (s.verb == "click" || s.verb == "dclick" || s.verb == "rclick" || s.verb == "move" || s.verb == "drag" ||
-        s.verb == "wheel" || s.verb == "wait" || s.verb == "click-in" || s.verb == "press" || s.verb == "move-by")
-      for (const std::string& a : s.verb == "click-in" ? std::vector<std::string>(s.args.begin(), s.args.begin() + 2)
-                                                       : s.args) {
+        s.verb == "wheel" || s.verb == "wait" || s.verb == "click-in" || s.verb == "press" || s.verb == "move-by" ||
+        s.verb == "drop" || s.verb == "expect-objects")
+      for (const std::string& a : arity == -4 ? std::vector<std::string>(s.args.begin(), s.args.begin() + 2)
+                                              : s.args) {
         char* end = nullptr;
         const long v = std::strtol(a.c_str(), &end, 10);
         if (a.empty() || *end != 0 || v < -100000 || v > 100000) return bad("\"" + a + "\" is not a number");
@@ -293,6 +295,19 @@ void ScriptDriver::Run(const Step& s, MainWnd& main, LxScene& scene) {
       if (t->IsVisible() && t->Text() == title) w = t;
     if (!w) Fail("no window \"" + title + "\" is shown");
     else host_.Click(IPoint{w->Rect().left + a, w->Rect().top + b});
+  } else if (v == "drop") {
+    Int(s, 0, a);
+    Int(s, 1, b);
+    const std::string path = s.rest.substr(s.rest.find(' ', s.rest.find(' ') + 1) + 1);
+    // As the desktop delivers a drop: the pointer comes over the window, then the files.
+    host_.MouseMove(IPoint{a, b});
+    if (!DesktopFiles::Drop(IPoint{a, b}, {path})) Fail("nothing took the drop of " + path);
+    host_.Settle();
+  } else if (v == "expect-objects") {
+    Int(s, 0, a);
+    host_.Settle();
+    if (static_cast<int>(scene.objs.size()) != a)
+      Fail("the design holds " + std::to_string(scene.objs.size()) + " objects, not " + std::to_string(a));
   } else if (v == "dump-layout") {
     host_.Settle();
     const std::string json = LayoutReport::Measure(main, ws_).Json();

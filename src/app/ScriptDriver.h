@@ -23,6 +23,9 @@
 //                         in .pdf, else PNG), or a cancelled choice
 //   click-in X Y TITLE    a click at X, Y of the shown window titled TITLE (its frame's
 //                         pixels: the same place at every screen size)
+//   drop X Y PATH         the file PATH dropped at X, Y as the desktop's drag and drop
+//                         delivers it
+//   expect-objects N      the design must hold N top-level objects
 //   shot OUT.png          the whole main surface as a PNG file
 //   screenshot OUT.png    the screen as the user sees it (on the display: every window
 //                         with the window manager's frames; headless: the surface)

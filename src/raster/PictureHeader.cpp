@@ -1,5 +1,7 @@
 #include "raster/PictureHeader.h"
 
+#include "raster/WebpReader.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -21,6 +23,7 @@ std::optional<IPoint> PictureHeader::Size(const uint8_t* d, size_t n) {
   // PNG: the signature, then the IHDR chunk whose data starts with width and height.
   if (n >= 24 && std::memcmp(d, kPng, 8) == 0 && std::memcmp(d + 12, "IHDR", 4) == 0)
     return Checked(Big32(d + 16), Big32(d + 20));
+  if (const std::optional<IPoint> webp = WebpReader::Size(d, n)) return webp;
   // JPEG: segments after the start marker up to a start-of-frame marker.
   if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return std::nullopt;
   size_t i = 2;

@@ -21,6 +21,7 @@
 #include "frame/CallTrace.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
+#include "raster/WebpReader.h"
 #include "raster/SImage.h"
 
 namespace {
@@ -275,6 +276,14 @@ int DecodeJpeg(SImage& img, const uint8_t* data, size_t size, int64_t max_pixels
 bool SImage::LoadFile(const std::string& path, const Progress& progress) {
   if (FileUtil::LowerTail(path, 3) == "jpg" || FileUtil::LowerTail(path, 4) == "jpeg") return LoadJpeg(path, progress);
   if (FileUtil::LowerTail(path, 3) == "png") return LoadPng(path, progress);
+  if (FileUtil::LowerTail(path, 5) == ".webp") {
+    std::vector<uint8_t> data;
+    if (!FileUtil::ReadWhole(path, data)) {
+      UserMessage::Show("File couldn't be opened: " + path);
+      return false;
+    }
+    return WebpReader::Decode(*this, data.data(), data.size());
+  }
   UserMessage::Show("File extension is not valid: " + path);
   return false;
 }

@@ -5,11 +5,13 @@
 #include "frame/CallTrace.h"
 #include "frame/UserMessage.h"
 #include "output/ClipboardFormat.h"
+#include "output/SvgImport.h"
 #include "platform/api/WindowSystem.h"
 #include "raster/BitmapMan.h"
 #include "raster/ColorConv.h"
 #include "raster/SImage.h"
 #include "scene/AppState.h"
+#include "scene/LxGroup.h"
 #include "scene/LxScene.h"
 #include "ui/commands/DocEditor.h"
 
@@ -78,6 +80,13 @@ bool SceneClipboard::PasteFromClipboard(DocEditor& editor, plat::Window* window)
     return true;
   }
 
+  // A copied SVG picture: under its type, or as text that is an SVG document.
+  std::vector<uint8_t> svg;
+  if (clip->HasFormat(kSvgFormat) && clip->GetFormat(kSvgFormat, svg) && !svg.empty())
+    return PasteSvg(editor, std::string(svg.begin(), svg.end()));
+  std::string text;
+  if (clip->HasText() && clip->GetText(text) && SvgImport::LooksLikeSvg(text)) return PasteSvg(editor, text);
+
   if (clip->HasBitmap()) {
     SImage bmp, img;
     if (!CHECKED_T("hbm!=NULL", clip->GetBitmap(bmp))) return false;
@@ -89,9 +98,24 @@ bool SceneClipboard::PasteFromClipboard(DocEditor& editor, plat::Window* window)
   return false;
 }
 
+bool SceneClipboard::PasteSvg(DocEditor& editor, const std::string& bytes) {
+  std::unique_ptr<LxGroup> group = SvgImport::ReadCentred(bytes, kSvgName);
+  return group && PlaceGroup(editor, std::move(group));
+}
+
+bool SceneClipboard::PlaceGroup(DocEditor& editor, std::unique_ptr<LxGroup> group) {
+  LxSceneHolder holder;
+  holder.objs.push_back(std::move(group));
+  editor.Edit([&](LxScene& scene) { scene.PasteObjects(holder); });
+  return true;
+}
+
 bool SceneClipboard::IsClipboardData(plat::Window* window) {
   plat::Clipboard* clip = ClipboardOf(window);
-  return clip && (clip->HasBitmap() || clip->HasFormat(ClipboardFormat::kName));
+  if (!clip) return false;
+  if (clip->HasBitmap() || clip->HasFormat(ClipboardFormat::kName) || clip->HasFormat(kSvgFormat)) return true;
+  std::string text;
+  return clip->HasText() && clip->GetText(text) && SvgImport::LooksLikeSvg(text);
 }
 
 }  // namespace ui

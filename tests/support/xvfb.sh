@@ -16,3 +16,17 @@ start_xvfb() {
   [ -s "$folder/display" ] || return 1
   XVFB_DISPLAY=":$(head -1 "$folder/display")"
 }
+
+# start_openbox FOLDER starts the window manager on DISPLAY; on success WM_PID holds its
+# process, else it returns 1 (the log is in FOLDER/wm.log). Waits at most ten seconds.
+start_openbox() {
+  local folder="$1"
+  rm -f "$folder/wm-ready"
+  openbox --startup "touch $folder/wm-ready" >"$folder/wm.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 1 100); do
+    [ -e "$folder/wm-ready" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}

@@ -1,12 +1,14 @@
 // zenka-cli convert: a project to the readable design form and back, the format chosen
-// by the output's extension; unreadable input and unwritable output fail with the
-// program's messages and exit code 1.
+// by the output's extension, and SVG pictures imported; unreadable input and
+// unwritable output fail with the program's messages and exit code 1.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "fonts/FtLib.h"
+#include "raster/SImage.h"
 #include "scene/LxScene.h"
 #include "scene/LxShape.h"
 #include "scene/LxText.h"
@@ -74,6 +76,35 @@ TEST(DesignCliTest, ConvertFailuresGoToStandardError) {
 
   r = Cli(d, "convert " + d.File("ok.zkd"));
   EXPECT_EQ(r.code, 2);
+}
+
+// An SVG picture converts to a design and exports as a picture of its own size; one
+// that does not read fails with the program's message and writes nothing.
+TEST(DesignCliTest, SvgPicturesConvertAndExport) {
+  ASSERT_TRUE(FtLib::EnsureLibrary());
+  TempDir d;
+  const std::string svg = std::string(ZENKA_FIXTURES) + "/svg/shapes.svg";
+  CliResult r = Cli(d, "convert " + svg + " " + d.File("shapes.zkd"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  LxScene doc;
+  ASSERT_TRUE(doc.Open(d.File("shapes.zkd")));
+  EXPECT_EQ(doc.cwidth, 120);
+  EXPECT_EQ(doc.cheight, 80);
+  ASSERT_EQ(doc.objs.size(), 1u);
+  EXPECT_EQ(doc.objs[0]->type, kKindGroup);
+
+  r = Cli(d, "export " + svg + " " + d.File("shapes.png") + " --scale 2");
+  ASSERT_EQ(r.code, 0) << r.err;
+  SImage png;
+  ASSERT_TRUE(png.LoadPng(d.File("shapes.png")));
+  EXPECT_EQ(png.w, 240);
+  EXPECT_EQ(png.h, 160);
+
+  const std::string bad = std::string(ZENKA_FIXTURES) + "/svg/not-well-formed.svg";
+  r = Cli(d, "export " + bad + " " + d.File("bad.png"));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("File could not be opened: " + bad), std::string::npos) << r.err;
+  EXPECT_EQ(std::fopen(d.File("bad.png").c_str(), "rb"), nullptr);
 }
 
 }  // namespace

@@ -129,3 +129,52 @@ TEST_F(SceneClipboardTest, ForeignDataUnderThePrivateNameIsInvalidAndChangesNoth
 }
 
 }  // namespace
+
+namespace {
+
+// A picture copied from another program as SVG: under its type or as text, it pastes
+// as one group of shapes centred on the canvas, selected, in one undo step; an SVG
+// that does not read shows its message and adds nothing.
+TEST_F(SceneClipboardTest, CopiedSvgPastesAsOneGroup) {
+  const std::string svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+      "<rect width='20' height='20' fill='#0000ff'/><circle cx='10' cy='10' r='4' fill='#ff0000'/></svg>";
+  const struct {
+    const char* what;
+    bool as_type;
+    std::string data;
+    size_t added;
+  } cases[] = {
+      {"image/svg+xml", true, svg, 1},
+      {"text that is an SVG document", false, "<?xml version='1.0'?>\n" + svg, 1},
+      {"SVG that does not read", true, "<svg xmlns='http://www.w3.org/2000/svg'><rect", 0},
+      {"text that is no SVG", false, "a logo", 0},
+  };
+  for (const auto& c : cases) {
+    plat::ClipData data;
+    if (c.as_type) data.formats.emplace_back(SceneClipboard::kSvgFormat, std::vector<uint8_t>(c.data.begin(), c.data.end()));
+    else data.text = c.data;
+    ASSERT_TRUE(ws.Clip().Put(std::move(data))) << c.what;
+    LxScene target;
+    target.objs.push_back(SquareShape(10, -50, -50));
+    DocEditor editor;
+    editor.Attach(&target, nullptr);
+    MessageCapture messages;
+    EXPECT_EQ(SceneClipboard::PasteFromClipboard(editor, nullptr), c.added == 1) << c.what;
+    ASSERT_EQ(target.objs.size(), 1 + c.added) << c.what;
+    if (c.added == 0) {
+      EXPECT_EQ(messages.Count(), c.as_type ? 1 : 0) << c.what;
+      continue;
+    }
+    EXPECT_TRUE(SceneClipboard::IsClipboardData(nullptr)) << c.what;
+    EXPECT_EQ(target.objs[1]->type, kKindGroup) << c.what;
+    EXPECT_EQ(target.objs[1]->selected, 1) << c.what;
+    // Centred on the canvas: blue at the corner, red in the middle.
+    EXPECT_EQ(Paint(target, -8, -8), 0xff0000ffu) << c.what;
+    EXPECT_EQ(Paint(target, 0, 0), 0xffff0000u) << c.what;
+    ASSERT_EQ(target.Undo(), 0);
+    EXPECT_EQ(target.objs.size(), 1u) << c.what;
+  }
+}
+
+}  // namespace

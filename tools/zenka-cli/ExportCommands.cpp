@@ -8,6 +8,7 @@
 #include "fonts/FtLib.h"
 #include "frame/FileUtil.h"
 #include "frame/UserMessage.h"
+#include "output/SvgImport.h"
 #include "output/LogoPackage.h"
 #include "output/PdfExport.h"
 #include "output/RasterExport.h"
@@ -19,7 +20,7 @@ namespace {
 
 bool OpenDesign(LxScene& doc, const std::string& path) {
   if (FtLib::InitFt() != 0) FtLib::EnsureLibrary();
-  if (doc.Open(path)) return true;
+  if (SvgImport::OpenAny(doc, path)) return true;
   if (FileUtil::LowerTail(path, 5) == ".json") UserMessage::Show("File could not be opened: " + path);
   return false;
 }

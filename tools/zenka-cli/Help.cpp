@@ -110,7 +110,8 @@ void PrintCliHelp(std::FILE* out) {
       "\n"
       "Work with Zenka Logo Designer's designs without a window: convert, export and\n"
       "package them, and look into the libraries. A design (IN, FILE) is a project\n"
-      "(.zenka, older .qv8), a readable design (.zkd) or a JSON design (.json).\n"
+      "(.zenka, older .qv8), a readable design (.zkd), a JSON design (.json) or an SVG\n"
+      "picture (.svg), which is imported: its canvas is the picture's size.\n"
       "\n"
       "Commands:\n",
       out);

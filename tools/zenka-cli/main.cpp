@@ -12,6 +12,7 @@
 #include "frame/FileUtil.h"
 #include "frame/StBase.h"
 #include "frame/UserMessage.h"
+#include "output/SvgImport.h"
 #include "output/SvgExport.h"
 #include "raster/SImage.h"
 #include "scene/LxBitmap.h"
@@ -86,7 +87,7 @@ std::string StyleText(const LxShape& s) {
 // Opens a project; JSON designs that do not parse fail silently in the program, so the
 // tool names the file itself then.
 bool OpenProject(LxScene& doc, const std::string& path) {
-  if (doc.Open(path)) return true;
+  if (SvgImport::OpenAny(doc, path)) return true;
   if (FileUtil::LowerTail(path, 5) == ".json") UserMessage::Show("File could not be opened: " + path);
   return false;
 }

@@ -9,7 +9,7 @@
 
 #include "DesignSource.h"
 #include "ShapeGen.h"
-#include "SvgPath.h"
+#include "geometry/SvgPath.h"
 #include "fonts/FtLib.h"
 #include "frame/FileUtil.h"
 #include "geometry/CuShape.h"

@@ -52,19 +52,15 @@ run_size() {
   OUT="$ART/$SIZE"
   rm -rf "$OUT"
   mkdir -p "$OUT"
-  rm -f "$WORK/wm-ready"
   start_xvfb "$SIZE" "$WORK"
   local started=$?
   XPID=$XVFB_PID
   [ "$started" = 0 ] || { fail "$SIZE: Xvfb did not start"; return; }
   export DISPLAY="$XVFB_DISPLAY"
-  openbox --startup "touch $WORK/wm-ready" >"$WORK/wm.log" 2>&1 &
-  WM=$!
-  for _ in $(seq 1 100); do
-    [ -e "$WORK/wm-ready" ] && break
-    sleep 0.1
-  done
-  [ -e "$WORK/wm-ready" ] || { fail "$SIZE: openbox did not start"; return; }
+  start_openbox "$WORK"
+  local wm_started=$?
+  WM=$WM_PID
+  [ "$wm_started" = 0 ] || { fail "$SIZE: openbox did not start"; return; }
 
   sed "s|@OUT@|$OUT|g" "$HERE/work.zs.in" >"$WORK/work.zs"
   XDG_STATE_HOME="$WORK/state-$SIZE" ZENKA_CONFIG_DIR="$WORK/config-$SIZE" \

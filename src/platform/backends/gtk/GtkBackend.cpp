@@ -12,6 +12,7 @@
 #include <set>
 
 #include "frame/WebOpener.h"
+#include "platform/api/DesktopFiles.h"
 #include "platform/api/WindowSystem.h"
 
 namespace plat {
@@ -187,6 +188,63 @@ class GtkClip : public Clipboard {
   GtkBackend::Impl* d_;
 };
 
+// The desktop's recent list (GtkRecentManager), shared with other programs.
+namespace {
+
+// When the last entry was added (monotonic microseconds): GTK writes the list a
+// moment after a change, which the program must wait for before it ends.
+gint64 g_recent_added = 0;
+
+void NoteRecentOnDesktop(const std::string& path) {
+  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+  if (!uri) return;
+  // With the type given the entry is added at once (not after a query of the file).
+  const std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+  std::string mime = "application/octet-stream";
+  if (tail == ".svg" || tail == ".SVG") mime = "image/svg+xml";
+  else if (tail == ".zkd" || tail == "json") mime = "application/json";
+  GtkRecentData data{};
+  data.mime_type = mime.data();
+  data.app_name = const_cast<gchar*>(g_get_application_name() ? g_get_application_name() : "zenka");
+  data.app_exec = const_cast<gchar*>("zenka %f");
+  gtk_recent_manager_add_full(gtk_recent_manager_get_default(), uri, &data);
+  g_free(uri);
+  g_recent_added = g_get_monotonic_time();
+}
+
+// Lets GTK write the list when an entry was added within the last half second.
+void FlushRecent() {
+  if (g_recent_added == 0) return;
+  const gint64 until = g_recent_added + 500 * 1000;
+  while (g_get_monotonic_time() < until) {
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(10 * 1000);
+  }
+  g_recent_added = 0;
+}
+
+std::vector<std::string> DesktopRecentFiles(size_t max) {
+  std::vector<std::pair<time_t, std::string>> found;
+  GList* items = gtk_recent_manager_get_items(gtk_recent_manager_get_default());
+  for (GList* i = items; i; i = i->next) {
+    auto* info = static_cast<GtkRecentInfo*>(i->data);
+    if (gchar* file = g_filename_from_uri(gtk_recent_info_get_uri(info), nullptr, nullptr)) {
+      found.emplace_back(gtk_recent_info_get_modified(info), file);
+      g_free(file);
+    }
+    gtk_recent_info_unref(info);
+  }
+  g_list_free(items);
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::string> list;
+  for (const auto& f : found) {
+    if (list.size() >= max) break;
+    list.push_back(f.second);
+  }
+  return list;
+}
+
+}  // namespace
+
 struct GtkBackend::Impl {
   GtkBackend* self = nullptr;
   GtkWidget* window = nullptr;
@@ -334,6 +392,25 @@ struct GtkBackend::Impl {
     }
     if (delta != 0) d->ws()->NativeMouse(MouseKind::kWheel, At(e->x, e->y), Mods(e->state), delta);
     return TRUE;
+  }
+
+  // Files dropped from a file manager (a list of URIs): their local paths go to the
+  // window system at the drop point. The drop is finished first, so that the source is
+  // not kept waiting by what the program then asks.
+  static void OnDragData(GtkWidget*, GdkDragContext* context, gint x, gint y, GtkSelectionData* data, guint,
+                         guint time, gpointer p) {
+    auto* d = static_cast<Impl*>(p);
+    std::vector<std::string> paths;
+    if (gchar** uris = gtk_selection_data_get_uris(data)) {
+      for (gchar** u = uris; *u; u++)
+        if (gchar* file = g_filename_from_uri(*u, nullptr, nullptr)) {
+          paths.emplace_back(file);
+          g_free(file);
+        }
+      g_strfreev(uris);
+    }
+    gtk_drag_finish(context, !paths.empty(), FALSE, time);
+    if (d->ws() && !paths.empty()) DesktopFiles::Drop(IPoint{x, y}, paths);
   }
 
   static gboolean OnLeave(GtkWidget*, GdkEventCrossing* e, gpointer p) {
@@ -619,6 +696,7 @@ std::unique_ptr<GtkBackend> GtkBackend::Create(int* argc, char*** argv, const ch
 }
 
 GtkBackend::~GtkBackend() {
+  FlushRecent();
   WebOpener::SetLauncher(std::move(d_->old_launcher));
   if (d_->idle_id) g_source_remove(d_->idle_id);
   if (d_->timer_id) g_source_remove(d_->timer_id);
@@ -656,6 +734,11 @@ bool GtkBackend::OpenMain(int w, int h, const std::string& title) {
   g_signal_connect(area, "button-release-event", G_CALLBACK(Impl::OnButton), d);
   g_signal_connect(area, "scroll-event", G_CALLBACK(Impl::OnScroll), d);
   g_signal_connect(area, "leave-notify-event", G_CALLBACK(Impl::OnLeave), d);
+  DesktopFiles::SetRecentStore({NoteRecentOnDesktop, DesktopRecentFiles});
+  // Files can be dropped on the window.
+  gtk_drag_dest_set(area, GTK_DEST_DEFAULT_ALL, nullptr, 0, GDK_ACTION_COPY);
+  gtk_drag_dest_add_uri_targets(area);
+  g_signal_connect(area, "drag-data-received", G_CALLBACK(Impl::OnDragData), d);
   // Keys go to the window first, so that GTK's own keys (Tab, F10) never act.
   g_signal_connect(win, "key-press-event", G_CALLBACK(Impl::OnKey), d);
   g_signal_connect(win, "key-release-event", G_CALLBACK(Impl::OnKey), d);
@@ -668,6 +751,7 @@ bool GtkBackend::OpenMain(int w, int h, const std::string& title) {
 
 void GtkBackend::CloseMain() {
   if (!d_->window) return;
+  FlushRecent();
   if (d_->clip.owner) {
     // The clipboard keeps what the program put there only while the window lives.
     d_->clip.owner = false;
