@@ -1,5 +1,6 @@
 // Designs that open must draw: zenka-cli reads each of these damaged designs and exports
-// it, ending either with exit 1 and the file message or with exit 0 and a sane picture;
+// it as SVG, PNG, PDF and the logo package, ending either with exit 1 and the file
+// message (the older output kept) or with exit 0 and the new output;
 // never the fatal report (70), a signal or a hang, and no temporary file is left.
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -133,21 +134,26 @@ TEST(HostileDesignCli, DesignsThatOpenDrawAndExport) {
     c.damage(v);
     const std::string in = d.File("in.zkd");
     ASSERT_TRUE(WriteFile(in, Text(v)));
-    for (const char* name : {"out.svg", "out.png"}) {
-      const std::string out = d.File(name);
-      ASSERT_TRUE(WriteFile(out, "old"));
-      const CliRun r = Cli("export " + in + " " + out, d.Path());
+    // Every export the command line offers, each over an older file that a failure keeps.
+    const std::string pkg = d.File("pkg");
+    std::filesystem::create_directory(pkg);
+    ASSERT_TRUE(WriteFile(pkg + "/in.svg", "old"));
+    for (const std::string name : {"out.svg", "out.png", "out.pdf", "package"}) {
+      const bool package = name == "package";
+      const std::string out = package ? pkg + "/in.svg" : d.File(name);
+      if (!package) ASSERT_TRUE(WriteFile(out, "old"));
+      const CliRun r = Cli(package ? "package " + in + " " + pkg : "export " + in + " " + out, d.Path());
       if (c.opens) {
         EXPECT_EQ(r.code, 0) << c.what << " -> " << name << ": " << r.err;
-        EXPECT_NE(ReadFile(out), "old") << c.what;
+        EXPECT_NE(ReadFile(out), "old") << c.what << " -> " << name;
       } else {
         EXPECT_EQ(r.code, 1) << c.what << " -> " << name << ": " << r.err;
         EXPECT_NE(r.err.find("File could not be opened: " + in), std::string::npos) << c.what << ": " << r.err;
-        EXPECT_EQ(ReadFile(out), "old") << c.what;
+        EXPECT_EQ(ReadFile(out), "old") << c.what << " -> " << name;
       }
-      for (const auto& e : std::filesystem::directory_iterator(d.Path()))
-        EXPECT_NE(e.path().extension(), ".tmp") << c.what << ": " << e.path();
     }
+    for (const auto& e : std::filesystem::recursive_directory_iterator(d.Path()))
+      EXPECT_NE(e.path().extension(), ".tmp") << c.what << ": " << e.path();
   }
 }
 
