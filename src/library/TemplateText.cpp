@@ -1,0 +1,176 @@
+#include "library/TemplateText.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "frame/Utf8.h"
+#include "scene/LxSceneHolder.h"
+#include "scene/LxText.h"
+#include "scene/ObjFactory.h"
+
+namespace {
+
+struct Placed {
+  LxText* text;
+  LxGroup* parent;
+};
+
+void Collect(LxGroup& g, std::vector<Placed>& out) {
+  for (auto& o : g.objs) {
+    if (o->type == kKindText) {
+      if (auto* t = dynamic_cast<LxText*>(o.get())) out.push_back({t, &g});
+    } else if (o->type == kKindGroup) {
+      if (auto* sub = dynamic_cast<LxGroup*>(o.get())) Collect(*sub, out);
+    }
+  }
+}
+
+// The size of the letters: the height the text's frame maps the face's height to.
+float GlyphHeight(const LxText& t) { return std::hypot(t.transform.m[1][0], t.transform.m[1][1]); }
+
+// The ink box of a text in document pixels (its control box at scale 1).
+struct Box {
+  float l = 0, t = 0, r = 0, b = 0;
+  float W() const { return r - l; }
+  float H() const { return b - t; }
+  float Cx() const { return (l + r) / 2; }
+  float Cy() const { return (t + b) / 2; }
+  bool Empty() const { return !(r > l && b > t); }
+};
+
+Box Ink(LxText& text) {
+  const Matrix4 id;
+  text.Invalidate();
+  Box box;
+  if (text.Update(id, id, id) == 0 && !text.empty && !text.ol.IsEmpty()) {
+    const FT_BBox cb = text.ol.GetCBox();
+    box = Box{cb.xMin / 64.0f, cb.yMin / 64.0f, cb.xMax / 64.0f, cb.yMax / 64.0f};
+  }
+  text.Invalidate();
+  return box;
+}
+
+bool HasRole(const LxText& t) { return Utf8::Count(t.text) > 2 && t.text.find_first_not_of(' ') != std::string::npos; }
+
+// Sets the text s in place of t's, fitted to t's old ink box and anchored as it was.
+void Put(LxText& t, LxGroup& parent, const std::string& s, TemplateText::Anchor anchor) {
+  const Box old = Ink(t);
+  if (old.Empty()) {
+    t.text = s;
+    t.Invalidate();
+    return;
+  }
+  std::unique_ptr<LxObj> scratch = ObjFactory::Copy(t);
+  auto* probe = dynamic_cast<LxText*>(scratch.get());
+  if (!probe) return;
+  auto measure = [probe](const std::string& line) {
+    probe->text = line;
+    const Box b = Ink(*probe);
+    return std::pair<float, float>{b.W(), b.H()};
+  };
+  const TemplateText::Fit fit = TemplateText::Choose(s, old.W(), old.H(), t.warp == 0, measure);
+
+  std::vector<LxText*> lines{&t};
+  if (fit.lines.size() == 2) {
+    std::unique_ptr<LxObj> second = ObjFactory::Copy(t);
+    auto* text = dynamic_cast<LxText*>(second.get());
+    if (!text) return;
+    if (!text->objname.empty()) text->objname += " 2";
+    for (size_t i = 0; i < parent.objs.size(); i++)
+      if (parent.objs[i].get() == &t) {
+        parent.objs.insert(parent.objs.begin() + static_cast<std::ptrdiff_t>(i + 1), std::move(second));
+        break;
+      }
+    lines.push_back(text);
+  }
+  std::vector<Box> boxes;
+  float total = 0, tallest = 0;
+  for (size_t i = 0; i < lines.size(); i++) {
+    lines[i]->text = fit.lines[i];
+    lines[i]->transform = lines[i]->transform * Matrix4::Scaling(fit.scale, fit.scale);
+    boxes.push_back(Ink(*lines[i]));
+    total += boxes.back().H();
+    tallest = std::max(tallest, boxes.back().H());
+  }
+  const float gap = lines.size() > 1 ? TemplateText::kLineGap * tallest : 0;
+  float y = old.Cy() - (total + gap) / 2;
+  for (size_t i = 0; i < lines.size(); i++) {
+    const Box& b = boxes[i];
+    const float dx = anchor == TemplateText::Anchor::kLeft    ? old.l - b.l
+                     : anchor == TemplateText::Anchor::kRight ? old.r - b.r
+                                                              : old.Cx() - b.Cx();
+    lines[i]->transform = lines[i]->transform * Matrix4::Translation(dx, y - b.t);
+    lines[i]->Invalidate();
+    y += b.H() + gap;
+  }
+}
+
+}  // namespace
+
+std::string TemplateText::Clean(const std::string& text) {
+  std::string out;
+  int n = 0;
+  for (uint32_t c : Utf8::Decode(text)) {
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == Utf8::kReplacement) continue;
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;  // no leading or doubled spaces
+    if (n == kMaxChars) break;
+    Utf8::Append(out, c);
+    n++;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+TemplateText::Roles TemplateText::Find(LxGroup& root) {
+  std::vector<Placed> all;
+  Collect(root, all);
+  Roles roles;
+  for (const Placed& p : all) {
+    if (!roles.name && p.text->objname == "name") roles.name = p.text;
+    if (!roles.tagline && p.text->objname == "tagline") roles.tagline = p.text;
+  }
+  if (roles.name || roles.tagline) return roles;
+  for (const Placed& p : all)
+    if (HasRole(*p.text) && (!roles.name || GlyphHeight(*p.text) > GlyphHeight(*roles.name))) roles.name = p.text;
+  if (!roles.name) return roles;
+  const Box top = Ink(*roles.name);
+  float nearest = 0;
+  for (const Placed& p : all) {
+    if (p.text == roles.name || !HasRole(*p.text) || GlyphHeight(*p.text) >= GlyphHeight(*roles.name)) continue;
+    const Box b = Ink(*p.text);
+    if (b.Empty() || b.t < top.Cy()) continue;
+    const float below = b.t - top.b;
+    if (!roles.tagline || below < nearest) {
+      roles.tagline = p.text;
+      nearest = below;
+    }
+  }
+  return roles;
+}
+
+bool TemplateText::Apply(LxSceneHolder& design, const std::string& name_text, const std::string& tagline_text) {
+  const std::string name = Clean(name_text), tagline = Clean(tagline_text);
+  if (name.empty() && tagline.empty()) return false;
+  const Roles roles = Find(design);
+  std::vector<Placed> all;
+  Collect(design, all);
+  const Matrix4 m1;
+  design.Invalidate();
+  (void)design.Update(m1, m1, m1);
+  const IRect E = design.ExportRect(1);
+  design.Invalidate();
+  const float axis = (static_cast<float>(E.left) + static_cast<float>(E.right)) / 2;
+  const float near = 0.06f * static_cast<float>(E.Width());
+  bool changed = false;
+  for (const Placed& p : all) {
+    const std::string* s = p.text == roles.name ? &name : p.text == roles.tagline ? &tagline : nullptr;
+    if (!s || s->empty()) continue;
+    const Box b = Ink(*p.text);
+    const Anchor anchor = std::fabs(b.Cx() - axis) <= near ? Anchor::kCentre : b.Cx() > axis ? Anchor::kLeft : Anchor::kRight;
+    Put(*p.text, *p.parent, *s, anchor);
+    changed = true;
+  }
+  design.Invalidate();
+  return changed;
+}
