@@ -1,5 +1,6 @@
 #include "geometry/FilledOutline.h"
 
+#include <2geom/bezier-curve.h>
 #include <2geom/curve.h>
 #include <2geom/path.h>
 #include <2geom/pathvector.h>
@@ -47,6 +48,25 @@ bool Meet(const Segment& a, const Segment& b, const Geom::PathVector& paths) {
   return false;
 }
 
+// Whether a cubic curve crosses itself (a quadratic one cannot; the library's answer
+// for those and for flat cubics names points of the curve that do not meet).
+bool Loops(const Geom::Curve& curve) {
+  const auto* cubic = dynamic_cast<const Geom::CubicBezier*>(&curve);
+  if (!cubic) return false;
+  const Geom::Point p0 = cubic->controlPoint(0), p3 = cubic->controlPoint(3);
+  const double span = Geom::distance(p0, p3);
+  bool flat = true;
+  for (unsigned i : {1u, 2u}) {
+    const Geom::Point q = cubic->controlPoint(i);
+    const double off = span > 0 ? std::fabs(Geom::cross(q - p0, p3 - p0)) / span : Geom::distance(q, p0);
+    flat = flat && off < kJoin;
+  }
+  if (flat) return false;
+  for (const Geom::CurveIntersection& x : curve.intersectSelf())
+    if (std::abs(x.first - x.second) > 1e-3 && Near(curve.pointAt(x.first), curve.pointAt(x.second))) return true;
+  return false;
+}
+
 bool Covered(const Geom::PathVector& paths, const std::vector<Geom::OptRect>& boxes, bool even_odd,
              const Geom::Point& p) {
   int w = 0;
@@ -64,8 +84,7 @@ bool Overlapping(const LxOutline& outline) {
     for (size_t i = 0; i < paths[c].size(); i++) {
       const Geom::Curve& curve = paths[c][i];
       if (curve.isDegenerate()) continue;
-      for (const Geom::CurveIntersection& x : curve.intersectSelf())
-        if (std::abs(x.first - x.second) > 1e-6) return true;  // a loop
+      if (Loops(curve)) return true;
       segments.push_back(Segment{&curve, curve.boundsFast(), c, i});
     }
   }

@@ -25,27 +25,48 @@ using style_param::Round;
 namespace {
 
 // The glyphs laid out so far by font, face and glyph index: the border of the glyph's
-// filled area (in the face's units, normal orientation) when its contours overlap, an
-// empty outline when the glyph is its own border.
+// filled area (in the face's units, normal orientation) when its contours overlap, no
+// points when the glyph is its own border. Kept as plain arrays, which outlive the
+// FreeType handle that outlines are allocated with.
+struct GlyphBorder {
+  std::vector<FT_Vector> points;
+  std::vector<char> tags;
+  std::vector<short> contours;
+  int flags = 0;
+};
 using GlyphKey = std::tuple<std::string, const void*, FT_UInt>;
-std::map<GlyphKey, LxOutline> glyph_borders;
+std::map<GlyphKey, GlyphBorder> glyph_borders;
 constexpr size_t kMaxGlyphBorders = 8192;
 
 // Replaces the glyph's outline (as loaded, normal orientation) by its border when its
 // contours overlap.
-void GlyphBorder(const std::string& font, FT_Face face, FT_UInt glyph, LxOutline& piece) {
+void UseGlyphBorder(const std::string& font, FT_Face face, FT_UInt glyph, LxOutline& piece) {
   const GlyphKey key{font, face, glyph};
   auto it = glyph_borders.find(key);
   if (it == glyph_borders.end()) {
     if (glyph_borders.size() >= kMaxGlyphBorders) glyph_borders.clear();
+    GlyphBorder entry;
     LxOutline border;
     FilledOutline filled;
-    if (piece.Copy(border) != 0 || !filled.Clean(border)) border.Free();
-    it = glyph_borders.emplace(key, std::move(border)).first;
+    if (piece.Copy(border) == 0 && filled.Clean(border)) {
+      entry.points.assign(border.points, border.points + border.n_points);
+      entry.tags.assign(border.tags, border.tags + border.n_points);
+      entry.contours.assign(border.contours, border.contours + border.n_contours);
+      entry.flags = border.flags;
+    }
+    it = glyph_borders.emplace(key, std::move(entry)).first;
   }
-  if (it->second.IsEmpty()) return;
+  const GlyphBorder& b = it->second;
+  if (b.points.empty()) return;
   LxOutline copy;
-  if (it->second.Copy(copy) == 0) piece = std::move(copy);
+  if (FT_Outline_New(FtHandle::library, static_cast<FT_UInt>(b.points.size()), static_cast<FT_Int>(b.contours.size()),
+                     &copy) != 0)
+    return;
+  std::copy(b.points.begin(), b.points.end(), copy.points);
+  std::copy(b.tags.begin(), b.tags.end(), copy.tags);
+  std::copy(b.contours.begin(), b.contours.end(), copy.contours);
+  copy.flags = b.flags;
+  piece = std::move(copy);
 }
 
 bool BoxesMeet(const FT_BBox& a, const FT_BBox& b) {
@@ -170,7 +191,7 @@ bool LxText::LayOut(Layout& out) const {
       if (FT_Outline_New(FtHandle::library, g.n_points, g.n_contours, &piece) != 0) break;
       FT_Outline_Copy(&g, &piece);
       piece.FixOrientation();
-      GlyphBorder(font, face, glyph, piece);
+      UseGlyphBorder(font, face, glyph, piece);
       FT_Outline_Translate(&piece, pen, 0);
       const FT_BBox box = piece.GetCBox();
       meeting = meeting || std::any_of(boxes.begin(), boxes.end(), [&](const FT_BBox& b) { return BoxesMeet(b, box); });

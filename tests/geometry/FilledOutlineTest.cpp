@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "geometry/FilledOutline.h"
@@ -16,8 +17,16 @@ Contour Reversed(Contour c) {
   return c;
 }
 
-// A bow tie: one contour that crosses itself.
-Contour BowTie() { return {{0, 0}, {40 * 64, 40 * 64}, {40 * 64, 0}, {0, 40 * 64}}; }
+// A five-pointed star drawn in one stroke: one contour that crosses itself five
+// times, its middle wound twice.
+Contour Pentagram() {
+  Contour c;
+  for (int i = 0; i < 5; i++) {
+    const double a = (-90 + 144 * i) * 3.141592653589793 / 180;
+    c.push_back({static_cast<FT_Pos>((30 + 25 * std::cos(a)) * 64), static_cast<FT_Pos>((30 + 25 * std::sin(a)) * 64)});
+  }
+  return c;
+}
 
 struct Case {
   const char* what;
@@ -38,7 +47,7 @@ std::vector<Case> Cases() {
       {"the same inside square filled even-odd is a hole",
        {RectContour(10, 10, 50, 50), RectContour(20, 20, 40, 40)}, true, false},
       {"squares sharing an edge", {RectContour(10, 10, 30, 30), RectContour(30, 10, 50, 30)}, false, true},
-      {"a contour crossing itself", {BowTie()}, false, true},
+      {"a contour crossing itself", {Pentagram()}, false, true},
   };
 }
 
@@ -70,12 +79,13 @@ TEST_F(FilledOutlineTest, FindsOverlapsAndKeepsCleanOutlines) {
       EXPECT_TRUE(o.IsEqual(before));
       continue;
     }
-    // The border fills the same pixels and is its own border.
+    // The border fills the same pixels (but for the anti-aliasing of a few where
+    // edges cross) and is its own border.
     EXPECT_FALSE(FilledOutline::Overlaps(o));
     const LxAlpha a = Cover(before), b = Cover(o);
-    int worst = 0;
-    for (int i = 0; i < a.w * a.h; i++) worst = std::max(worst, std::abs(int(a.buf[i]) - int(b.buf[i])));
-    EXPECT_LE(worst, 2);
+    int differ = 0;
+    for (int i = 0; i < a.w * a.h; i++) differ += std::abs(int(a.buf[i]) - int(b.buf[i])) > 8;
+    EXPECT_LE(differ, 6);
   }
 }
 

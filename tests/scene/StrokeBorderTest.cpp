@@ -83,7 +83,8 @@ struct Letter {
   const char* font;
   const char* text;
 };
-const Letter kLetters[] = {{"Montserrat Bold", "A"}, {"Fredoka Bold", "k"}, {"Oswald Regular", "R"}};
+const Letter kLetters[] = {
+    {"Montserrat Bold", "R"}, {"Fredoka Bold", "A"}, {"Roboto Slab Bold", "K"}, {"Caveat Bold", "K"}};
 
 TEST(StrokeBorder, LettersOfOverlappingContoursShowNoSeams) {
   const FontLibrary fonts;
@@ -121,7 +122,33 @@ TEST(StrokeBorder, LettersOfOverlappingContoursShowNoSeams) {
   }
 }
 
+// Letters whose contours do not overlap are laid out exactly as the face draws them;
+// those that overlap become their border. Single letters, laid out at the pen's start.
+TEST(StrokeBorder, OnlyOverlappingGlyphsChange) {
+  const FontLibrary fonts;
+  ASSERT_TRUE(fonts.Loaded());
+  const struct {
+    const char* font;
+    char letter;
+    bool changes;
+  } cases[] = {{"Roboto Regular", 'B', false}, {"Roboto Regular", 'a', false}, {"Roboto Regular", 'm', false},
+               {"Lato Bold", 'R', false},      {"Montserrat Bold", 'R', true}, {"Roboto Slab Bold", 'k', true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.font) + " " + c.letter);
+    LxOutline raw = RawGlyph(c.font, static_cast<unsigned char>(c.letter));
+    ASSERT_FALSE(raw.IsEmpty());
+    LxText t;
+    t.text = std::string(1, c.letter);
+    t.font = c.font;
+    LxText::Layout L;
+    ASSERT_TRUE(t.LayOut(L));
+    EXPECT_EQ(!L.outline.IsEqual(raw), c.changes);
+    EXPECT_FALSE(FilledOutline::Overlaps(L.outline));
+  }
+}
+
 TEST(StrokeBorder, ShapesOfOverlappingContoursShowNoSeams) {
+  ASSERT_TRUE(FtLib::EnsureLibrary());
   // A plus of two bars, and a square with a smaller one inside turning the same way.
   auto rects = [](std::initializer_list<std::array<float, 4>> list) {
     CuShape o;
