@@ -69,9 +69,12 @@ class TemplateTextDesign : public ::testing::Test {
   void SetUp() override {
     fonts_ = std::make_unique<FontLibrary>();
     ASSERT_TRUE(fonts_->Loaded());
-    ASSERT_TRUE(DesignForm::Read(design_, Fixture("templates/01-harbor-lane-coffee.zkd")));
+    ASSERT_TRUE(DesignForm::Read(*design_, Fixture("templates/01-harbor-lane-coffee.zkd")));
   }
-  void TearDown() override { fonts_.reset(); }
+  void TearDown() override {
+    design_.reset();
+    fonts_.reset();
+  }
 
   // Every text of the design, in order.
   std::vector<LxText*> Texts(LxGroup& g) {
@@ -101,30 +104,30 @@ class TemplateTextDesign : public ::testing::Test {
   }
 
   std::unique_ptr<FontLibrary> fonts_;
-  TmpScene design_;
+  std::unique_ptr<TmpScene> design_ = std::make_unique<TmpScene>();  // released before the fonts
 };
 
 TEST_F(TemplateTextDesign, TheLargestTextIsTheNameAndTheNextBelowTheTagline) {
-  auto texts = Texts(design_);
-  TemplateText::Roles r = TemplateText::Find(design_);
+  auto texts = Texts(*design_);
+  TemplateText::Roles r = TemplateText::Find(*design_);
   ASSERT_TRUE(r.name && r.tagline);
   EXPECT_EQ(r.name->text, "Harbor Lane");
   EXPECT_EQ(r.tagline->text, "COFFEE ROASTERS");
   // Names given to the texts decide over sizes; an initial is never a role.
   r.tagline->objname = "name";
-  r = TemplateText::Find(design_);
+  r = TemplateText::Find(*design_);
   EXPECT_EQ(r.name->text, "COFFEE ROASTERS");
   EXPECT_EQ(r.tagline, nullptr);
   r.name->objname.clear();
   WithText(texts, "Harbor Lane")->text = "H";
-  r = TemplateText::Find(design_);
+  r = TemplateText::Find(*design_);
   ASSERT_TRUE(r.name);
   EXPECT_EQ(r.name->text, "COFFEE ROASTERS");
   EXPECT_EQ(r.tagline, nullptr);
 }
 
 TEST_F(TemplateTextDesign, NamesAreFittedToTheOldBoxes) {
-  LxText* old_name = WithText(Texts(design_), "Harbor Lane");
+  LxText* old_name = WithText(Texts(*design_), "Harbor Lane");
   ASSERT_TRUE(old_name);
   const FT_BBox before = Ink(*old_name);
   const float size = old_name->transform.Scale();
@@ -165,21 +168,21 @@ TEST_F(TemplateTextDesign, NamesAreFittedToTheOldBoxes) {
 }
 
 TEST_F(TemplateTextDesign, EmptyTextsLeaveTheTemplate) {
-  const std::string before = DesignForm::ToString(design_);
-  EXPECT_FALSE(TemplateText::Apply(design_, "", ""));
-  EXPECT_FALSE(TemplateText::Apply(design_, "  ", "\t"));
-  EXPECT_EQ(DesignForm::ToString(design_), before);
+  const std::string before = DesignForm::ToString(*design_);
+  EXPECT_FALSE(TemplateText::Apply(*design_, "", ""));
+  EXPECT_FALSE(TemplateText::Apply(*design_, "  ", "\t"));
+  EXPECT_EQ(DesignForm::ToString(*design_), before);
   // A name alone keeps the tagline.
-  EXPECT_TRUE(TemplateText::Apply(design_, "Ardent Law", ""));
-  const auto texts = Texts(design_);
+  EXPECT_TRUE(TemplateText::Apply(*design_, "Ardent Law", ""));
+  const auto texts = Texts(*design_);
   EXPECT_NE(WithText(texts, "Ardent Law"), nullptr);
   EXPECT_NE(WithText(texts, "COFFEE ROASTERS"), nullptr);
 }
 
 TEST_F(TemplateTextDesign, AnAppliedTemplateCarriesTheName) {
-  ASSERT_TRUE(TemplateText::Apply(design_, "Bluepeak Builders", "Since 1998"));
+  ASSERT_TRUE(TemplateText::Apply(*design_, "Bluepeak Builders", "Since 1998"));
   LxScene doc;
-  design_.ApplyTo(doc, 1.0f);
+  design_->ApplyTo(doc, 1.0f);
   const auto texts = Texts(doc);
   EXPECT_NE(WithText(texts, "Bluepeak Builders"), nullptr);
   EXPECT_NE(WithText(texts, "Since 1998"), nullptr);
