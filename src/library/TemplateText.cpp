@@ -51,19 +51,26 @@ Box Ink(LxText& text) {
   return box;
 }
 
-bool HasRole(const LxText& t) { return Utf8::Count(t.text) > 2 && t.text.find_first_not_of(' ') != std::string::npos; }
+// Initials (up to three characters without a space, as in a monogram) have no role.
+bool HasRole(const LxText& t) {
+  const int n = Utf8::Count(t.text);
+  return n > 3 || (n == 3 && t.text.find(' ') != std::string::npos && t.text.find_first_not_of(' ') != std::string::npos);
+}
 
 // Sets the text s in place of t's, fitted to t's old ink box and anchored as it was.
-void Put(LxText& t, LxGroup& parent, const std::string& s, TemplateText::Anchor anchor) {
+// centre: where a centred text's middle goes (its old middle when NaN). Returns the
+// new ink box of the lines.
+Box Put(LxText& t, LxGroup& parent, const std::string& s, TemplateText::Anchor anchor, float centre) {
   const Box old = Ink(t);
+  if (std::isnan(centre)) centre = old.Cx();
   if (old.Empty()) {
     t.text = s;
     t.Invalidate();
-    return;
+    return Ink(t);
   }
   std::unique_ptr<LxObj> scratch = ObjFactory::Copy(t);
   auto* probe = dynamic_cast<LxText*>(scratch.get());
-  if (!probe) return;
+  if (!probe) return old;
   auto measure = [probe](const std::string& line) {
     probe->text = line;
     const Box b = Ink(*probe);
@@ -75,7 +82,7 @@ void Put(LxText& t, LxGroup& parent, const std::string& s, TemplateText::Anchor 
   if (fit.lines.size() == 2) {
     std::unique_ptr<LxObj> second = ObjFactory::Copy(t);
     auto* text = dynamic_cast<LxText*>(second.get());
-    if (!text) return;
+    if (!text) return old;
     if (!text->objname.empty()) text->objname += " 2";
     for (size_t i = 0; i < parent.objs.size(); i++)
       if (parent.objs[i].get() == &t) {
@@ -95,15 +102,18 @@ void Put(LxText& t, LxGroup& parent, const std::string& s, TemplateText::Anchor 
   }
   const float gap = lines.size() > 1 ? TemplateText::kLineGap * tallest : 0;
   float y = old.Cy() - (total + gap) / 2;
+  Box all{1e30f, 1e30f, -1e30f, -1e30f};
   for (size_t i = 0; i < lines.size(); i++) {
     const Box& b = boxes[i];
     const float dx = anchor == TemplateText::Anchor::kLeft    ? old.l - b.l
                      : anchor == TemplateText::Anchor::kRight ? old.r - b.r
-                                                              : old.Cx() - b.Cx();
+                                                              : centre - b.Cx();
     lines[i]->transform = lines[i]->transform * Matrix4::Translation(dx, y - b.t);
     lines[i]->Invalidate();
+    all = Box{std::min(all.l, b.l + dx), std::min(all.t, y), std::max(all.r, b.r + dx), std::max(all.b, y + b.H())};
     y += b.H() + gap;
   }
+  return all;
 }
 
 }  // namespace
@@ -162,13 +172,27 @@ bool TemplateText::Apply(LxSceneHolder& design, const std::string& name_text, co
   design.Invalidate();
   const float axis = (static_cast<float>(E.left) + static_cast<float>(E.right)) / 2;
   const float near = 0.06f * static_cast<float>(E.Width());
+  // The name first: a tagline centred under it stays centred under the new name.
+  auto anchor_of = [&](const Box& b) {
+    return std::fabs(b.Cx() - axis) <= near ? Anchor::kCentre : b.Cx() > axis ? Anchor::kLeft : Anchor::kRight;
+  };
+  auto parent_of = [&](LxText* t) -> LxGroup* {
+    for (const Placed& p : all)
+      if (p.text == t) return p.parent;
+    return nullptr;
+  };
   bool changed = false;
-  for (const Placed& p : all) {
-    const std::string* s = p.text == roles.name ? &name : p.text == roles.tagline ? &tagline : nullptr;
-    if (!s || s->empty()) continue;
-    const Box b = Ink(*p.text);
-    const Anchor anchor = std::fabs(b.Cx() - axis) <= near ? Anchor::kCentre : b.Cx() > axis ? Anchor::kLeft : Anchor::kRight;
-    Put(*p.text, *p.parent, *s, anchor);
+  Box old_name, new_name;
+  if (roles.name) old_name = new_name = Ink(*roles.name);
+  if (roles.name && !name.empty()) {
+    new_name = Put(*roles.name, *parent_of(roles.name), name, anchor_of(old_name), NAN);
+    changed = true;
+  }
+  if (roles.tagline && !tagline.empty()) {
+    const Box b = Ink(*roles.tagline);
+    const bool under_name = roles.name && std::fabs(b.Cx() - old_name.Cx()) <= 0.02f * std::max(old_name.W(), b.W());
+    const Anchor anchor = under_name ? Anchor::kCentre : anchor_of(b);
+    Put(*roles.tagline, *parent_of(roles.tagline), tagline, anchor, under_name ? new_name.Cx() : NAN);
     changed = true;
   }
   design.Invalidate();

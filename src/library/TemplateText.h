@@ -3,9 +3,9 @@
 // A template's texts have roles: a text object named "name" is the company name, one
 // named "tagline" the tagline. A template that names neither falls back on the way it
 // is set: the text of the largest glyph height is the name, the nearest text below it
-// with smaller glyphs the tagline. Texts of one or two characters (the initials of a
-// monogram) take part in neither fallback and, like every text of no role, keep
-// their text.
+// with smaller glyphs the tagline. Initials (up to three characters without a space,
+// as in a monogram) take part in neither fallback and, like every text of no role,
+// keep their text.
 //
 // A new text is fitted to the box its role's old text filled (its ink, at scale 1):
 // set at the old glyph size when it fits; shrunk when it is wider, and wrapped onto
@@ -13,7 +13,8 @@
 // height; never set larger or wider than the old text. It keeps the old text's
 // vertical centre and its horizontal anchor: the centre for a text on the design's
 // middle axis, the left edge for a text right of it (a name beside a mark), the right
-// edge for one left of it.
+// edge for one left of it; a tagline centred under the name stays centred under the
+// new name.
 #pragma once
 
 #include <algorithm>
@@ -53,8 +54,8 @@ class TemplateText {
   template <class Measure>
   static Fit Choose(const std::string& text, float box_w, float box_h, bool may_wrap, Measure&& measure);
 
-  // A tall line may pass the box's height by this factor (descenders and accents the
-  // old text did not have); two lines are a line's height apart plus this gap.
+  // One line may pass the box's height by this factor (descenders and accents the old
+  // text did not have); two lines stay within it, a line's height apart plus this gap.
   static constexpr float kHeightSlack = 1.3f;
   static constexpr float kLineGap = 0.25f;
   // Wrapping is chosen when its letters are this much larger than on one line.
@@ -84,13 +85,20 @@ TemplateText::Fit TemplateText::Choose(const std::string& text, float box_w, flo
   };
   Fit two;
   two.scale = 0;
+  float widest = 0;  // of the two lines chosen, before scaling
   for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
     const std::string a = trim(text.substr(0, at)), b = trim(text.substr(at + 1));
     if (a.empty() || b.empty()) continue;
     const auto [wa, ha] = measure(a);
     const auto [wb, hb] = measure(b);
-    const float k = fits(std::max(wa, wb), ha + hb + kLineGap * std::max(ha, hb));
-    if (k > two.scale) two = Fit{{a, b}, k};
+    // Two lines stay within the box's height: they would meet what lies above or below.
+    const float w = std::max(wa, wb), h = ha + hb + kLineGap * std::max(ha, hb);
+    const float k = std::min(fits(w, h), h > 0 ? box_h / h : 1.0f);
+    // The largest letters; of breaks that give the same, the more even lines.
+    if (k > two.scale * 1.001f || (k > two.scale * 0.999f && w < widest)) {
+      two = Fit{{a, b}, k};
+      widest = w;
+    }
   }
   return two.scale > one.scale * kWrapGain ? two : one;
 }
