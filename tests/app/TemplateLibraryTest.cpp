@@ -217,6 +217,9 @@ TEST_F(TemplateTest, TheCompanyNameShowsInTheTemplatesIsAppliedAndRemembered) {
     hl.Click(d.Item(ui::ZkTmpLib::IDC_TMP_NAME));
     hl.Type("Ardent Law");
     hl.Settle();
+    EXPECT_EQ(d.view.Name(), "") << "the templates wait for typing to pause";
+    hl.Advance(ui::ZkTmpLib::kTextPause);
+    hl.Settle();
     EXPECT_EQ(d.view.Name(), "Ardent Law");
     EXPECT_EQ(names(d), std::vector<std::string>(own.size(), "Ardent Law"));
     // The thumbnails are drawn once: hovering repaints the view without drawing them.
@@ -228,13 +231,15 @@ TEST_F(TemplateTest, TheCompanyNameShowsInTheTemplatesIsAppliedAndRemembered) {
     EXPECT_EQ(d.view.ThumbsDrawn(), drawn);
     // Emptied, the field shows the templates' own names again.
     for (int i = 0; i < 10; i++) hl.Key(key::kBackspace);
+    hl.Advance(ui::ZkTmpLib::kTextPause);
     hl.Settle();
     EXPECT_EQ(names(d), own);
+    // Typed and clicked at once: the template clicked takes what was typed.
     hl.Type("Ardent Law");
-    hl.Settle();
   });
   EXPECT_EQ(Settings::GetString("Tmp", "name", ""), "Ardent Law");
-  // The next time the field holds it, and a click makes a design with the name.
+  // The field held it at the end; the next time the field holds it, and a click makes
+  // a design with the name.
   WithDialog(
       [&](ui::ZkTmpLib& d) {
         EXPECT_EQ(d.GetItemText(ui::ZkTmpLib::IDC_TMP_NAME), "Ardent Law");

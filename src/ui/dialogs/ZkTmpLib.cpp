@@ -205,12 +205,17 @@ void ZkTmpLib::PaintClient(SImage& img, const IRect& client) {
 
 void ZkTmpLib::OnCommand(int id, int code) {
   if ((id != IDC_TMP_NAME && id != IDC_TMP_TAGLINE) || code != plat::notify::kChanged) return;
-  const std::string name = TemplateText::Clean(GetItemText(IDC_TMP_NAME));
-  const std::string tagline = TemplateText::Clean(GetItemText(IDC_TMP_TAGLINE));
-  if (name == view.Name() && tagline == view.Tagline()) return;
-  Settings::WriteString(kSection, "name", name);
-  Settings::WriteString(kSection, "tagline", tagline);
-  view.SetTexts(name, tagline);
+  Settings::WriteString(kSection, id == IDC_TMP_NAME ? "name" : "tagline", TemplateText::Clean(GetItemText(id)));
+  SetTimer(kTextTimer, kTextPause);
+}
+
+void ZkTmpLib::OnTimer(int id) {
+  if (id == kTextTimer) PutTexts();
+}
+
+void ZkTmpLib::PutTexts() {
+  KillTimer(kTextTimer);
+  view.SetTexts(TemplateText::Clean(GetItemText(IDC_TMP_NAME)), TemplateText::Clean(GetItemText(IDC_TMP_TAGLINE)));
 }
 
 void ZkTmpLib::ChooseCategory(int n) {
@@ -228,6 +233,7 @@ intptr_t ZkTmpLib::OnMessage(const plat::Message& m) {
     if (id >= IDC_TMP_CAT1 && id < IDC_TMP_CAT1 + ncats) {
       ChooseCategory(id - IDC_TMP_CAT1);
     } else if (id == IDC_TMP_VIEW) {
+      PutTexts();  // what was typed last, into the template clicked
       if (view.ApplyTemplate()) EndDialog(plat::kIdOk);
     } else if (id == IDC_TMP_LOAD || id == IDC_TMP_NEW) {
       if (plat::Window* main = ws ? ws->MainWindow() : nullptr)

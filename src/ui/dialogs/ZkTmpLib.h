@@ -10,7 +10,8 @@
 // Above the thumbnails, "Company name" and "Tagline" put the user's own texts into
 // every template (the view fits them to each template's text boxes) and so into the
 // design a click makes; they are kept as the settings "name" and "tagline" of the same
-// section. Empty fields show the templates as they are.
+// section. Empty fields show the templates as they are. The templates take the texts
+// when typing pauses, and before a click applies one.
 #pragma once
 
 #include <memory>
@@ -42,6 +43,10 @@ class ZkTmpLib : public Dialog {
   static constexpr int IDC_TMP_TAGLINE_LABEL = 1403;
   static constexpr int IDC_TMP_TAGLINE = 1404;
   static constexpr int kMaxCategories = 20;
+  // The texts typed into the fields are kept at once and go to the templates when
+  // typing pauses this long (milliseconds).
+  static constexpr int kTextTimer = 1;
+  static constexpr int kTextPause = 300;
   static constexpr const char* kSection = "Tmp";
   static constexpr const char* kTitleFont = "Headache Normal";
   static constexpr const char* kTitleFallback = "Montserrat Bold";
@@ -72,6 +77,7 @@ class ZkTmpLib : public Dialog {
  protected:
   bool OnInitDialog() override;
   void OnCommand(int id, int code) override;
+  void OnTimer(int id) override;
   intptr_t OnMessage(const plat::Message& m) override;
   bool OnMouse(const plat::MouseEvent& e) override;
   void OnSize(int w, int h) override;
@@ -91,6 +97,8 @@ class ZkTmpLib : public Dialog {
   int BandHeight() const;   // the band of the project buttons
   int CategoryTop() const;  // where the category buttons begin
   int FieldsHeight() const; // the row of the name and tagline fields
+
+  void PutTexts();
 
   SImage bg_;
   IPoint bg_size_;
