@@ -1,5 +1,6 @@
 #include "library/TemplateText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -58,6 +59,29 @@ bool HasRole(const LxText& t) {
 }
 
 // Sets the text s in place of t's, fitted to t's old ink box and anchored as it was.
+// A text bent around a circle keeps its circle and the arc it spans: a longer text
+// gets smaller letters, and the warp's amount is set so that the circle's radius
+// (which follows the letters' size) stays as it was.
+Box PutOnCircle(LxText& t, LxText& probe, const std::string& s, const Box& old) {
+  probe.warp = 0;
+  const float before = Ink(probe).W();
+  probe.text = s;
+  const float after = Ink(probe).W();
+  const float k = after > before && after > 0 ? before / after : 1.0f;
+  t.text = s;
+  if (k < 1) {
+    // The radius in the face's units is (B + 1) x its height, B = 100 e^(-10 amount).
+    const float B = 100.0f * std::exp(-10.0f * t.warpsize);
+    const float B2 = (B + 1) / k - 1;
+    t.warpsize = std::clamp(-std::log(B2 / 100.0f) / 10.0f, -10.0f, 10.0f);
+    t.transform = t.transform * Matrix4::Scaling(k, k);
+  }
+  const Box now = Ink(t);
+  t.transform = t.transform * Matrix4::Translation(old.Cx() - now.Cx(), old.Cy() - now.Cy());
+  t.Invalidate();
+  return Ink(t);
+}
+
 // centre: where a centred text's middle goes (its old middle when NaN). Returns the
 // new ink box of the lines.
 Box Put(LxText& t, LxGroup& parent, const std::string& s, TemplateText::Anchor anchor, float centre) {
@@ -71,6 +95,7 @@ Box Put(LxText& t, LxGroup& parent, const std::string& s, TemplateText::Anchor a
   std::unique_ptr<LxObj> scratch = ObjFactory::Copy(t);
   auto* probe = dynamic_cast<LxText*>(scratch.get());
   if (!probe) return old;
+  if (t.warp == 1 || t.warp == 2) return PutOnCircle(t, *probe, s, old);
   auto measure = [probe](const std::string& line) {
     probe->text = line;
     const Box b = Ink(*probe);
