@@ -117,16 +117,18 @@ Box Put(LxText& t, LxGroup& parent, const std::string& s, TemplateText::Anchor a
     lines.push_back(text);
   }
   std::vector<Box> boxes;
-  float total = 0, tallest = 0;
+  float tallest = 0;
   for (size_t i = 0; i < lines.size(); i++) {
     lines[i]->text = fit.lines[i];
     lines[i]->transform = lines[i]->transform * Matrix4::Scaling(fit.scale, fit.scale);
     boxes.push_back(Ink(*lines[i]));
-    total += boxes.back().H();
     tallest = std::max(tallest, boxes.back().H());
   }
-  const float gap = lines.size() > 1 ? TemplateText::kLineGap * tallest : 0;
-  float y = old.Cy() - (total + gap) / 2;
+  // Lines a pitch apart, tops aligned on it, around the old middle; two lines taller
+  // than the old text keep its bottom.
+  const float pitch = (1 + TemplateText::kLineGap) * tallest;
+  const float total = lines.size() > 1 ? pitch + tallest : boxes[0].H();
+  float y = lines.size() > 1 && total > old.H() ? old.b - total : old.Cy() - total / 2;
   Box all{1e30f, 1e30f, -1e30f, -1e30f};
   for (size_t i = 0; i < lines.size(); i++) {
     const Box& b = boxes[i];
@@ -136,7 +138,7 @@ Box Put(LxText& t, LxGroup& parent, const std::string& s, TemplateText::Anchor a
     lines[i]->transform = lines[i]->transform * Matrix4::Translation(dx, y - b.t);
     lines[i]->Invalidate();
     all = Box{std::min(all.l, b.l + dx), std::min(all.t, y), std::max(all.r, b.r + dx), std::max(all.b, y + b.H())};
-    y += b.H() + gap;
+    y += pitch;
   }
   return all;
 }

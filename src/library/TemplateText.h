@@ -10,8 +10,9 @@
 // A new text is fitted to the box its role's old text filled (its ink, at scale 1):
 // set at the old glyph size when it fits; shrunk when it is wider, and wrapped onto
 // two lines at a space when that gives clearly larger letters within the box's
-// height; never set larger or wider than the old text. It keeps the old text's
-// vertical centre and its horizontal anchor: the centre for a text on the design's
+// height; never set larger or wider than the old text. Two lines that are taller
+// than the old text keep its bottom and grow upward (a tagline below stays clear);
+// otherwise the text keeps the old text's vertical centre and its horizontal anchor: the centre for a text on the design's
 // middle axis, the left edge for a text right of it (a name beside a mark), the right
 // edge for one left of it; a tagline centred under the name stays centred under the
 // new name.
@@ -54,8 +55,9 @@ class TemplateText {
   template <class Measure>
   static Fit Choose(const std::string& text, float box_w, float box_h, bool may_wrap, Measure&& measure);
 
-  // One line may pass the box's height by this factor (descenders and accents the old
-  // text did not have); two lines stay within it, a line's height apart plus this gap.
+  // Text may pass the box's height by this factor (descenders and accents the old
+  // text did not have, the second line); two lines are the taller line's height plus
+  // this gap (of that height) apart.
   static constexpr float kHeightSlack = 1.3f;
   static constexpr float kLineGap = 0.25f;
   // Wrapping is chosen when its letters are this much larger than on one line.
@@ -91,9 +93,9 @@ TemplateText::Fit TemplateText::Choose(const std::string& text, float box_w, flo
     if (a.empty() || b.empty()) continue;
     const auto [wa, ha] = measure(a);
     const auto [wb, hb] = measure(b);
-    // Two lines stay within the box's height: they would meet what lies above or below.
-    const float w = std::max(wa, wb), h = ha + hb + kLineGap * std::max(ha, hb);
-    const float k = std::min(fits(w, h), h > 0 ? box_h / h : 1.0f);
+    // Lines a pitch apart: the taller line's height and the gap.
+    const float w = std::max(wa, wb), h = (2 + kLineGap) * std::max(ha, hb);
+    const float k = fits(w, h);
     // The largest letters; of breaks that give the same, the more even lines.
     if (k > two.scale * 1.001f || (k > two.scale * 0.999f && w < widest)) {
       two = Fit{{a, b}, k};

@@ -157,9 +157,10 @@ TEST_F(TemplateTextDesign, NamesAreFittedToTheOldBoxes) {
       EXPECT_LE(t->transform.Scale(), size * 1.0001f);  // never larger
     }
     EXPECT_LE(all.xMax - all.xMin, before.xMax - before.xMin + 64);  // never wider (a pixel of rounding)
-    // Centred where the old name was.
+    // Centred where the old name was; two lines taller than it keep its bottom.
     EXPECT_NEAR((all.xMin + all.xMax) / 128.0, (before.xMin + before.xMax) / 128.0, 1.0);
-    EXPECT_NEAR((all.yMin + all.yMax) / 128.0, (before.yMin + before.yMax) / 128.0, 1.0);
+    if (c.lines == 1) EXPECT_NEAR((all.yMin + all.yMax) / 128.0, (before.yMin + before.yMax) / 128.0, 1.0);
+    else EXPECT_LE(all.yMax, before.yMax + 64);
     if (c.same_size) EXPECT_FLOAT_EQ(lines[0]->transform.Scale(), size);
     else EXPECT_LT(lines[0]->transform.Scale(), size);
     EXPECT_NE(WithText(texts, "Fresh Daily"), nullptr);
