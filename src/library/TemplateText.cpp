@@ -216,9 +216,15 @@ bool TemplateText::Apply(LxSceneHolder& design, const std::string& name_text, co
     changed = true;
   }
   if (roles.tagline && !tagline.empty()) {
+    // Set flush with the name's left or right edge, it stays so; centred under it, it
+    // stays centred under the new name.
     const Box b = Ink(*roles.tagline);
-    const bool under_name = roles.name && std::fabs(b.Cx() - old_name.Cx()) <= 0.02f * std::max(old_name.W(), b.W());
-    const Anchor anchor = under_name ? Anchor::kCentre : anchor_of(b);
+    const float near_name = 0.02f * std::max(old_name.W(), b.W());
+    const bool with_name = roles.name != nullptr;
+    const bool left = with_name && std::fabs(b.l - old_name.l) <= near_name;
+    const bool right = with_name && !left && std::fabs(b.r - old_name.r) <= near_name;
+    const bool under_name = with_name && !left && !right && std::fabs(b.Cx() - old_name.Cx()) <= near_name;
+    const Anchor anchor = left ? Anchor::kLeft : right ? Anchor::kRight : under_name ? Anchor::kCentre : anchor_of(b);
     Put(*roles.tagline, *parent_of(roles.tagline), tagline, anchor, under_name ? new_name.Cx() : NAN);
     changed = true;
   }

@@ -14,8 +14,8 @@
 // than the old text keep its bottom and grow upward (a tagline below stays clear);
 // otherwise the text keeps the old text's vertical centre and its horizontal anchor: the centre for a text on the design's
 // middle axis, the left edge for a text right of it (a name beside a mark), the right
-// edge for one left of it; a tagline centred under the name stays centred under the
-// new name.
+// edge for one left of it; a tagline flush with the name's left or right edge stays
+// flush, one centred under the name stays centred under the new name.
 #pragma once
 
 #include <algorithm>
