@@ -12,6 +12,7 @@
 
 #include "geometry/OutlinePath.h"
 #include "geometry/PathBoolean.h"
+#include "raster/LxAlpha.h"
 
 namespace {
 
@@ -115,6 +116,36 @@ bool Overlapping(const LxOutline& outline) {
   return false;
 }
 
+// Whether two outlines fill the same area, drawn at most kCheckSize pixels across: a
+// union the geometry library got wrong (a piece joined to the wrong contour) does not.
+constexpr int kCheckSize = 384;
+
+bool Coverage(const LxOutline& o, const FT_BBox& box, double k, int w, int h, LxAlpha& mask) {
+  LxOutline copy;
+  if (o.Copy(copy) != 0 || !mask.Init(w, h)) return false;
+  FT_Outline_Translate(&copy, -box.xMin, -box.yMin);
+  const FT_Matrix m{static_cast<FT_Fixed>(k * 65536), 0, 0, static_cast<FT_Fixed>(k * 65536)};
+  FT_Outline_Transform(&copy, &m);
+  return copy.Render(mask, IPoint{0, 0}) == 0;
+}
+
+bool SameArea(const LxOutline& a, const LxOutline& b) {
+  const FT_BBox box = a.GetCBox();
+  const double side = std::max(box.xMax - box.xMin, box.yMax - box.yMin) / 64.0;
+  if (!(side > 0)) return true;
+  const double k = kCheckSize / side;
+  const int w = static_cast<int>(std::ceil((box.xMax - box.xMin) / 64.0 * k)) + 2;
+  const int h = static_cast<int>(std::ceil((box.yMax - box.yMin) / 64.0 * k)) + 2;
+  LxAlpha ma, mb;
+  if (!Coverage(a, box, k, w, h, ma) || !Coverage(b, box, k, w, h, mb)) return false;
+  int covered = 0, differ = 0;
+  for (int i = 0; i < w * h; i++) {
+    covered += ma.buf[i] > 128;
+    differ += std::abs(int(ma.buf[i]) - int(mb.buf[i])) > 128;
+  }
+  return differ <= 8 + covered / 500;
+}
+
 }  // namespace
 
 bool FilledOutline::Overlaps(const LxOutline& outline) {
@@ -137,7 +168,7 @@ bool FilledOutline::Clean(LxOutline& outline) {
     if (overlapped_) {
       PathBoolean u(PathBoolean::Op::kUnion);
       u.Add(outline);
-      if (u.Compute(border_) != PathBoolean::Result::kDone) overlapped_ = false;
+      if (u.Compute(border_) != PathBoolean::Result::kDone || !SameArea(outline, border_)) overlapped_ = false;
     }
   }
   if (!overlapped_) return false;

@@ -24,8 +24,8 @@ class FilledOutline {
   static bool Overlaps(const LxOutline& outline);
   // Replaces outline by the border of what it fills when it Overlaps (the union of its
   // contours), remembering the last outline given and its border. Returns whether the
-  // outline changed; an outline whose union cannot be built stays as it is (it still
-  // fills the same area).
+  // outline changed; an outline whose union cannot be built, or whose union does not
+  // fill the same area when drawn, stays as it is (it still fills its area).
   bool Clean(LxOutline& outline);
 
  private:
