@@ -27,6 +27,17 @@ void Collect(LxGroup& g, std::vector<Placed>& out) {
   }
 }
 
+// The bounds of every object that is not a text (the marks), after an update.
+void Marks(const LxGroup& g, std::vector<IRect>& out) {
+  for (const auto& o : g.objs) {
+    if (o->type == kKindGroup) {
+      if (const auto* sub = dynamic_cast<const LxGroup*>(o.get())) Marks(*sub, out);
+    } else if (o->type != kKindText && !o->rect.IsEmpty()) {
+      out.push_back(o->rect);
+    }
+  }
+}
+
 // The size of the letters: the height the text's frame maps the face's height to.
 float GlyphHeight(const LxText& t) { return std::hypot(t.transform.m[1][0], t.transform.m[1][1]); }
 
@@ -196,11 +207,21 @@ bool TemplateText::Apply(LxSceneHolder& design, const std::string& name_text, co
   design.Invalidate();
   (void)design.Update(m1, m1, m1);
   const IRect E = design.ExportRect(1);
+  std::vector<IRect> marks;
+  Marks(design, marks);
   design.Invalidate();
   const float axis = (static_cast<float>(E.left) + static_cast<float>(E.right)) / 2;
   const float near = 0.06f * static_cast<float>(E.Width());
   // The name first: a tagline centred under it stays centred under the new name.
+  // A text beside a mark keeps the edge that faces it; others their place on the
+  // design's middle axis, or the edge nearer to it.
   auto anchor_of = [&](const Box& b) {
+    for (const IRect& m : marks) {
+      const float overlap = std::min(b.b, float(m.bottom)) - std::max(b.t, float(m.top));
+      if (overlap < 0.3f * b.H()) continue;
+      if (float(m.right) <= b.l + 1) return Anchor::kLeft;
+      if (float(m.left) >= b.r - 1) return Anchor::kRight;
+    }
     return std::fabs(b.Cx() - axis) <= near ? Anchor::kCentre : b.Cx() > axis ? Anchor::kLeft : Anchor::kRight;
   };
   auto parent_of = [&](LxText* t) -> LxGroup* {
