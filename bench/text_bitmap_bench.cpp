@@ -1,8 +1,11 @@
-// A 30-character warped text line laid out and rendered per frame, and a 4000 x 3000
-// photo placed rotated and scaled, rendered at 1920 x 1080.
+// A 30-character warped text line laid out and rendered per frame, a stroked line
+// being typed (a new text every frame) in a face of plain glyphs, one whose glyphs
+// overlap themselves and a joined script, and a 4000 x 3000 photo placed rotated and
+// scaled, rendered at 1920 x 1080.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 
 #include "fonts/FtLib.h"
 #include "frame/StBase.h"
@@ -38,6 +41,37 @@ void BM_WarpedTextLine(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WarpedTextLine)->Unit(benchmark::kMillisecond);
+
+// Typing: each frame one more character, so the glyphs' borders come from their cache
+// and a line whose letters meet is joined anew.
+void BM_StrokedTextTyping(benchmark::State& state, const char* font) {
+  StBase::exe_path = StBase::FindExePath() + "/../bin";
+  if (FtLib::n_fonts == 0 && FtLib::InitFt() != 0) {
+    state.SkipWithError("the font library did not load");
+    return;
+  }
+  const std::string line = "Harbor Lane Coffee Roasters since 1998";
+  LxText t;
+  t.font = font;
+  t.transform = Matrix4::Scaling(60, 60) * Matrix4::Translation(640, 200);
+  t.stroke.enable = 1;
+  t.stroke.style = 0;
+  SImage img;
+  img.Create(1280, 400);
+  const Matrix4 id;
+  size_t n = 0;
+  for (auto _ : state) {
+    n = n % line.size() + 1;
+    t.text = line.substr(0, n);
+    t.Invalidate();
+    t.Update(id, id, id);
+    t.Render(img, {0, 0});
+    benchmark::DoNotOptimize(img.buf);
+  }
+}
+BENCHMARK_CAPTURE(BM_StrokedTextTyping, plain, "Roboto Regular")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StrokedTextTyping, overlapping, "Montserrat Bold")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StrokedTextTyping, script, "Dancing Script Bold")->Unit(benchmark::kMillisecond);
 
 void BM_RotatedPhoto(benchmark::State& state) {
   SImage photo;

@@ -1,7 +1,8 @@
 // Fuzzes the template file reader: first byte even, the rest is a whole template file;
 // odd, it is the unpacked archive, read directly. Whatever was read, also before a
-// failure, is laid out as the template view lays it out, every thumbnail is drawn, and
-// the first template is applied to a document that is then drawn and exported.
+// failure, takes a company name and a tagline (every other input a long one, wrapped),
+// is laid out as the template view lays it out, every thumbnail is drawn, and the
+// first template is applied to a document that is then drawn and exported.
 #include <cstddef>
 #include <cstdint>
 
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!ready || size == 0) return 0;
   TemplateFile tmp;
   static_cast<void>((data[0] & 1) ? tmp.LoadArchive(data + 1, size - 1) : tmp.LoadBytes(data + 1, size - 1));
+  if (data[0] & 2) tmp.PutTexts((data[0] & 4) ? "Northern Lights Photography Studio" : "Ax", "Since 1998");
   float cell = 0;
   int bottom = 0;
   if (!tmp.Arrange(300, cell, bottom)) return 0;

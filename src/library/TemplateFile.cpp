@@ -9,6 +9,7 @@
 #include "frame/UserMessage.h"
 #include "library/LibraryFile.h"
 #include "library/RectFit.h"
+#include "library/TemplateText.h"
 
 const TemplateFile::Category TemplateFile::kCategories[kCategoryCount] = {
     {"Business, themed", "bst"},      {"Business, abstract", "bsa"}, {"Entertainment, themed", "ent"},
@@ -25,6 +26,11 @@ int TemplateFile::FindCategory(const std::string& key) {
   for (int i = 0; i < kCategoryCount; i++)
     if (key == kCategories[i].key) return i;
   return -1;
+}
+
+void TemplateFile::PutTexts(const std::string& name, const std::string& tagline) {
+  for (auto& t : list)
+    if (TemplateText::Apply(*t, name, tagline)) t->Measure();
 }
 
 bool TemplateFile::Arrange(int client_width, float& cell, int& bottom) {

@@ -55,6 +55,10 @@ class TemplateFile {
   [[nodiscard]] bool LoadBytes(const uint8_t* file, size_t size);
   [[nodiscard]] bool LoadArchive(const uint8_t* data, size_t size);
 
+  // Puts the user's company name and tagline into every template (TemplateText) and
+  // measures each again. Empty strings leave the templates as they are.
+  void PutTexts(const std::string& name, const std::string& tagline);
+
   // The file's bytes for the designs, in order (the packer's side).
   [[nodiscard]] static bool Pack(const std::vector<std::unique_ptr<LxSceneHolder>>& designs,
                                  std::vector<uint8_t>& out);

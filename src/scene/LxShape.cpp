@@ -155,6 +155,7 @@ int LxShape::Update(const Matrix4& m0, const Matrix4& ms, const Matrix4& mo) {
   Matrix4 M;
   if (!src.IsEmpty()) {
     src.Copy(ol);
+    filled_.Clean(ol);  // overlapping contours: the stroke follows the filled area's border
     const Matrix4 N = Normalization(&halfw, &halfh);
     M = N * transform * (selected ? mo : m0);
   }

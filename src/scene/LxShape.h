@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "geometry/FilledOutline.h"
 #include "raster/LxAlpha.h"
 #include "scene/LxObj.h"
 #include "styles/DropShadowStyle.h"
@@ -153,6 +154,9 @@ class LxShape : public LxObj {
   void ClipEffects(const IRect& A, bool outer);
   // Export with the emboss on: the outer effects, then one picture of the rest.
   int ExportEmbossed(VectorSink* svg);
+
+  // The border of src's filled area when its contours overlap.
+  FilledOutline filled_;
 };
 
 // A shape for overlays of the user interface, built directly from device points.

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "fonts/FtLib.h"
@@ -13,11 +15,65 @@
 #include "frame/CallTrace.h"
 #include "frame/StBase.h"
 #include "frame/Utf8.h"
+#include "geometry/FilledOutline.h"
 #include "scene/LegacyRecord.h"
 
 using style_param::Address;
 using style_param::At;
 using style_param::Round;
+
+namespace {
+
+// The glyphs laid out so far by font, face and glyph index: the border of the glyph's
+// filled area (in the face's units, normal orientation) when its contours overlap, no
+// points when the glyph is its own border. Kept as plain arrays, which outlive the
+// FreeType handle that outlines are allocated with.
+struct GlyphBorder {
+  std::vector<FT_Vector> points;
+  std::vector<char> tags;
+  std::vector<short> contours;
+  int flags = 0;
+};
+using GlyphKey = std::tuple<std::string, const void*, FT_UInt>;
+std::map<GlyphKey, GlyphBorder> glyph_borders;
+constexpr size_t kMaxGlyphBorders = 8192;
+
+// Replaces the glyph's outline (as loaded, normal orientation) by its border when its
+// contours overlap.
+void UseGlyphBorder(const std::string& font, FT_Face face, FT_UInt glyph, LxOutline& piece) {
+  const GlyphKey key{font, face, glyph};
+  auto it = glyph_borders.find(key);
+  if (it == glyph_borders.end()) {
+    if (glyph_borders.size() >= kMaxGlyphBorders) glyph_borders.clear();
+    GlyphBorder entry;
+    LxOutline border;
+    FilledOutline filled;
+    if (piece.Copy(border) == 0 && filled.Clean(border)) {
+      entry.points.assign(border.points, border.points + border.n_points);
+      entry.tags.assign(border.tags, border.tags + border.n_points);
+      entry.contours.assign(border.contours, border.contours + border.n_contours);
+      entry.flags = border.flags;
+    }
+    it = glyph_borders.emplace(key, std::move(entry)).first;
+  }
+  const GlyphBorder& b = it->second;
+  if (b.points.empty()) return;
+  LxOutline copy;
+  if (FT_Outline_New(FtHandle::library, static_cast<FT_UInt>(b.points.size()), static_cast<FT_Int>(b.contours.size()),
+                     &copy) != 0)
+    return;
+  std::copy(b.points.begin(), b.points.end(), copy.points);
+  std::copy(b.tags.begin(), b.tags.end(), copy.tags);
+  std::copy(b.contours.begin(), b.contours.end(), copy.contours);
+  copy.flags = b.flags;
+  piece = std::move(copy);
+}
+
+bool BoxesMeet(const FT_BBox& a, const FT_BBox& b) {
+  return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax;
+}
+
+}  // namespace
 
 const char* const LxText::kDefaultFonts[17] = {
     "Roboto Regular",          "Roboto Bold",          "Roboto Condensed Regular",      "Roboto Mono Regular",
@@ -111,6 +167,10 @@ bool LxText::LayOut(Layout& out) const {
   FT_UInt previous = 0;
   uint32_t previous_char = 0;
   float caretX = 0;
+  // The glyphs' boxes: where two meet, the letters may overlap (joined script, tight
+  // kerning or spacing) and the whole line is checked.
+  std::vector<FT_BBox> boxes;
+  bool meeting = false;
   const int n = static_cast<int>(chars.size());
   for (int i = 0; i < n; i++) {
     const FT_UInt glyph = FT_Get_Char_Index(face, chars[i]);
@@ -131,7 +191,11 @@ bool LxText::LayOut(Layout& out) const {
       if (FT_Outline_New(FtHandle::library, g.n_points, g.n_contours, &piece) != 0) break;
       FT_Outline_Copy(&g, &piece);
       piece.FixOrientation();
+      UseGlyphBorder(font, face, glyph, piece);
       FT_Outline_Translate(&piece, pen, 0);
+      const FT_BBox box = piece.GetCBox();
+      meeting = meeting || std::any_of(boxes.begin(), boxes.end(), [&](const FT_BBox& b) { return BoxesMeet(b, box); });
+      boxes.push_back(box);
       if (ol.IsEmpty()) ol = std::move(piece);
       else if (ol.Merge(piece) != 0) break;
     }
@@ -143,6 +207,8 @@ bool LxText::LayOut(Layout& out) const {
   FT_Vector A{static_cast<FT_Pos>(std::trunc(caretX)), face->bbox.yMin};
   FT_Vector B{static_cast<FT_Pos>(std::trunc(caretX)), face->bbox.yMax};
   if (ol.IsEmpty()) return false;
+  // Strokes and paths follow the border of the letters' filled area.
+  if (meeting) line_border_.Clean(ol);
   if (italic != 0) ol.Shear(italic * 0.5f);
   if (warp > 0) ol.Warp(warp, warpsize, warporg, static_cast<float>(Hf), &A, &B);
 

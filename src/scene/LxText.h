@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "geometry/FilledOutline.h"
 #include "scene/LxShape.h"
 
 enum TextAlign : int32_t { LXT_CENTER = 0, LXT_LEFT = 1, LXT_RIGHT = 2, LXT_VCENTER_OUTLINE = 16 };
@@ -85,6 +86,10 @@ class LxText : public LxShape {
   // Interface labels keep the kern table's advances only, the ones the standard
   // controls measure their text by.
   bool kern_gpos_ = true;
+
+ private:
+  // The border of the last line laid out whose letters meet.
+  mutable FilledOutline line_border_;
 };
 
 // A text for labels of the user interface.

@@ -8,6 +8,8 @@
 #include "AppTestUtil.h"
 #include "frame/Settings.h"
 #include "frame/WebOpener.h"
+#include "library/TemplateText.h"
+#include "scene/LxText.h"
 #include "ui/dialogs/ZkTmpLib.h"
 
 namespace app_test {
@@ -193,6 +195,61 @@ TEST_F(TemplateTest, ATemplateAppliedOverAProjectIsANewProject) {
   EXPECT_FALSE(Doc().CanUndo()) << "the history before the template is not reached";
   hl.Key(key::Letter('y'), mod::kCtrl);
   EXPECT_TRUE(Doc().SameState(applied));
+}
+
+// The middle of a thumbnail on the desktop.
+IPoint Thumb(const ui::ZkTmpView& v, size_t i) {
+  const IRect r = v.DesktopRect(), h = v.tmp.list[i]->hit;
+  return IPoint{r.left + (h.left + h.right) / 2, r.top + (h.top + h.bottom) / 2};
+}
+
+TEST_F(TemplateTest, TheCompanyNameShowsInTheTemplatesIsAppliedAndRemembered) {
+  ASSERT_TRUE(Start());
+  auto names = [](ui::ZkTmpLib& d) {
+    std::vector<std::string> out;
+    for (auto& t : d.view.tmp.list)
+      if (LxText* name = TemplateText::Find(*t).name) out.push_back(name->text);
+    return out;
+  };
+  WithDialog([&](ui::ZkTmpLib& d) {
+    const std::vector<std::string> own = names(d);
+    ASSERT_EQ(own.size(), d.view.tmp.list.size());
+    hl.Click(d.Item(ui::ZkTmpLib::IDC_TMP_NAME));
+    hl.Type("Ardent Law");
+    hl.Settle();
+    EXPECT_EQ(d.view.Name(), "") << "the templates wait for typing to pause";
+    hl.Advance(ui::ZkTmpLib::kTextPause);
+    hl.Settle();
+    EXPECT_EQ(d.view.Name(), "Ardent Law");
+    EXPECT_EQ(names(d), std::vector<std::string>(own.size(), "Ardent Law"));
+    // The thumbnails are drawn once: hovering repaints the view without drawing them.
+    d.view.UpdateNow();
+    const int drawn = d.view.ThumbsDrawn();
+    hl.MouseMove(Thumb(d.view, 0));
+    d.view.UpdateNow();
+    EXPECT_EQ(d.view.hovered, 0);
+    EXPECT_EQ(d.view.ThumbsDrawn(), drawn);
+    // Emptied, the field shows the templates' own names again.
+    for (int i = 0; i < 10; i++) hl.Key(key::kBackspace);
+    hl.Advance(ui::ZkTmpLib::kTextPause);
+    hl.Settle();
+    EXPECT_EQ(names(d), own);
+    // Typed and clicked at once: the template clicked takes what was typed.
+    hl.Type("Ardent Law");
+  });
+  EXPECT_EQ(Settings::GetString("Tmp", "name", ""), "Ardent Law");
+  // The field held it at the end; the next time the field holds it, and a click makes
+  // a design with the name.
+  WithDialog(
+      [&](ui::ZkTmpLib& d) {
+        EXPECT_EQ(d.GetItemText(ui::ZkTmpLib::IDC_TMP_NAME), "Ardent Law");
+        const IPoint at = Thumb(d.view, 0);
+        hl.MouseMove(at);
+        hl.Click(at);
+      },
+      false);
+  EXPECT_NE(TemplateText::Find(Doc()).name, nullptr);
+  EXPECT_EQ(TemplateText::Find(Doc()).name->text, "Ardent Law");
 }
 
 TEST_F(TemplateTest, TheProjectButtonsRunTheirFileCommands) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "geometry/CuShape.h"
+#include "raster/SImage.h"
 #include "scene/LxShape.h"
 #include "support/TestSupport.h"
 
@@ -32,4 +33,14 @@ inline std::unique_ptr<LxShape> TwoSquaresShape() {
   s->SetOutline(o);
   s->transform = Matrix4::Scaling(100, 100) * Matrix4::Translation(100, 100);
   return s;
+}
+
+// The shape brought up to date at identity and drawn into a w x h picture.
+inline SImage DrawShape(LxShape& s, int w, int h, IPoint zpos = {0, 0}) {
+  SImage img;
+  img.Create(w, h);
+  const Matrix4 id;
+  EXPECT_EQ(s.Update(id, id, id), 0);
+  EXPECT_EQ(s.Render(img, zpos), 0);
+  return img;
 }

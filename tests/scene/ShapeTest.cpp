@@ -19,14 +19,7 @@ class ShapeTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(FtLib::EnsureLibrary()); }
 
   static std::unique_ptr<LxShape> Square(float side, float cx, float cy) { return SquareShape(side, cx, cy); }
-  static SImage Draw(LxShape& s, int w, int h, IPoint zpos = {0, 0}) {
-    SImage img;
-    img.Create(w, h);
-    const Matrix4 id;
-    EXPECT_EQ(s.Update(id, id, id), 0);
-    EXPECT_EQ(s.Render(img, zpos), 0);
-    return img;
-  }
+  static SImage Draw(LxShape& s, int w, int h, IPoint zpos = {0, 0}) { return DrawShape(s, w, h, zpos); }
   static uint32_t At(const SImage& img, int x, int y) { return img.buf[y * img.w + x]; }
 };
 

@@ -115,6 +115,45 @@ TEST(LibraryCli, SheetsArePictures) {
   EXPECT_EQ(ReadFile(d.File("g.png")), ReadFile(d.File("h.png")));
 }
 
+TEST(LibraryCli, TemplatesTakeTheUsersName) {
+  TempDir d;
+  const struct {
+    std::string args;
+    int code;
+  } cases[] = {{"template bst 0 " + d.File("plain.zkd"), 0},
+               {"template bst 0 " + d.File("named.zkd") + " --name \"Ax Studio\" --tagline \"Fresh Daily\"", 0},
+               {"template 0 0 " + d.File("long.zkd") + " --name \"Northern Lights Photography Studio\"", 0},
+               {"template bst 999 " + d.File("x.zkd"), 1},
+               {"template nope 0 " + d.File("x.zkd"), 1},
+               {"template bst zero " + d.File("x.zkd"), 2},
+               {"template bst 0 " + d.File("x.zkd") + " --name", 2},
+               {"template bst 0 " + d.File("x.zkd") + " --colour red", 2}};
+  for (const auto& c : cases) {
+    const ToolRun r = Tool(d, "zenka-cli", c.args);
+    EXPECT_EQ(r.code, c.code) << c.args << ": " << r.err;
+  }
+  const std::string plain = ReadFile(d.File("plain.zkd")), named = ReadFile(d.File("named.zkd"));
+  EXPECT_EQ(plain.find("Ax Studio"), std::string::npos);
+  EXPECT_NE(named.find("\"Ax Studio\""), std::string::npos);
+  EXPECT_NE(named.find("\"Fresh Daily\""), std::string::npos);
+  // A long name is shrunk or set on two lines, every word of it kept.
+  const std::string long_name = ReadFile(d.File("long.zkd"));
+  for (const char* word : {"Northern", "Lights", "Photography", "Studio"})
+    EXPECT_NE(long_name.find(word), std::string::npos) << word;
+
+  // The sheet shows the name: it differs from the plain one, and an empty name is the
+  // plain sheet.
+  for (const std::string& args : {"templates bst " + d.File("s0.png"),
+                                  "templates bst " + d.File("s1.png") + " --name \"Ax Studio\"",
+                                  "templates bst " + d.File("s2.png") + " --name \"\" --tagline \"\""}) {
+    const ToolRun r = Tool(d, "zenka-cli", "sheet " + args);
+    EXPECT_EQ(r.code, 0) << args << ": " << r.err;
+  }
+  EXPECT_NE(ReadFile(d.File("s0.png")), ReadFile(d.File("s1.png")));
+  EXPECT_EQ(ReadFile(d.File("s0.png")), ReadFile(d.File("s2.png")));
+  EXPECT_EQ(Tool(d, "zenka-cli", "sheet templates bst " + d.File("s3.png") + " --name").code, 2);
+}
+
 // Packs one shape from path data and reads its outline back (26.6 units, a box of 512,
 // y turned upward).
 bool PackPath(const TempDir& d, const std::string& path, LxOutline& out, std::string* err = nullptr) {

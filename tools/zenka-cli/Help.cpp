@@ -48,15 +48,25 @@ const CliCommand kCommands[] = {
      "shapes CAT OUT.png\n"
      "styles OUT.png\n"
      "gradients OUT.png\n"
-     "templates KEY OUT.png\n"
+     "templates KEY OUT.png [--name TEXT] [--tagline TEXT]\n"
      "booleans OUT.png",
      "draw a contact sheet of a library or of the path operations",
      "Draw a contact sheet of a library as a PNG picture: the shapes of the category CAT\n"
      "(its number or name), every style on a shape and a text, the gradient presets, or\n"
      "the templates of the category KEY (its key or number) as the template library lays\n"
      "them out, or the path operations (union, subtract, intersect, exclude, text to\n"
-     "shape) on a shape and a text.\n"},
+     "shape) on a shape and a text. With --name and --tagline every template shows that\n"
+     "company name and tagline in place of its own, fitted to its text boxes.\n"},
     {"svg", "IN OUT.svg", "export a design as an SVG file", "Export the design IN as an SVG file.\n"},
+    {"template", "KEY N OUT [--name TEXT] [--tagline TEXT]", "write a template as a design",
+     "Write template N (counted from 0) of the category KEY (its key or number) as the\n"
+     "design OUT (a project file, or the readable form when OUT ends in .zkd), centred as\n"
+     "the template library applies it.\n"
+     "\n"
+     "Options:\n"
+     "  --name TEXT      the company name in place of the template's own, fitted to its\n"
+     "                   text box (shrunk, or wrapped onto two lines)\n"
+     "  --tagline TEXT   the tagline in place of the template's own\n"},
     {"version", "", "print the version", "Print the program's name and version.\n"},
     {"web", "IN OUT [--density N]", "save for web pages and print the HTML code",
      "Save the design IN for web pages as OUT (.webp, .png, .jpeg or .svg) and print the\n"

@@ -211,12 +211,35 @@ int TemplateCategory(const std::string& key) {
 // thumbnails out as the dialog does there.
 constexpr int kTemplateViewWidth = 774;
 
-int TemplateSheet(const std::string& key, const std::string& out) {
-  const int cat = TemplateCategory(key);
-  if (cat < 0) return Fail("no template category '" + key + "' (zenka-cli library templates lists them)");
+// The options --name TEXT and --tagline TEXT from argv[from] on; false for anything
+// else.
+bool TextOptions(int argc, char** argv, int from, std::string& name, std::string& tagline) {
+  for (int i = from; i < argc; i += 2) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc || (option != "--name" && option != "--tagline")) return false;
+    (option == "--name" ? name : tagline) = argv[i + 1];
+  }
+  return true;
+}
+
+// The templates of a category with the user's name and tagline; -1 for no such
+// category, 1 when its file did not load (the message is out), else 0.
+int LoadTemplates(const std::string& key, const std::string& name, const std::string& tagline, TemplateFile& tmp,
+                  int& cat) {
+  cat = TemplateCategory(key);
+  if (cat < 0) return -1;
   StartLibraries();
-  TemplateFile tmp;
   if (!tmp.Load(TemplateFile::CategoryPath(TemplateFile::kCategories[cat].key))) return 1;
+  tmp.PutTexts(name, tagline);
+  return 0;
+}
+
+int TemplateSheet(const std::string& key, const std::string& out, const std::string& name,
+                  const std::string& tagline) {
+  TemplateFile tmp;
+  int cat = 0;
+  if (const int rc = LoadTemplates(key, name, tagline, tmp, cat); rc != 0)
+    return rc < 0 ? Fail("no template category '" + key + "' (zenka-cli library templates lists them)") : 1;
   float cell = 0;
   int bottom = 0;
   tmp.Arrange(kTemplateViewWidth, cell, bottom);
@@ -384,12 +407,36 @@ int LibraryCommand(int argc, char** argv) {
   return Fail("no library '" + what + "' (shapes, styles, gradients, fonts, templates)");
 }
 
+int TemplateCommand(int argc, char** argv) {
+  std::string name, tagline;
+  if (argc < 5 || !TextOptions(argc, argv, 5, name, tagline)) return CliUsageError(FindCliCommand("template"));
+  const std::string key = argv[2];
+  char* end = nullptr;
+  const long n = std::strtol(argv[3], &end, 10);
+  if (!end || *end || end == argv[3]) return CliUsageError(FindCliCommand("template"));
+  TemplateFile tmp;
+  int cat = 0;
+  if (const int rc = LoadTemplates(key, name, tagline, tmp, cat); rc != 0)
+    return rc < 0 ? Fail("no template category '" + key + "' (zenka-cli library templates lists them)") : 1;
+  if (n < 0 || n >= static_cast<long>(tmp.list.size()))
+    return Fail("no template " + std::string(argv[3]) + " in '" + key + "' (it holds " +
+                std::to_string(tmp.list.size()) + ")");
+  LxScene doc;
+  tmp.list[static_cast<size_t>(n)]->ApplyTo(doc, 1.0f);
+  return doc.Save(argv[4]) ? 0 : 1;  // Save has shown its message
+}
+
 int SheetCommand(int argc, char** argv) {
   const std::string what = argc >= 3 ? argv[2] : "";
+  if (what == "templates" && argc > 5) {
+    std::string name, tagline;
+    if (!TextOptions(argc, argv, 5, name, tagline)) return CliUsageError(FindCliCommand("sheet"));
+    return TemplateSheet(argv[3], argv[4], name, tagline);
+  }
   if (what == "shapes" && argc == 5) return ShapeSheet(argv[3], argv[4]);
   if (what == "styles" && argc == 4) return StyleSheet(argv[3]);
   if (what == "gradients" && argc == 4) return GradientSheet(argv[3]);
-  if (what == "templates" && argc == 5) return TemplateSheet(argv[3], argv[4]);
+  if (what == "templates" && argc == 5) return TemplateSheet(argv[3], argv[4], "", "");
   if (what == "booleans" && argc == 4) return BooleanSheet(argv[3]);
   if (what == "shapes" || what == "styles" || what == "gradients" || what == "templates" || what == "booleans")
     return CliUsageError(FindCliCommand("sheet"));

@@ -179,5 +179,6 @@ int main(int argc, char** argv) {
   if (cmd == "package" && argc >= 4) return PackageCommand(argc, argv);
   if (cmd == "library") return LibraryCommand(argc, argv);
   if (cmd == "sheet") return SheetCommand(argc, argv);
+  if (cmd == "template") return TemplateCommand(argc, argv);
   return CliUsageError(command);
 }

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cstring>
 #include <numbers>
+#include <tuple>
 
 #include "fonts/FtLib.h"
 #include "frame/CallTrace.h"
 #include "frame/Settings.h"
 #include "frame/StBase.h"
+#include "library/TemplateText.h"
 #include "platform/api/WindowSystem.h"
 #include "raster/Gradient.h"
 #include "scene/LxText.h"
 #include "ui/commands/Commands.h"
 #include "ui/controls/CtlDraw.h"
+#include "ui/controls/standard/EditLine.h"
 
 namespace ui {
 
@@ -32,7 +35,11 @@ DlgTemplate Table() {
   t.caption = "Zenka: Logo Templates";
   t.w = 600;
   t.h = 400;
-  t.items = {{Ctl::kButton, plat::kIdCancel, "Cancel", 0, 0, 1, 1, dlg::kHidden | dlg::kNoTab}};
+  t.items = {{Ctl::kLabel, ZkTmpLib::IDC_TMP_NAME_LABEL, "Company name", 0, 0, 1, 1, dlg::kRight},
+             {Ctl::kEdit, ZkTmpLib::IDC_TMP_NAME, "", 0, 0, 1, 1},
+             {Ctl::kLabel, ZkTmpLib::IDC_TMP_TAGLINE_LABEL, "Tagline", 0, 0, 1, 1, dlg::kRight},
+             {Ctl::kEdit, ZkTmpLib::IDC_TMP_TAGLINE, "", 0, 0, 1, 1},
+             {Ctl::kButton, plat::kIdCancel, "Cancel", 0, 0, 1, 1, dlg::kHidden | dlg::kNoTab}};
   return t;
 }
 
@@ -49,6 +56,10 @@ int ZkTmpLib::StoredCategory() {
   return n >= 0 && n < TemplateFile::kCategoryCount ? n : 0;
 }
 
+std::string ZkTmpLib::StoredText(const char* key) {
+  return TemplateText::Clean(Settings::GetString(kSection, key, ""));
+}
+
 IPoint ZkTmpLib::DialogSize(int screen_w, int screen_h) {
   return IPoint{std::min(screen_w - screen_w / 10, Scaled(1000)), std::min(screen_h - screen_h / 10, Scaled(700))};
 }
@@ -56,6 +67,7 @@ IPoint ZkTmpLib::DialogSize(int screen_w, int screen_h) {
 int ZkTmpLib::PanelWidth() const { return Scaled(200); }
 int ZkTmpLib::BandHeight() const { return 20 + Scaled(30); }
 int ZkTmpLib::CategoryTop() const { return 20 + 2 * Scaled(20); }
+int ZkTmpLib::FieldsHeight() const { return DluY(12); }
 
 void ZkTmpLib::Place() {
   // The dialog's own size, centred over the main window.
@@ -104,6 +116,12 @@ bool ZkTmpLib::OnInitDialog() {
   Settings::WriteInt(kSection, "cols", 4);
   Settings::GetInt(kSection, "cols", 4);  // read back as the program always did; the grid is 10 cells wide
   cur = StoredCategory();
+  const std::string name = StoredText("name"), tagline = StoredText("tagline");
+  SetItemText(IDC_TMP_NAME, name);
+  SetItemText(IDC_TMP_TAGLINE, tagline);
+  if (auto* e = ItemAs<EditLine>(IDC_TMP_NAME)) e->SetLimit(TemplateText::kMaxChars);
+  if (auto* e = ItemAs<EditLine>(IDC_TMP_TAGLINE)) e->SetLimit(TemplateText::kMaxChars);
+  view.SetTexts(name, tagline);
   view.LoadCategory(TemplateFile::kCategories[cur].key);
   for (int n = 0; n < ncats; n++) {
     if (!cats[n].Create(this, none, IDC_TMP_CAT1 + n)) return false;
@@ -122,8 +140,22 @@ void ZkTmpLib::LayoutControls() {
   auto place = [&o](plat::Window& w, int l, int t, int r, int b) {
     if (w.Exists()) w.Move(IRect{l + o.x, t + o.y, r + o.x, b + o.y});
   };
-  place(view, C, 10, W - 20, H - B);
-  place(scr, W - 20, 10, W, H - B);
+  // The name and tagline fields in a row above the thumbnails.
+  const int fh = FieldsHeight(), ft = 10, lw1 = Scaled(90), lw2 = Scaled(50), gap = Scaled(6);
+  const int fields = std::max(0, W - 20 - (C + 10) - lw1 - lw2 - 4 * gap);
+  const int e1 = fields * 11 / 20, e2 = fields - e1;
+  int x = C + 10;
+  auto item = [this](int id) -> plat::Window* { return Item(id); };
+  for (auto [label, edit, lw, ew] : {std::tuple{IDC_TMP_NAME_LABEL, IDC_TMP_NAME, lw1, e1},
+                                     std::tuple{IDC_TMP_TAGLINE_LABEL, IDC_TMP_TAGLINE, lw2, e2}}) {
+    if (plat::Window* l = item(label)) place(*l, x, ft + 2, x + lw, ft + fh);
+    x += lw + gap;
+    if (plat::Window* e = item(edit)) place(*e, x, ft, x + ew, ft + fh);
+    x += ew + 2 * gap;
+  }
+  const int vt = ft + fh + 8;
+  place(view, C, vt, W - 20, H - B);
+  place(scr, W - 20, vt, W, H - B);
   const int bw = Scaled(170), bh = Scaled(30), by = H - B + (B - bh) / 2;
   place(load, C + 10, by, C + 10 + bw, by + bh);
   place(blank, C + 20 + bw, by, C + 20 + 2 * bw, by + bh);
@@ -171,6 +203,21 @@ void ZkTmpLib::PaintClient(SImage& img, const IRect& client) {
   }
 }
 
+void ZkTmpLib::OnCommand(int id, int code) {
+  if ((id != IDC_TMP_NAME && id != IDC_TMP_TAGLINE) || code != plat::notify::kChanged) return;
+  Settings::WriteString(kSection, id == IDC_TMP_NAME ? "name" : "tagline", TemplateText::Clean(GetItemText(id)));
+  SetTimer(kTextTimer, kTextPause);
+}
+
+void ZkTmpLib::OnTimer(int id) {
+  if (id == kTextTimer) PutTexts();
+}
+
+void ZkTmpLib::PutTexts() {
+  KillTimer(kTextTimer);
+  view.SetTexts(TemplateText::Clean(GetItemText(IDC_TMP_NAME)), TemplateText::Clean(GetItemText(IDC_TMP_TAGLINE)));
+}
+
 void ZkTmpLib::ChooseCategory(int n) {
   if (n < 0 || n >= ncats) return;
   for (int i = 0; i < ncats; i++) cats[i].SetMarked(i == n);
@@ -186,6 +233,7 @@ intptr_t ZkTmpLib::OnMessage(const plat::Message& m) {
     if (id >= IDC_TMP_CAT1 && id < IDC_TMP_CAT1 + ncats) {
       ChooseCategory(id - IDC_TMP_CAT1);
     } else if (id == IDC_TMP_VIEW) {
+      PutTexts();  // what was typed last, into the template clicked
       if (view.ApplyTemplate()) EndDialog(plat::kIdOk);
     } else if (id == IDC_TMP_LOAD || id == IDC_TMP_NEW) {
       if (plat::Window* main = ws ? ws->MainWindow() : nullptr)

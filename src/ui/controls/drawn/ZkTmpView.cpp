@@ -13,12 +13,22 @@ namespace ui {
 
 void ZkTmpView::LoadCategory(const std::string& key) {
   hovered = -1;
+  key_ = key;
   const std::string file = key;
   CHECKED_T("tmp.Load(StBase::exe_path+\"\\\\tmpf\\\\\"+file+\".dat\")", tmp.Load(TemplateFile::CategoryPath(file)));
+  tmp.PutTexts(name_, tagline_);
   Layout();
 }
 
+void ZkTmpView::SetTexts(const std::string& name, const std::string& tagline) {
+  if (name == name_ && tagline == tagline_) return;
+  name_ = name;
+  tagline_ = tagline;
+  if (!key_.empty()) LoadCategory(key_);
+}
+
 void ZkTmpView::Layout() {
+  thumbs_.clear();
   // A category without templates shows none and has nothing to scroll: the drawing of
   // the category before it does not stay.
   if (!tmp.Arrange(Width(), cell, bottom)) bottom = 0;
@@ -50,7 +60,19 @@ void ZkTmpView::Draw(SImage& dc, const IRect& r) {
     const IRect& th = t.hit;
     if (IRect::Intersect(th, r).IsEmpty()) continue;
     RampRect(dc, th.left, th.top, th.Width(), th.Height(), 0x32FFFFFFu, 0xC8FFFFFFu, t.ramp, 2);
-    t.DrawThumb(dc, th, w, h);
+    if (thumbs_.size() != tmp.list.size()) {
+      thumbs_.clear();
+      thumbs_.resize(tmp.list.size());
+    }
+    SImage& kept = thumbs_[i];
+    if (kept.w != th.Width() || kept.h != th.Height()) {
+      kept.Free();
+      if (th.Width() > 0 && th.Height() > 0 && kept.Create(th.Width(), th.Height(), 0)) {
+        t.DrawThumb(kept, IRect{0, 0, th.Width(), th.Height()}, w, h);
+        drawn_++;
+      }
+    }
+    if (kept.buf) dc.Overlay(kept, IPoint{th.left, th.top}, Blend::kOverlay);
     if (static_cast<int>(i) == hovered)
       CtlDraw::Bevel2(dc, th, 15, 2, 3, 150);
     else
