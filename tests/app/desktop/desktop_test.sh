@@ -41,7 +41,7 @@ XPID=$XVFB_PID
 export DISPLAY="$XVFB_DISPLAY"
 unset WAYLAND_DISPLAY
 export GDK_BACKEND=x11 NO_AT_BRIDGE=1 GTK_A11Y=none
-export XDG_STATE_HOME="$WORK/state" ZENKA_CONFIG_DIR="$WORK/config"
+export XDG_STATE_HOME="$WORK/state" ZENKA_CONFIG_DIR="$WORK/config" XDG_DATA_HOME="$WORK/data"
 
 ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
   "$ZENKA" >"$WORK/out.txt" 2>"$WORK/err.txt" &

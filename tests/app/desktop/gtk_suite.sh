@@ -63,7 +63,7 @@ run_size() {
   [ "$wm_started" = 0 ] || { fail "$SIZE: openbox did not start"; return; }
 
   sed "s|@OUT@|$OUT|g" "$HERE/work.zs.in" >"$WORK/work.zs"
-  XDG_STATE_HOME="$WORK/state-$SIZE" ZENKA_CONFIG_DIR="$WORK/config-$SIZE" \
+  XDG_STATE_HOME="$WORK/state-$SIZE" ZENKA_CONFIG_DIR="$WORK/config-$SIZE" XDG_DATA_HOME="$WORK/data-$SIZE" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
     timeout 240 "$ZENKA" --script "$WORK/work.zs" >"$OUT/out.txt" 2>"$OUT/err.txt"
   local rc=$?

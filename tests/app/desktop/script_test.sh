@@ -9,7 +9,7 @@ ZENKA="$1"
 DESIGN="$2"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-export XDG_STATE_HOME="$WORK/state" ZENKA_CONFIG_DIR="$WORK/config"
+export XDG_STATE_HOME="$WORK/state" ZENKA_CONFIG_DIR="$WORK/config" XDG_DATA_HOME="$WORK/data"
 source "$(dirname "$0")/../../support/fail.sh"
 # expect CODE STDERR_PATTERN -- ARGS...: runs the program, checks its code and stderr.
 expect() {
