@@ -77,6 +77,12 @@ std::string Text(const Json::Value& v) {
 Json::Value& Shape(Json::Value& v) { return v["root"]["objects"][0]; }
 Json::Value& Picture(Json::Value& v) { return v["root"]["objects"][1]; }
 
+// No temporary file is left anywhere below the folder.
+void ExpectNoTemporaryFile(const TempDir& d, const char* what) {
+  for (const auto& e : std::filesystem::recursive_directory_iterator(d.Path()))
+    EXPECT_NE(e.path().extension(), ".tmp") << what << ": " << e.path();
+}
+
 void Scale(Json::Value& o, double k) {
   for (int i : {0, 5}) o["transform"][i] = o["transform"][i].asDouble() * k;
 }
@@ -152,8 +158,7 @@ TEST(HostileDesignCli, DesignsThatOpenDrawAndExport) {
         EXPECT_EQ(ReadFile(out), "old") << c.what << " -> " << name;
       }
     }
-    for (const auto& e : std::filesystem::recursive_directory_iterator(d.Path()))
-      EXPECT_NE(e.path().extension(), ".tmp") << c.what << ": " << e.path();
+    ExpectNoTemporaryFile(d, c.what);
   }
 }
 
@@ -191,8 +196,7 @@ TEST(HostileDesignCli, HugeEffectsExportToSvgAndPdf) {
       EXPECT_EQ(r.code, 0) << c.what << " -> " << out << ": " << r.err;
       EXPECT_GT(ReadFile(out).size(), 100u) << c.what << " -> " << out;
     }
-    for (const auto& e : std::filesystem::recursive_directory_iterator(d.Path()))
-      EXPECT_NE(e.path().extension(), ".tmp") << c.what << ": " << e.path();
+    ExpectNoTemporaryFile(d, c.what);
   }
 }
 
